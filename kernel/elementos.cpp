@@ -1,0 +1,211 @@
+#include "kernel/elementos.h"
+
+#include "kernel/documento.h"
+#include "kernel/patrones.h"
+#include "platform/mapa_bits.h"
+
+const info_tipo tabla_tipos[num_tipos] = {
+#define ORVA_FILA_TIPO(k, nombre, clase, registro, descripcion) {k, #nombre, clase, registro, descripcion},
+    ORVA_TIPOS(ORVA_FILA_TIPO)
+#undef ORVA_FILA_TIPO
+};
+
+const char* const textos_clase[39] = {
+#define ORVA_TEXTO_CLASE(c, nombre, texto) texto,
+    ORVA_CLASES(ORVA_TEXTO_CLASE)
+#undef ORVA_TEXTO_CLASE
+    "lado", "eje x", "eje y", "coordenada x o r", "coordenada y o theta",
+    "paralelos", "no paralelos", "perpendicular", "no perpendicular", "pertenece", "no pertenece",
+    "equidistan", "no equidistan", "alineados", "no alineados",
+};
+
+int32_t clase_tipo[num_tipos];
+elem* elem_nuevo = nullptr;
+
+// --- records -----------------------------------------------------------------
+
+elem::~elem() { delete fuente; }
+
+poligono::poligono(int n) : lados(static_cast<size_t>(n < 0 ? 1 : n + 1)) { registro = reg_poligono; }
+
+curva::curva(int n) {
+  registro = reg_curva;
+  dimensiona(n);
+}
+
+void curva::dimensiona(int n) {
+  size_t m = static_cast<size_t>(n < 0 ? 0 : n);
+  muestras.assign(m, punto{});
+  muestras2.assign(m, punto{});
+  parametros.assign(m, 0.0);
+  estados.assign(m, 0);
+}
+
+funcion::funcion(int nrefs, int nceldas, int ncodigo)
+    : codigo(static_cast<size_t>(ncodigo < 0 ? 0 : ncodigo), 0),
+      celdas(static_cast<size_t>(nceldas < 0 ? 0 : nceldas), 0.0),
+      referencias(static_cast<size_t>(nrefs < 0 ? 0 : nrefs), nullptr),
+      num_referencias(static_cast<size_t>(nrefs < 0 ? 0 : nrefs), -1) {
+  registro = reg_funcion;
+}
+
+tabla::tabla(int n)
+    : columnas(static_cast<size_t>(n < 0 ? 0 : n), nullptr),
+      num_columnas(static_cast<size_t>(n < 0 ? 0 : n), -1),
+      valores(static_cast<size_t>(n < 0 ? 0 : n) * filas_tabla, 0.0) {
+  registro = reg_tabla;
+}
+
+ejes::ejes() : eje_x(new elem), eje_y(new elem) { registro = reg_ejes; }
+ejes::~ejes() {
+  delete eje_x;
+  delete eje_y;
+}
+
+coordenadas::coordenadas() : coord_x(new elem), coord_y(new elem) { registro = reg_coordenadas; }
+coordenadas::~coordenadas() {
+  delete coord_x;
+  delete coord_y;
+}
+
+texto::texto(int nlineas, int ntramos)
+    : fuente_base(new tFont),
+      lineas(static_cast<size_t>(nlineas < 0 ? 0 : nlineas)),
+      tramos(static_cast<size_t>(ntramos < 0 ? 0 : ntramos)) {
+  registro = reg_texto;
+}
+texto::~texto() { delete fuente_base; }
+
+boton::boton(int n)
+    : elementos(static_cast<size_t>(n < 0 ? 0 : n), nullptr),
+      num_elementos(static_cast<size_t>(n < 0 ? 0 : n), -1),
+      ocultos(static_cast<size_t>(n < 0 ? 0 : n), 0) {
+  registro = reg_boton;
+}
+
+imagen::imagen() : bitmap(new plataforma::TBitmap) { registro = reg_imagen; }
+imagen::~imagen() { delete bitmap; }
+
+// --- tables --------------------------------------------------------------------
+
+void inicia_tablas_tipo() {
+  if (!elem_nuevo) elem_nuevo = new elem;
+  for (int k = 0; k < num_tipos; ++k) clase_tipo[k] = tabla_tipos[k].clase;
+  inicia_patrones();
+}
+
+int32_t clase_de(const elem* e) { return e ? clase_de_tipo(e->tipo) : -1; }
+
+// --- predicates ------------------------------------------------------------------
+
+namespace {
+
+bool es_libre(const elem* p) { return p && p->tipo == k_punto_libre; }
+
+// The first locus whose traced element is e.
+const elem* primer_lugar_de(const elem* e) {
+  if (!doc_actual) return nullptr;
+  for (const elem* l = doc_actual->lista_elementos.primero; l; l = l->sig)
+    if (l->tipo == k_lugar_geometrico && l->padre1 == e) return l;
+  return nullptr;
+}
+
+}  // namespace
+
+int es_movible(const elem* e) {
+  if (!e) return 0;
+  const int32_t c = clase_de(e);
+  switch (c) {
+    case clase_numero: case clase_funcion: case clase_ecuacion: case clase_coordenadas:
+    case clase_propiedad: case clase_tabla: case clase_boton:
+      return 1;
+    default:
+      break;
+  }
+  if (c == clase_bitmap && (!e->padre1 || clase_de(e->padre1) == clase_punto)) return 1;
+  if (e->tipo == k_poligono) {
+    const poligono* p = como<poligono>(e);
+    for (int i = 0; i < p->n_lados; ++i) {
+      const elem* v = p->lados[static_cast<size_t>(i)].padre1;
+      if (!v || (v->tipo != k_punto_libre && v->tipo != k_vertice_poligono_regular)) return 0;
+    }
+    return 1;
+  }
+  if (e->tipo == k_conica_5_puntos) {
+    const conica* q = como<conica>(e);
+    for (const elem* v : q->puntos5)
+      if (!es_libre(v)) return 0;
+    return 1;
+  }
+  if (c == clase_punto && e->tipo != k_punto_en_elemento) {
+    const elem* l = primer_lugar_de(e);
+    if (l && !(l->padre2 && l->padre2->tipo == k_punto_en_cuadricula)) return 1;
+  }
+  switch (e->tipo) {
+    case k_segmento: case k_vector: case k_recta_por_2_puntos: case k_semirecta_por_2_puntos:
+    case k_circunferencia_centro_punto:
+      if (es_libre(e->padre1) && es_libre(e->padre2)) return 1;
+      break;
+    case k_arco_3_puntos:
+      if (es_libre(e->padre1) && es_libre(e->padre2) && es_libre(e->padre3)) return 1;
+      break;
+    case k_ejes_coordenadas:
+      if (es_libre(e->padre1) || como<ejes>(e)->marca_bajo_cursor) return 1;
+      break;
+    default:
+      break;
+  }
+  switch (e->tipo) {
+    case k_punto_libre: case k_punto_en_cuadricula: case k_recta_por_punto: case k_semirecta_por_punto:
+    case k_circunferencia_centro: case k_punto_en_elemento:
+      return 1;
+    case k_vertice_poligono_regular:
+      return es_libre(e->padre2) ? 1 : 0;
+    case k_angulo: case k_texto: case k_nombre:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+int tiene_parametro_libre(const elem* e) {
+  if (!e) return 0;
+  switch (e->tipo) {
+    case k_punto_en_elemento: case k_recta_por_punto: case k_semirecta_por_punto:
+    case k_circunferencia_centro: case k_parametro:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+int es_objeto(const elem* e) {
+  switch (clase_de(e)) {
+    case clase_texto: case clase_nombre: case clase_numero: case clase_funcion: case clase_tabla:
+    case clase_ecuacion: case clase_coordenadas: case clase_propiedad: case clase_boton:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+int tiene_texto(const elem* e) {
+  switch (clase_de(e)) {
+    case clase_nombre: case clase_numero: case clase_funcion: case clase_tabla: case clase_ecuacion:
+    case clase_coordenadas: case clase_propiedad: case clase_boton:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+int es_curva(const elem* e) {
+  switch (clase_de(e)) {
+    case clase_recta: case clase_semirecta: case clase_segmento: case clase_vector: case clase_poligono:
+    case clase_circunferencia: case clase_arco: case clase_lugar_geometrico: case clase_ejes:
+    case clase_conica:
+      return 1;
+    default:
+      return 0;
+  }
+}

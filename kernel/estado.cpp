@@ -1,0 +1,78 @@
+#include "kernel/estado.h"
+
+#include "kernel/documento.h"
+#include "platform/colores.h"
+
+TForm1_datos::TForm1_datos() {
+  fuente_letras_calc.Name = "Arial";
+  fuente_letras_calc.Size = 11;
+  fuente_letras_calc.Color = color_seleccion;
+}
+
+namespace {
+TForm1_datos datos_por_omision;
+}
+
+TForm1_datos* datos_form1 = &datos_por_omision;
+
+elem* lista_eleccion[cap_lista + 1];
+int num_elegidos = 0;
+elem* lista_excluidos[cap_excluidos + 1];
+uint16_t patron_actual[num_clases];
+int32_t filtro_actual[num_clases];
+elem* elem_bajo_cursor[cap_lista + 1];
+int num_bajo_cursor = 0;
+int hay_bajo_cursor = 0;
+int varios_bajo_cursor = 0;
+elem* elem_senalado = nullptr;
+int arrastrando = 0;
+int desplazando_vista = 0;
+int raton_abajo[2] = {0, 0};
+plataforma::TBitmap bitmap_imagen;
+boton* boton_pulsado = nullptr;
+int puntos_lugar_nuevo = 80;
+int dist_deteccion = 8;
+
+plataforma::TBitmap* bitmap_dibujo = nullptr;
+plataforma::TBitmap* bitmap_traza = nullptr;
+plataforma::TBitmap* bitmap_info = nullptr;
+
+int32_t codigo_postfijo[cap_codigo + 1];
+double valor_resultado = 0.0;
+int tipo_funcion = 0;
+elem* lista_param_calc[max_variables_calc + 1];
+elem* lista_func_calc[max_funciones_calc + 1];
+std::string texto_ed_expr;
+
+estado_ventanas ventanas;
+ganchos_ventana ganchos;
+
+void prepara_paso() {
+  if (ganchos.prepara_paso) ganchos.prepara_paso();
+}
+void cursor_modo() {
+  if (ganchos.cursor_modo) ganchos.cursor_modo();
+}
+void pon_estado(const std::string& texto, int flag) {
+  if (ganchos.pon_estado) ganchos.pon_estado(texto, flag);
+}
+void accion_boton(elem* b, int estado) {
+  if (ganchos.accion_boton) ganchos.accion_boton(b, estado);
+}
+void repinta() {
+  if (ganchos.repinta) ganchos.repinta();
+}
+void lee_texto_ventana(elem* t) {
+  if (ganchos.lee_texto_ventana) ganchos.lee_texto_ventana(t);
+}
+
+int busca_indice(int valor, const int* array, int n) {
+  if (valor == -1) return -1;
+  for (int i = 0; i < n; ++i)
+    if (array[i] == valor) return i;
+  return -1;
+}
+
+Documento_orva* documentos[max_documentos + 1];
+Documento_orva* doc_actual = nullptr;
+int num_documento = 0;

@@ -1,0 +1,153 @@
+// State the kernel and the drawing share with the windows: the main window's
+// option and text-table fields (TForm1 derives from TForm1_datos), the
+// construction state, the calculator's state, and the hooks through which the
+// kernel calls back into the windows. Nothing here needs a widget, so kernel
+// and drawing tests run headless against the default record.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "kernel/elementos.h"
+#include "kernel/modos.h"
+#include "platform/fuente.h"
+#include "platform/mapa_bits.h"
+
+struct macro;
+
+constexpr int cap_lista = 100;             // most element arrays: 100 + terminator
+constexpr int cap_excluidos = 10000;       // lista_excluidos
+constexpr int max_variables_calc = 22;
+constexpr int max_funciones_calc = 99;
+constexpr int cap_codigo = 100;            // compiled expression words
+
+// Text-table slot sizes.
+constexpr int tam_texto_corto = 80;
+constexpr int tam_mensaje = 128;
+constexpr int tam_rotulo = 100;
+
+// The fields of the main window that the kernel, the drawing and the
+// documents read and write.
+struct TForm1_datos {
+  // Tool mode and construction.
+  int8_t modo = modo_mover;
+  macro* macro_actual = nullptr;
+  std::string texto_estado;
+  int32_t rectangulo_activo = 0;
+  int32_t rectangulo_valido = 0;
+  double rectangulo_sel[4] = {0, 0, 0, 0};
+
+  // Options.
+  int32_t ver_ocultos = 0;
+  int32_t color_ocultos = 0x00BEBE;
+  int32_t color_seleccion = 0xFFAAAA;
+  int32_t color_nuevos = 0;
+  int32_t color_actual = 0;
+  int32_t color_clase[num_clases] = {};
+  int32_t estilo_clase[num_clases] = {};
+  int32_t num_decimales = 2;
+  double tam_marca_angulo = 0.13;
+  int32_t ocultar_intermedios = 1;
+  int32_t adapta_color_mensaje = 1;
+  double tam_plano = 3000.0;
+
+  // Fonts.
+  plataforma::TFont fuente_nombres;
+  plataforma::TFont fuente_numeros;
+  plataforma::TFont fuente_mensajes;
+  plataforma::TFont fuente_letras_calc;
+
+  // Text table.
+  char textos_modo[num_modos][tam_texto_corto] = {};
+  char nombres_clase[39][tam_texto_corto] = {};
+  char nombres_tipo[num_tipos][tam_texto_corto] = {};
+  char nombre_unidad[tam_texto_corto] = {};
+  char rotulo_ejes[tam_rotulo] = {};
+  char rotulo_unidad[tam_rotulo] = {};
+  char mensajes[200][tam_mensaje] = {};
+  char mensajes_paso[100][tam_mensaje] = {};
+  char descripciones_tipo[num_tipos][tam_texto_corto] = {};
+
+  // Geometry of the main window, in pixels.
+  int32_t ancho_cliente = 800;
+  int32_t alto_cliente = 600;
+  int32_t ancho_sb_v = 16;
+  int32_t alto_sb_h = 16;
+  int32_t alto_barra_estado = 20;
+  int32_t ancho_panel_izquierdo = 0;  // 0 while the left tool bar is hidden
+  int32_t alto_panel_superior = 0;    // 0 while the top tool bar is hidden
+
+  TForm1_datos();
+  virtual ~TForm1_datos() = default;
+
+  // Message text n (1000..1199); empty outside the range.
+  const char* mensaje(int n) const { return (n >= 1000 && n < 1200) ? mensajes[n - 1000] : ""; }
+};
+
+// The main window's fields; a default record until the main window exists.
+extern TForm1_datos* datos_form1;
+
+// Construction state.
+extern elem* lista_eleccion[cap_lista + 1];
+extern int num_elegidos;
+extern elem* lista_excluidos[cap_excluidos + 1];
+extern uint16_t patron_actual[num_clases];
+extern int32_t filtro_actual[num_clases];
+extern elem* elem_bajo_cursor[cap_lista + 1];
+extern int num_bajo_cursor;
+extern int hay_bajo_cursor;
+extern int varios_bajo_cursor;
+extern elem* elem_senalado;
+extern int arrastrando;
+extern int desplazando_vista;
+extern int raton_abajo[2];
+extern plataforma::TBitmap bitmap_imagen;  // the picture the next picture element copies
+extern boton* boton_pulsado;
+extern int puntos_lugar_nuevo;
+extern int dist_deteccion;
+
+// Off-screen bitmaps of the drawing area.
+extern plataforma::TBitmap* bitmap_dibujo;
+extern plataforma::TBitmap* bitmap_traza;
+extern plataforma::TBitmap* bitmap_info;
+
+// Calculator state.
+extern int32_t codigo_postfijo[cap_codigo + 1];
+extern double valor_resultado;
+extern int tipo_funcion;
+extern elem* lista_param_calc[max_variables_calc + 1];
+extern elem* lista_func_calc[max_funciones_calc + 1];
+extern std::string texto_ed_expr;  // the calculator's expression field
+
+// Which secondary windows are open; the redraw and the traces depend on them.
+struct estado_ventanas {
+  int calculadora_visible = 0;
+  int animacion_visible = 0;
+  int barra_parametro_abierta = 0;
+  int editor_abierto = 0;
+};
+extern estado_ventanas ventanas;
+
+// Calls from the kernel and the drawing into the windows. Each is empty (does
+// nothing) until the main window sets it.
+struct ganchos_ventana {
+  std::function<void()> prepara_paso;
+  std::function<void()> cursor_modo;
+  std::function<void(const std::string&, int)> pon_estado;
+  std::function<void(elem*, int)> accion_boton;
+  std::function<void()> repinta;  // the paint handler: copies bitmap_dibujo
+  std::function<void(elem*)> lee_texto_ventana;
+  std::function<void()> pon_barras;  // scroll bar positions after pon_ventana
+};
+extern ganchos_ventana ganchos;
+
+void prepara_paso();
+void cursor_modo();
+void pon_estado(const std::string& texto, int flag);
+void accion_boton(elem* b, int estado);
+void repinta();
+void lee_texto_ventana(elem* t);
+
+// Index of value among the first n entries, -1 when absent (also for -1).
+int busca_indice(int valor, const int* array, int n);

@@ -1,0 +1,14 @@
+# Installs the Debian packages the build needs, only those that are missing.
+# Sourced by run.sh and test.sh.
+orva_paquetes=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation)
+orva_faltan=()
+for p in "${orva_paquetes[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || orva_faltan+=("$p")
+done
+if ((${#orva_faltan[@]})); then
+  echo "Installing: ${orva_faltan[*]}"
+  sudo_cmd=()
+  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${orva_faltan[@]}" >/dev/null
+fi
