@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "kernel/elementos.h"
@@ -68,6 +69,9 @@ struct TForm1_datos {
   char mensajes[200][tam_mensaje] = {};
   char mensajes_paso[100][tam_mensaje] = {};
   char descripciones_tipo[num_tipos][tam_texto_corto] = {};
+  // Texts held by controls rather than slots (menu captions, button hints),
+  // by text number; the main window copies them into its controls.
+  std::map<int, std::string> textos_controles;
 
   // Geometry of the main window, in pixels.
   int32_t ancho_cliente = 800;
@@ -139,6 +143,7 @@ struct ganchos_ventana {
   std::function<void()> repinta;  // the paint handler: copies bitmap_dibujo
   std::function<void(elem*)> lee_texto_ventana;
   std::function<void()> pon_barras;  // scroll bar positions after pon_ventana
+  std::function<void()> aplica_textos;  // copies the text table into the controls
 };
 extern ganchos_ventana ganchos;
 
