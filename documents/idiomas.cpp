@@ -110,8 +110,8 @@ int lee_linea_idioma(const char* linea, int32_t* numero) {
   if (p < igual && (*p == '+' || *p == '-')) negativo = *p++ == '-';
   int64_t n = 0;
   while (p < igual && *p >= '0' && *p <= '9') {
-    // Past nine digits the number is outside every map; stop growing it.
-    if (n < 1000000000) n = n * 10 + (*p - '0');
+    // Ten digits are beyond every number the table maps; stop growing there.
+    n = n < 100000000 ? n * 10 + (*p - '0') : 1000000000;
     ++p;
   }
   (void)negativo;  // the number is its absolute value
