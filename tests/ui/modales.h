@@ -2,6 +2,7 @@
 // modal window and hands it to the test's answer, recording what it said.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
