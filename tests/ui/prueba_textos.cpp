@@ -88,15 +88,12 @@ TEST(TablaTextos, TextosDeControles) {
       EXPECT_EQ(tabla_textos_control[i].propiedad, prop_hint);
     }
   EXPECT_EQ(con_602, 3);  // the three style buttons share one text
-  // Every control number belongs to exactly the ranges the table covers.
+  // The control numbers are exactly these ranges.
   std::set<int> numeros;
   for (int i = 0; i < num_textos_control; ++i) numeros.insert(tabla_textos_control[i].numero);
-  std::set<int> esperados;
-  for (int a : {539, 550, 576, 599, 606})
-    for (int n = a; n <= (a == 539 ? 546 : a == 550 ? 573 : a == 576 ? 579 : a == 599 ? 602 : 622); ++n)
-      esperados.insert(n);
-  esperados.insert(604);
-  esperados.insert(626);
+  std::set<int> esperados = {604, 626};
+  for (auto [a, b] : {std::pair{539, 546}, {550, 573}, {576, 579}, {599, 602}, {606, 622}})
+    for (int n = a; n <= b; ++n) esperados.insert(n);
   EXPECT_EQ(numeros, esperados);
 }
 
