@@ -135,7 +135,7 @@ int carga_idioma(TForm1_datos* f, const std::string& nombre) {
   char linea[max_pieza_linea + 1];
   qsizetype pos = 0;
   while (pos < datos.size()) {
-    // One piece: up to the line feed, at most 255 characters.
+    // One chunk: up to the line feed, at most 255 characters.
     int n = 0;
     bool fin_linea = false;
     while (pos < datos.size() && n < max_pieza_linea) {

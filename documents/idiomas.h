@@ -14,7 +14,7 @@ class QWidget;
 
 constexpr int max_ficheros_idioma = 100;
 constexpr int max_nombre_fichero_idioma = 99;
-constexpr int max_pieza_linea = 255;  // longer lines are read in pieces
+constexpr int max_pieza_linea = 255;  // longer lines are read in chunks
 
 // One language file found: its name (Windows-1252, without the final
 // ".lng") and where it is.

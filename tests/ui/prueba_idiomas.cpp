@@ -105,7 +105,7 @@ TEST(CargaIdioma, LineasLargasUltimaDefinicionYSinSaltoFinal) {
                           "500 = Mover\n1099=sin salto final"}});
   auto f = tabla_integrada();
   ASSERT_EQ(carga_idioma(f.get(), "prueba"), 1);
-  // The first piece holds 250 text characters; the slot keeps 127 of them.
+  // The first chunk holds 250 text characters; the slot keeps 127 of them.
   EXPECT_EQ(std::string(f->mensajes[1]), std::string(tam_mensaje - 1, 'a'));
   // The rest of the long line is a line of its own, and it holds an "=".
   EXPECT_EQ(std::string(f->mensajes_paso[2]), std::string(40, 'b'));
