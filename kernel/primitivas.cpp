@@ -14,11 +14,13 @@ punto posicion(const elem* e) { return e ? punto{e->x, e->y} : punto{}; }
 // Above this magnitude the difference of two finite doubles may overflow.
 constexpr double limite_resta = 0x1p1022;
 
-// a - b, taken as 0 when it overflows or is invalid (inf - inf). Ordinary
-// coordinates take the plain path: a difference of two finite numbers no
-// larger than limite_resta cannot fault. Only the rare huge or non-finite
-// operands pay for a guard, which also restores the caller's flags so that
-// the fault it swallows does not fail the surrounding recomputation.
+// a - b, taken as 0 when it faults: it overflows or is invalid (inf - inf).
+// A difference that merely carries a non-finite operand along (inf - 1, a NaN)
+// is no fault and stays as it is. Ordinary coordinates take the plain path: a
+// difference of two finite numbers no larger than limite_resta cannot fault.
+// Only the rare huge or non-finite operands pay for a guard, which also
+// restores the caller's flags so that the fault it swallows does not fail the
+// surrounding recomputation.
 double resta_segura(double a, double b) {
   if (std::isfinite(a) && std::isfinite(b) && std::fabs(a) <= limite_resta &&
       std::fabs(b) <= limite_resta)
@@ -28,7 +30,7 @@ double resta_segura(double a, double b) {
   plataforma::fp_lava(b);
   double d = a - b;
   plataforma::fp_fija(d);
-  if (g.fallo() || !std::isfinite(d)) return 0.0;
+  if (g.fallo()) return 0.0;
   return d;
 }
 
