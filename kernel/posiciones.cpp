@@ -95,7 +95,7 @@ double parametro_en_objeto(elem* e, double& dist, punto P) {
     case clase_vector: return parametro_en_segmento(o, dist, P);
     case clase_poligono: {
       const double t = parametro_en_poligono(o, dist, P);
-      e->subtipo = static_cast<int32_t>(t);
+      if (std::isfinite(t)) e->subtipo = static_cast<int32_t>(t);
       return t;
     }
     case clase_circunferencia: return parametro_en_circunferencia(o, dist, P);
