@@ -47,8 +47,8 @@ template <class V> int muestra_mas_cercana(const punto* s, int n, punto P, V val
   return k;
 }
 
-// The neighbour m of sample k whose chord is nearer to P (Algorithms of the
-// chord choice): `ultima` closes the chain back to sample 0.
+// The neighbour m of sample k whose chord is nearer to P, k itself on a tie;
+// `ultima` closes the chain back to sample 0.
 int vecino_mas_cercano(const punto* s, int k, int ultima, punto P) {
   int m1, m2;
   if (k == 0) {

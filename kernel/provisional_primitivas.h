@@ -17,7 +17,7 @@ double paso_escala(double u);
 int longitud_arco(int reflejo, double& out, punto A, punto O, punto B);
 
 // 1 when P lies within the pick distance of the conic, with the distance and
-// the pair of sample indices of the piece near P.
+// the pair of sample indices of the chord near P.
 int cerca_conica(const elem* c, double& dist, int& i1, int& i2, punto P);
 
 // numero := 0 on every element of the current document and its sub-elements.
