@@ -10,12 +10,12 @@
 #include "kernel/fuentes.h"
 #include "kernel/listas.h"
 #include "kernel/memoria.h"
+#include "kernel/posiciones.h"
+#include "kernel/primitivas.h"
 #include "kernel/provisional_fabrica.h"
 #include "platform/colores.h"
 
 namespace {
-
-constexpr double pi = 3.141592653589793;
 
 TForm1_datos& f1() { return *datos_form1; }
 int32_t color_numeros() { return f1().fuente_numeros.Color; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kernel/interseccion.h"
+#include "kernel/listas.h"
 #include "kernel/provisional_primitivas.h"
 
 namespace {

@@ -8,17 +8,6 @@
 // No intersection case is known yet: the parents stay as given.
 int tipo_interseccion(elem*, int) { return -1; }
 
-// Until positions on objects exist every position is the start of the object.
-double parametro_en_recta(elem*, double& dist, punto) { return dist = 0.0; }
-double parametro_en_circunferencia(elem*, double& dist, punto) { return dist = 0.0; }
-double parametro_en_conica(elem*, double& dist, punto) { return dist = 0.0; }
-double parametro_en_poligono(elem*, double& dist, punto) { return dist = 0.0; }
-double parametro_en_lugar(elem*, double& dist, punto) { return dist = 0.0; }
-
-double abscisa(punto, punto, punto) { return 0.0; }
-// Reports failure, so callers keep the value they had.
-int angulo_orientado(punto, punto, punto, double&) { return 0; }
-
 // The graph keeps the range its template gave it.
 void rango_visible(elem*) {}
 

@@ -78,6 +78,7 @@ TEST_F(Listas, ParesDeUnBotonDeMovimiento) {
   elem* ax = crea(k_ejes_coordenadas, libre);
   elem* grid = crea(k_cuadricula, ax);
   elem* gp = crea(k_punto_en_cuadricula, grid);
+  elem* de_a = crea(k_punto_medio, a, libre);
   struct caso {
     const char* que;
     elem* p;
@@ -89,6 +90,7 @@ TEST_F(Listas, ParesDeUnBotonDeMovimiento) {
       {"itself", m, m, 0},
       {"an ancestor", m, a, 0},
       {"a dependant", m, tras_m, 0},
+      {"a dependant of an ancestor", m, de_a, 0},
       {"point on element to its segment's end", en_s, a, 1},
       {"no target", m, nullptr, 0},
       {"grid point", gp, libre, 0},
@@ -247,7 +249,7 @@ TEST_F(Listas, MarcasDeAscendientes) {
   elem* s = crea(k_segmento, desp, otro);
   borra_marcas2();
   marca_ascendientes_geom(s);
-  EXPECT_EQ(s->numero, 1);
+  EXPECT_EQ(s->numero, 0);  // not the element itself
   EXPECT_EQ(desp->numero, 1);
   EXPECT_EQ(c->numero, 1);
   EXPECT_EQ(d->numero, 0);  // numbers are not geometric ancestors
