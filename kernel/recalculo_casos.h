@@ -3,6 +3,10 @@
 #pragma once
 
 #include "kernel/elementos.h"
+#include "kernel/interseccion.h"
+#include "kernel/pendiente.h"
+#include "kernel/posiciones.h"
+#include "kernel/primitivas.h"
 #include "kernel/provisional_recalculo.h"
 
 // Points of a parent: its first point (x, y), its second point (x2, y2), and
