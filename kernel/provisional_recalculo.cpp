@@ -26,19 +26,6 @@ int interseca_curva(curva*, elem*, punto*& out) {
 int posicion_en_lugar(curva*, punto&, double) { return 0; }
 int evalua_muestra(curva*, punto&, punto&, double) { return 0; }
 
-int evalua(const int32_t*, double*, double, int, elem* const*) { return 0; }
-double factor_unidad() {
-  switch (doc_actual->unidad_long) {
-    case 0:
-      return 10.0;
-    case 2:
-      return 0.01;
-    case 3:
-      return 0.00001;
-    default:
-      return 1.0;
-  }
-}
 int cuenta_variables(const funcion* f) {
   int n = 0;
   while (n < f->n_referencias && f->referencias[n] && f->referencias[n]->tipo != k_funcion) ++n;

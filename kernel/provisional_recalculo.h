@@ -1,6 +1,6 @@
 // Stand-ins for operations that the recomputation calls and that other parts
 // of the kernel provide (the sampled conic crossing, conics, sampled curves,
-// loci, graphs, the evaluator, units, the variable count of a calculation).
+// loci, graphs, the variable count of a calculation).
 // Each is removed as soon as the real one is in the tree.
 #pragma once
 
@@ -21,7 +21,5 @@ int interseca_curva(curva* c, elem* E, punto*& out);
 int posicion_en_lugar(curva* lugar, punto& out, double t);
 int evalua_muestra(curva* grafica, punto& mundo, punto& funcion_punto, double t);
 
-// --- expressions, units, lists -----------------------------------------------
-int evalua(const int32_t* codigo, double* celdas, double x, int n_p, elem* const* referencias);
-double factor_unidad();
+// --- lists --------------------------------------------------------------------
 int cuenta_variables(const funcion* f);

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "kernel/elementos.h"
+#include "kernel/evaluacion.h"
 #include "kernel/interseccion.h"
 #include "kernel/pendiente.h"
 #include "kernel/posiciones.h"
 #include "kernel/primitivas.h"
 #include "kernel/provisional_recalculo.h"
+#include "kernel/unidades.h"
 
 // Points of a parent: its first point (x, y), its second point (x2, y2), and
 // the two together as a line, ray or segment.

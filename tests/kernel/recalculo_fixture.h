@@ -10,21 +10,21 @@
 #include "kernel/memoria.h"
 #include "kernel/recalculo.h"
 
-class documento_prueba {
+class doc_recalculo {
  public:
-  documento_prueba() : doc_(std::make_unique<Documento_orva>()), anterior_(doc_actual) {
+  doc_recalculo() : doc_(std::make_unique<Documento_orva>()), anterior_(doc_actual) {
     doc_->unidad_ang = 0;
     doc_->unidad_long = 1;
     doc_->pixeles_unidad = 40;
     doc_->sistema_coord = 0;
     doc_actual = doc_.get();
   }
-  ~documento_prueba() {
+  ~doc_recalculo() {
     libera_lista_elementos(doc_->primero());
     doc_actual = anterior_;
   }
-  documento_prueba(const documento_prueba&) = delete;
-  documento_prueba& operator=(const documento_prueba&) = delete;
+  doc_recalculo(const doc_recalculo&) = delete;
+  doc_recalculo& operator=(const doc_recalculo&) = delete;
 
   Documento_orva& doc() { return *doc_; }
   elem* primero() { return doc_->primero(); }

@@ -29,7 +29,7 @@ void comprueba_puntos(const std::vector<esperado>& casos) {
 }
 
 TEST(Recalculo, PuntosImagenesYPuntosEnElementos) {
-  documento_prueba d;
+  doc_recalculo d;
   d.doc().unidad_ang = 1;  // degrees
   elem* O = d.libre(0, 0);
   elem* B = d.libre(4, 0);
@@ -107,7 +107,7 @@ TEST(Recalculo, PuntosImagenesYPuntosEnElementos) {
 }
 
 TEST(Recalculo, NumeroSinValorYEjesIndefinidos) {
-  documento_prueba d;
+  doc_recalculo d;
   elem* O = d.libre(0, 0);
   elem* U = d.libre(1, 0);
   elem* nada = d.numero(2, false);
@@ -140,7 +140,7 @@ TEST(Recalculo, NumeroSinValorYEjesIndefinidos) {
 }
 
 TEST(Recalculo, CoordenadasPolares) {
-  documento_prueba d;
+  doc_recalculo d;
   d.doc().sistema_coord = 1;
   d.doc().unidad_ang = 1;
   elem* O = d.libre(5, 5);
@@ -153,7 +153,7 @@ TEST(Recalculo, CoordenadasPolares) {
 }
 
 TEST(Recalculo, ElementosQueNoSeRecalculan) {
-  documento_prueba d;
+  doc_recalculo d;
   const int32_t tipos[] = {k_punto_libre, k_texto, k_parametro, k_tabla, k_boton_ocultar_ver,
                            k_boton_movimiento, k_interseccion};
   for (int32_t t : tipos) {
@@ -182,7 +182,7 @@ struct esperado_recta {
 };
 
 TEST(Recalculo, RectasCircunferenciasArcosYAngulos) {
-  documento_prueba d;
+  doc_recalculo d;
   elem* O = d.libre(0, 0);
   elem* B = d.libre(4, 0);
   elem* P = d.libre(1, 2);
@@ -251,7 +251,7 @@ TEST(Recalculo, RectasCircunferenciasArcosYAngulos) {
 }
 
 TEST(Recalculo, PoligonoConVerticesRepetidos) {
-  documento_prueba d;
+  doc_recalculo d;
   elem* a = d.libre(0, 0);
   elem* b = d.libre(0, 0);
   elem* c = d.libre(1, 0);
@@ -265,7 +265,7 @@ TEST(Recalculo, PoligonoConVerticesRepetidos) {
 }
 
 TEST(Recalculo, PuntosCoincidentesYSeparados) {
-  documento_prueba d;
+  doc_recalculo d;
   elem* P = d.libre(0, 0);
   elem* Q = d.libre(4, 0);
   elem* C = d.libre(1, 3);
@@ -316,7 +316,7 @@ TEST(Recalculo, PuntosCoincidentesYSeparados) {
 }
 
 TEST(Recalculo, FalloDeComaFlotanteDejaIndefinido) {
-  documento_prueba d;
+  doc_recalculo d;
   elem* C = d.libre(0, 0);
   elem* circ = d.nuevo(k_circunferencia_centro_punto, C, d.libre(5, 0));
   elem* sobre_centro = d.libre(0, 0);
