@@ -10,7 +10,12 @@
 #include "kernel/fuentes.h"
 #include "kernel/listas.h"
 #include "kernel/memoria.h"
+#include "kernel/expresiones.h"
+#include "kernel/posiciones.h"
+#include "kernel/primitivas.h"
 #include "kernel/provisional_fabrica.h"
+#include "kernel/recalculo.h"
+#include "kernel/unidades.h"
 #include "platform/colores.h"
 
 namespace {

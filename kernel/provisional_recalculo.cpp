@@ -26,12 +26,6 @@ int interseca_curva(curva*, elem*, punto*& out) {
 int posicion_en_lugar(curva*, punto&, double) { return 0; }
 int evalua_muestra(curva*, punto&, punto&, double) { return 0; }
 
-int cuenta_variables(const funcion* f) {
-  int n = 0;
-  while (n < f->n_referencias && f->referencias[n] && f->referencias[n]->tipo != k_funcion) ++n;
-  return n;
-}
-
 // The cases of the kinds with larger records: until they are in place the
 // element keeps what it has.
 void recalcula_ejes(elem*) {}

@@ -1,6 +1,6 @@
 // Stand-ins for operations that the recomputation calls and that other parts
 // of the kernel provide (the sampled conic crossing, conics, sampled curves,
-// loci, graphs, the variable count of a calculation).
+// loci and graphs).
 // Each is removed as soon as the real one is in the tree.
 #pragma once
 
@@ -20,6 +20,3 @@ int conicas_iguales(const double* a, const double* b);
 int interseca_curva(curva* c, elem* E, punto*& out);
 int posicion_en_lugar(curva* lugar, punto& out, double t);
 int evalua_muestra(curva* grafica, punto& mundo, punto& funcion_punto, double t);
-
-// --- lists --------------------------------------------------------------------
-int cuenta_variables(const funcion* f);

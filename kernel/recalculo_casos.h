@@ -5,6 +5,7 @@
 #include "kernel/elementos.h"
 #include "kernel/evaluacion.h"
 #include "kernel/interseccion.h"
+#include "kernel/listas.h"
 #include "kernel/pendiente.h"
 #include "kernel/posiciones.h"
 #include "kernel/primitivas.h"
