@@ -208,7 +208,7 @@ void recalcula(elem* e) {
   const double antes[4] = {e->x, e->y, e->x2, e->y2};
   bool fallo = false;
   try {
-    plataforma::guarda_fp guarda;
+    plataforma::guarda_fp_rapida guarda;
     despacha(e);
     // The case wrote its results through e, out of this file's sight, so
     // they exist before the flags are read.
