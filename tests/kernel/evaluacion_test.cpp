@@ -279,7 +279,8 @@ TEST_F(Calculos, CodigoManipuladoNoSeEjecuta) {
       {{-1, 43, 0, 0}},        // an operator without its operands
   };
   for (auto& m : manipulados) {
-    std::copy(m.codigo.begin(), m.codigo.end(), f->codigo.begin());
+    f->codigo = m.codigo;
+    f->long_codigo = static_cast<int32_t>(m.codigo.size());
     f->celdas[0] = 777.0;
     EXPECT_EQ(evalua_funcion(f, 0.0), 0) << ::testing::PrintToString(m.codigo);
     EXPECT_EQ(f->celdas[0], 777.0);
