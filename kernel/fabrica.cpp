@@ -7,12 +7,15 @@
 
 #include "kernel/documento.h"
 #include "kernel/estado.h"
+#include "kernel/expresiones.h"
 #include "kernel/fuentes.h"
 #include "kernel/listas.h"
 #include "kernel/memoria.h"
 #include "kernel/posiciones.h"
 #include "kernel/primitivas.h"
 #include "kernel/provisional_fabrica.h"
+#include "kernel/recalculo.h"
+#include "kernel/unidades.h"
 #include "platform/colores.h"
 
 namespace {

@@ -5,32 +5,8 @@
 
 #include "kernel/documento.h"
 
-// No intersection case is known yet: the parents stay as given.
-int tipo_interseccion(elem*, int) { return -1; }
-
 // The graph keeps the range its template gave it.
 void rango_visible(elem*) {}
-
-int dimension_medida(const elem*) { return 0; }
-
-char* quita_espacios(char* texto) {
-  char* w = texto;
-  for (const char* r = texto; *r; ++r)
-    if (*r != ' ') *w++ = *r;
-  *w = '\0';
-  return texto;
-}
-
-char* a_mayusculas(char* texto) {
-  for (char* p = texto; *p; ++p)
-    if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
-  return texto;
-}
-
-// No literal is counted or stored yet: the cells hold the result and the
-// references only.
-int cuenta_constantes(const char*) { return 0; }
-void llena_constantes(const char*, int, double*) {}
 
 // The main view at one pixel per world unit.
 punto a_mundo(int px, int py) {

@@ -9,20 +9,8 @@ namespace plataforma {
 class TCanvas;
 }
 
-// Intersection case of the two parents of e (may swap them); -1: no case.
-int tipo_interseccion(elem* e, int solucion);
-
 // The range of a function graph from the current view.
 void rango_visible(elem* grafica);
-
-// Dimension code of a number element: 0 none, 1 length, 2 area, 3 angle.
-int dimension_medida(const elem* e);
-
-// Expression text helpers.
-char* quita_espacios(char* texto);
-char* a_mayusculas(char* texto);
-int cuenta_constantes(const char* texto);
-void llena_constantes(const char* texto, int n_refs, double* celdas);
 
 // Screen pixel of the drawing area to world point.
 punto a_mundo(int px, int py);
