@@ -58,6 +58,10 @@ struct TForm1_datos {
   plataforma::TFont fuente_numeros;
   plataforma::TFont fuente_mensajes;
   plataforma::TFont fuente_letras_calc;
+  plataforma::TFont fuente_texto;  // default font of new texts
+
+  // Viewer mode; a document saved in it is saved with the window placement.
+  int32_t modo_visor = 0;
 
   // Text table.
   char textos_modo[num_modos][tam_texto_corto] = {};
@@ -144,6 +148,11 @@ struct ganchos_ventana {
   std::function<void(elem*)> lee_texto_ventana;
   std::function<void()> pon_barras;  // scroll bar positions after pon_ventana
   std::function<void()> aplica_textos;  // copies the text table into the controls
+  // The main window's Left, Top, Height, Width and WindowState (0 normal,
+  // 1 minimised, 2 maximised), saved with a document in viewer mode.
+  std::function<void(int32_t (&)[5])> colocacion_ventana;
+  // The caption (UTF-8) of the Documento menu item of documentos[i].
+  std::function<std::string(int)> rotulo_documento;
 };
 extern ganchos_ventana ganchos;
 
