@@ -248,6 +248,9 @@ void lee_datos_elemento(fichero_lectura& f, elem* e, int32_t v) {
     }
   }
   lee_bloque_comun(f, e, v);
+  // A text's line count is also its subtipo: the two words must agree, or
+  // the lines would be indexed past their end.
+  if (e->registro == reg_texto && e->subtipo != static_cast<int32_t>(como<texto>(e)->lineas.size())) f.falla();
   if (e->fuente) {
     if (v >= 300) {
       lee_tfont_fichero(f, *e->fuente);
