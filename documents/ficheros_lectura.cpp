@@ -373,8 +373,9 @@ bool lee_ajustes(fichero_lectura& f, int32_t v, lectura& r) {
   if (!f.ok || na < 0 || na > max_animaciones || !f.caben(na, 16)) return false;
   for (int i = 0; i < na; ++i) {
     animacion_leida a{f.i32(), f.i32(), f.i32(), f.i32()};
+    // Version 200 kept speeds on a scale of 0..20.
+    if (a.velocidad < 0 || a.velocidad > (v == 200 ? 20 : 100)) return false;
     if (v == 200) a.velocidad *= 5;
-    if (a.velocidad < 0 || a.velocidad > 100) return false;
     r.animaciones.push_back(a);
   }
   return f.ok;

@@ -291,6 +291,29 @@ TEST_F(Ficheros, TrazaConNumeroInexistenteTerminaLaLista) {
   descarta_lectura(l);
 }
 
+TEST_F(Ficheros, VelocidadesDeVersion200SeMultiplicanPorCinco) {
+  // Found by the fuzzer: a huge old speed overflowed when scaled.
+  for (int32_t velocidad : {20, 21, 1040187391}) {
+    documento_prueba doc;
+    fichero_escritura f;
+    f.i32(200);
+    f.i32(1);
+    for (int i = 0; i < 4; ++i) f.i32(1);
+    f.f64(0.0);
+    f.f64(0.0);
+    f.i32(0);
+    f.i32(1);
+    for (int32_t w : {1, 1, 0, velocidad}) f.i32(w);
+    int codigo = 99;
+    EXPECT_EQ(lee(f.datos, codigo), nullptr);
+    EXPECT_EQ(codigo, velocidad == 20 ? fichero_documento : fichero_no_valido) << velocidad;
+    if (velocidad == 20) {
+      EXPECT_EQ(doc.d->animaciones[0].velocidad, 100);
+    }
+    EXPECT_EQ(doc.d->animaciones[0].elemento, nullptr);
+  }
+}
+
 // A rejected file leaves the document as it was; an accepted one is freed.
 void prueba_entrada(const std::string& datos) {
   documento_prueba doc;
