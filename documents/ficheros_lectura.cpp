@@ -126,7 +126,7 @@ elem* crea_registro(fichero_lectura& f, int32_t t, int32_t v) {
     }
     case reg_funcion: {
       const int32_t a = f.i32(), b = f.i32(), c = f.i32();
-      if (!f.ok || a < 0 || a > max_referencias || b < a + 1 || c < 1 || c > cap_codigo + 1) return nullptr;
+      if (!f.ok || a < 0 || a > max_referencias || b < a + 1 || c < 1 || c > cap_codigo) return nullptr;
       if (!f.caben(int64_t{a} * 4 + int64_t{b} * 8 + int64_t{c} * 4, 1)) return nullptr;
       funcion* g = nuevo_funcion(a, b, c);
       g->n_referencias = a;

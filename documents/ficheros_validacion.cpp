@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "documents/provisional_ficheros.h"
+#include "kernel/expresiones.h"
 #include "kernel/numeracion.h"
 
 namespace {
@@ -188,20 +188,9 @@ class comprobador {
       else ++n_variables;
     }
     g->n_variables = n_variables;
-    // The code: a terminator, operands that name existing cells, calls that
-    // name listed functions; then its shape.
-    if (g->long_codigo < 1 || g->codigo[static_cast<size_t>(g->long_codigo - 1)] != 0) return false;
-    for (int k = 0; g->codigo[static_cast<size_t>(k)] != 0; ++k) {
-      const int32_t w = g->codigo[static_cast<size_t>(k)];
-      if (w < 0) {
-        if (w >= -1004 && w <= -1001) continue;
-        if (-static_cast<int64_t>(w) >= g->n_celdas) return false;
-      } else if (w >= 1000) {
-        const int64_t f = w - 1000;
-        if (f < 1 || n_variables + f - 1 >= g->n_referencias) return false;
-      }
-    }
-    return valida_postfija(g->codigo.data()) == 1;
+    // The code: a terminator, known codes, operands that name existing
+    // cells, calls that name listed functions, and a well-formed shape.
+    return ::valida_funcion(g) == 1;
   }
 
   bool valida_elemento(elem* e, int i) {
