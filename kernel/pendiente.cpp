@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kernel/documento.h"
+#include "kernel/listas.h"
 #include "kernel/posiciones.h"
 #include "kernel/provisional_primitivas.h"
 #include "platform/guarda_fp.h"
