@@ -140,8 +140,12 @@ int longitud_arco(int reflejo, double& out, punto a, punto o, punto b) {
 }
 
 void dibuja_arco_poligonal(TCanvas* l, int32_t color, punto o, punto s, punto m, punto e) {
+  // The sweep below turns E counter-clockwise onto S. M lies on that sweep
+  // exactly when the turn at M from M->E to M->S is more than half a turn;
+  // otherwise the ends are exchanged so that the piece through M is drawn
+  // and not its complement.
   double giro = 0.0;
-  if (angulo_orientado(s, m, e, giro) && giro > pi) std::swap(s, e);
+  if (angulo_orientado(s, m, e, giro) && giro < pi) std::swap(s, e);
   double theta = 0.0;
   angulo_orientado(s, o, e, theta);
   const double r = distancia(o, s);
