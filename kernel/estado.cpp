@@ -32,6 +32,7 @@ plataforma::TBitmap bitmap_imagen;
 boton* boton_pulsado = nullptr;
 int puntos_lugar_nuevo = 80;
 int dist_deteccion = 8;
+int dist_nombre = 50;
 
 plataforma::TBitmap* bitmap_dibujo = nullptr;
 plataforma::TBitmap* bitmap_traza = nullptr;
