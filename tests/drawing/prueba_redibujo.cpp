@@ -18,7 +18,12 @@ TEST_F(Redibujo, EmptyListOrStopAtTheHeadShowsOnlyTheBackground) {
   for (int y = 0; y < alto; y += 7)
     for (int x = 0; x < ancho; x += 7) EXPECT_EQ(imagen().pixel(x, y), rgb_de(0x00FFFF));
   elem* p = punto_libre(50, 50);
-  linea(k_segmento, 0, 10, 200, 10);
+  elem* q = punto_libre(0, 10);
+  elem* r = punto_libre(200, 10);
+  q->estilo = r->estilo = 0;
+  elem* s = linea(k_segmento, 0, 0, 0, 0);
+  s->padre1 = q;
+  s->padre2 = r;
   recalcula_y_dibuja(lienzo(), p, 0);
   EXPECT_EQ(imagen().pixel(50, 100), rgb_de(0x00FFFF));
   EXPECT_EQ(imagen().pixel(100, 140), rgb_de(0x00FFFF));
