@@ -5,9 +5,6 @@
 
 #include "kernel/documento.h"
 
-// The graph keeps the range its template gave it.
-void rango_visible(elem*) {}
-
 // The main view at one pixel per world unit.
 punto a_mundo(int px, int py) {
   if (!doc_actual) return punto{static_cast<double>(px), -static_cast<double>(py)};

@@ -9,9 +9,6 @@ namespace plataforma {
 class TCanvas;
 }
 
-// The range of a function graph from the current view.
-void rango_visible(elem* grafica);
-
 // Screen pixel of the drawing area to world point.
 punto a_mundo(int px, int py);
 // World point at the middle of the drawing area and its distance to the
