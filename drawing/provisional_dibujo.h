@@ -15,11 +15,9 @@ namespace plataforma {
 class TCanvas;
 }
 
-// Conics, graphs and loci.
-int centro_circunferencia(const double coeficientes[6], punto& centro);
-int une_muestras(curva* grafica, int i);
-int recorre_lugar_objeto(plataforma::TCanvas* lienzo, curva* lugar, int32_t color, double& dist, punto p,
-                         int probar, int estilo);
+#include "kernel/conicas.h"
+#include "kernel/grafica.h"
+#include "kernel/lugar_geometrico.h"
 
 // Texts, values and their placement.
 punto punto_medio_arco(punto p, punto q, punto c);
