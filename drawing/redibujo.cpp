@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "drawing/color_parametro.h"
+#include "drawing/colocacion.h"
 #include "drawing/dibujo_circulos.h"
 #include "drawing/dibujo_curvas.h"
 #include "drawing/dibujo_ejes.h"
 #include "drawing/dibujo_lineas.h"
 #include "drawing/dibujo_previos.h"
+#include "drawing/textos.h"
+#include "drawing/textos_valores.h"
 #include "kernel/estado.h"
 #include "kernel/recalculo.h"
 #include "platform/mapa_bits.h"
@@ -14,7 +18,6 @@
 using plataforma::TCanvas;
 
 namespace {
-constexpr double pi = 3.141592653589793;
 constexpr int32_t gris = 0x808080, plata = 0xC0C0C0, blanco = 0xFFFFFF;
 // The smallest area the background clear covers, whatever the screen.
 constexpr int min_borrado = 340;

@@ -5,7 +5,7 @@
 #include "kernel/documento.h"
 #include "kernel/primitivas.h"
 
-double pixeles_por_unidad = 1.0;
+// pixeles_por_unidad is defined with the view (drawing/vista.cpp).
 
 double paso_escala(double u) {
   const double s = 60.0 / u;
@@ -17,14 +17,7 @@ double paso_escala(double u) {
   return m * p;
 }
 
-int longitud_arco(int reflejo, double& out, punto A, punto O, punto B) {
-  double a = 0.0;
-  angulo_orientado(A, O, B, a);
-  if (reflejo) a = 2.0 * pi - a;
-  const double pu = doc_actual ? doc_actual->pixeles_unidad : 40;
-  out = a * distancia(O, A) / pu;
-  return 1;
-}
+// longitud_arco is the arc drawers' (drawing/dibujo_circulos.cpp).
 
 int cerca_conica(const elem*, double&, int&, int&, punto) {
   // Without the hit test nothing counts as near; the position on a conic then
