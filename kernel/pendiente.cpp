@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "kernel/documento.h"
+#include "kernel/listas.h"
 #include "kernel/posiciones.h"
+#include "kernel/listas.h"
 #include "kernel/provisional_primitivas.h"
 #include "platform/guarda_fp.h"
 

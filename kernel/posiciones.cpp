@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kernel/interseccion.h"
+#include "kernel/listas.h"
 #include "kernel/provisional_primitivas.h"
 
 namespace {
@@ -324,7 +325,7 @@ double parametro_en_lugar(const elem* cur, double& dist, punto P) {
   if (!(lo == 0 && hi == ultima)) return pa + (pb - pa) * f;
   if (c->subtipo != 1) return distancia(s[ultima], P) > distancia(s[0], P) ? pa : pb;
   // The closing chord of a closed curve wraps around the driver's range.
-  const elem* motor = cur->tipo == k_lugar_geometrico ? punto_motor(const_cast<elem*>(cur)) : nullptr;
+  const elem* motor = cur->tipo == k_lugar_geometrico ? punto_motor(cur) : nullptr;
   const elem* objeto = motor ? motor->padre1 : nullptr;
   switch (clase_de(objeto)) {
     case clase_circunferencia: return 2.0 * pi - (2.0 * pi - pb) * f;

@@ -1,4 +1,4 @@
-// Stand-ins for functions of the drawing layer and of the list operations that
+// Stand-ins for functions of the drawing layer that
 // the geometry needs before those modules exist. Each keeps the signature of
 // the real one; remove the stand-in when the real function lands.
 #pragma once
@@ -19,10 +19,3 @@ int longitud_arco(int reflejo, double& out, punto A, punto O, punto B);
 // 1 when P lies within the pick distance of the conic, with the distance and
 // the pair of sample indices of the chord near P.
 int cerca_conica(const elem* c, double& dist, int& i1, int& i2, punto P);
-
-// numero := 0 on every element of the current document and its sub-elements.
-void borra_marcas2();
-// Marks in numero, recursively, the geometric ancestors of e.
-void marca_ascendientes_geom(elem* e);
-// The outermost driving point of a locus.
-elem* punto_motor(elem* lugar);
