@@ -11,6 +11,7 @@ struct ventana_prueba {
   ventana_prueba() {
     f = std::make_unique<TForm1>();
     f->resize(1040, 720);
+    f->setEnabled(true);  // what the start window does after its second
     f->show();
     f->Panel_bv->show();
     f->Panel_bh->show();
