@@ -1,6 +1,7 @@
 #include "kernel/elementos.h"
 
 #include "kernel/documento.h"
+#include "kernel/listas.h"
 #include "kernel/patrones.h"
 #include "platform/mapa_bits.h"
 
@@ -102,14 +103,6 @@ namespace {
 
 bool es_libre(const elem* p) { return p && p->tipo == k_punto_libre; }
 
-// The first locus whose traced element is e.
-const elem* primer_lugar_de(const elem* e) {
-  if (!doc_actual) return nullptr;
-  for (const elem* l = doc_actual->lista_elementos.primero; l; l = l->sig)
-    if (l->tipo == k_lugar_geometrico && l->padre1 == e) return l;
-  return nullptr;
-}
-
 }  // namespace
 
 int es_movible(const elem* e) {
@@ -138,7 +131,7 @@ int es_movible(const elem* e) {
     return 1;
   }
   if (c == clase_punto && e->tipo != k_punto_en_elemento) {
-    const elem* l = primer_lugar_de(e);
+    const elem* l = busca_lugar(e);
     if (l && !(l->padre2 && l->padre2->tipo == k_punto_en_cuadricula)) return 1;
   }
   switch (e->tipo) {

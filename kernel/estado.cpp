@@ -43,6 +43,7 @@ int tras_doble_clic = 0;
 int fase_parpadeo = 0;
 std::string linea_comandos;
 int dist_deteccion = 8;
+int dist_nombre = 50;
 
 plataforma::TBitmap* bitmap_dibujo = nullptr;
 plataforma::TBitmap* bitmap_traza = nullptr;

@@ -52,12 +52,27 @@ struct TForm1_datos {
   int32_t ocultar_intermedios = 1;
   int32_t adapta_color_mensaje = 1;
   double tam_plano = 3000.0;
+  // Options kept in the settings file (documents/ajustes.h).
+  std::string idioma;  // language: the language file's name without ".lng"
+  int32_t ventana_guardada[5] = {10, 10, 440, 610, 2};  // Left, Top, Height, Width, WindowState
+  int32_t color_fondo_nuevo = 0;
+  int32_t ver_botones = 1;
+  int32_t ver_edicion = 1;
+  int32_t ver_estado = 1;
+  int32_t pantalla_completa = 0;
+  int32_t botones_grandes = 0;
+  int32_t opciones_doc_nuevo[4] = {1, 0, 40, 0};  // length unit, angle unit, pixels/unit, coords
+  int32_t pap_desde_primero = 0;
+  int32_t modo_visor = 0;                // not saved
+  int32_t color_fondo_lista = 0;         // construction list background
 
   // Fonts.
   plataforma::TFont fuente_nombres;
   plataforma::TFont fuente_numeros;
   plataforma::TFont fuente_mensajes;
   plataforma::TFont fuente_letras_calc;
+  plataforma::TFont fuente_texto;  // default font of new texts
+  plataforma::TFont fuente_lista;  // construction list
 
   // Text table.
   char textos_modo[num_modos][tam_texto_corto] = {};
@@ -137,6 +152,7 @@ extern int fase_parpadeo;
 // The whole command line, taken as one document path.
 extern std::string linea_comandos;
 extern int dist_deteccion;
+extern int dist_nombre;  // largest distance between a name and its element, pixels
 
 // Off-screen bitmaps of the drawing area.
 extern plataforma::TBitmap* bitmap_dibujo;

@@ -1,5 +1,229 @@
+// The frame of the recomputation: dispatch by kind, the fault guard and the
+// catch-all around each element, and the check that a defined element holds
+// only finite numbers.
 #include "kernel/recalculo.h"
 
-// Placeholder until the recomputation of each kind is in place: the element
-// keeps the values it has.
-void recalcula(elem*) {}
+#include <cmath>
+
+#include "kernel/documento.h"
+#include "kernel/recalculo_casos.h"
+#include "platform/guarda_fp.h"
+
+double a_radianes(double v) {
+  switch (doc_actual ? doc_actual->unidad_ang : 0) {
+    case 1:
+      return v / grados_por_radian;
+    case 2:
+      return v / gradianes_por_radian;
+    default:
+      return v;
+  }
+}
+
+double de_radianes(double v) {
+  switch (doc_actual ? doc_actual->unidad_ang : 0) {
+    case 1:
+      return v * grados_por_radian;
+    case 2:
+      return v * gradianes_por_radian;
+    default:
+      return v;
+  }
+}
+
+namespace {
+
+// Every kind is listed so that a new kind cannot be forgotten here.
+void despacha(elem* e) {
+  switch (static_cast<tipo_elemento>(e->tipo)) {
+    case k_punto_en_elemento:
+    case k_punto_simetria_central:
+    case k_punto_medio:
+    case k_punto_simetria_axial:
+    case k_punto_traslacion:
+    case k_punto_giro:
+    case k_punto_homotetico:
+    case k_punto_inverso:
+    case k_punto_desplazado:
+    case k_punto_con_coordenadas:
+    case k_vertice_poligono_regular:
+    case k_punto_representado:
+    case k_punto_en_cuadricula:
+      recalcula_punto(e);
+      return;
+    case k_punto_interseccion:
+      recalcula_interseccion(e);
+      return;
+    case k_recta_por_punto:
+    case k_recta_por_2_puntos:
+    case k_semirecta_por_punto:
+    case k_semirecta_por_2_puntos:
+    case k_recta_paralela:
+    case k_recta_perpendicular:
+    case k_bisectriz:
+    case k_mediatriz:
+    case k_segmento:
+    case k_vector:
+    case k_poligono:
+      recalcula_recta(e);
+      return;
+    case k_circunferencia_centro:
+    case k_circunferencia_centro_punto:
+    case k_circunferencia_radio_centro:
+    case k_arco_3_puntos:
+    case k_angulo:
+      recalcula_circulo(e);
+      return;
+    case k_distancia_puntos:
+    case k_distancia_punto_recta:
+    case k_longitud_segmento:
+    case k_longitud_circunferencia:
+    case k_longitud_arco:
+    case k_perimetro_poligono:
+    case k_area_circunferencia:
+    case k_area_poligono:
+    case k_valor_angulo:
+    case k_calculo:
+    case k_funcion:
+    case k_pendiente:
+    case k_proporcion:
+      recalcula_medida(e);
+      return;
+    case k_comprobador_paralelismo:
+    case k_comprobador_perpendicularidad:
+    case k_comprobador_pertenencia:
+    case k_comprobador_equidistancia:
+    case k_comprobador_alineacion:
+      recalcula_propiedad(e);
+      return;
+    case k_ejes_coordenadas:
+      recalcula_ejes(e);
+      return;
+    case k_cuadricula:
+      recalcula_cuadricula(e);
+      return;
+    case k_coordenadas_punto:
+      recalcula_coordenadas(e);
+      return;
+    case k_ecuacion_recta:
+      recalcula_ecuacion_recta(e);
+      return;
+    case k_ecuacion_circunferencia:
+      recalcula_ecuacion_circunferencia(e);
+      return;
+    case k_ecuacion_conica:
+      recalcula_ecuacion_conica(e);
+      return;
+    case k_nombre:
+      recalcula_nombre(e);
+      return;
+    case k_bitmap:
+      recalcula_bitmap(e);
+      return;
+    case k_conica_5_puntos:
+      recalcula_conica(e);
+      return;
+    case k_lugar_geometrico:
+      recalcula_lugar(e);
+      return;
+    case k_representacion_funcion:
+      recalcula_representacion_funcion(e);
+      return;
+    // Set by the user, recorded elsewhere, free numbers and buttons; the
+    // sub-elements that their owners recompute; and the hover candidate,
+    // which the hover code recomputes as an intersection point.
+    case k_punto_libre:
+    case k_lado_poligono:
+    case k_tabla:
+    case k_eje_x:
+    case k_eje_y:
+    case k_coordenada_x:
+    case k_coordenada_y:
+    case k_texto:
+    case k_interseccion:
+    case k_parametro:
+    case k_boton_ocultar_ver:
+    case k_boton_movimiento:
+      return;
+  }
+}
+
+bool finito(const elem* e) { return plataforma::son_finitos(e->x, e->y, e->x2, e->y2); }
+
+// A defined element, and each defined part of it, holds finite numbers. A
+// part that does not is taken as a fault of the whole element.
+bool datos_finitos(elem* e) {
+  if (!finito(e)) return false;
+  switch (e->registro) {
+    case reg_poligono: {
+      poligono* p = como<poligono>(e);
+      for (int i = 0; i < p->n_lados && static_cast<size_t>(i) < p->lados.size(); ++i) {
+        const elem& l = p->lados[static_cast<size_t>(i)];
+        if (l.definido && !finito(&l)) return false;
+      }
+      return true;
+    }
+    case reg_ejes: {
+      ejes* a = como<ejes>(e);
+      if (!std::isfinite(a->unidad_x) || !std::isfinite(a->unidad_y)) return false;
+      return !(a->eje_x && a->eje_x->definido && !finito(a->eje_x)) &&
+             !(a->eje_y && a->eje_y->definido && !finito(a->eje_y));
+    }
+    case reg_coordenadas: {
+      coordenadas* c = como<coordenadas>(e);
+      return !(c->coord_x && c->coord_x->definido && !finito(c->coord_x)) &&
+             !(c->coord_y && c->coord_y->definido && !finito(c->coord_y));
+    }
+    case reg_conica: {
+      conica* k = como<conica>(e);
+      for (double c : k->coeficientes)
+        if (!std::isfinite(c)) return false;
+      for (const punto& m : k->muestras_conica)
+        if (!plataforma::son_finitos(m.x, m.y)) return false;
+      return true;
+    }
+    case reg_elem:
+    case reg_curva:
+    case reg_funcion:
+    case reg_tabla:
+    case reg_ecuacion:
+    case reg_texto:
+    case reg_nombre:
+    case reg_comprop:
+    case reg_parametro:
+    case reg_boton:
+    case reg_imagen:
+      return true;
+  }
+  return true;
+}
+
+}  // namespace
+
+void recalcula(elem* e) {
+  if (!e || !tipo_valido(e->tipo)) return;
+  // Kept to undo a fault that left infinities or NaNs behind: lines through
+  // one point and circles by their centre build on their own stored points,
+  // and a non-finite leftover would keep them undefined for good.
+  const double antes[4] = {e->x, e->y, e->x2, e->y2};
+  bool fallo = false;
+  try {
+    plataforma::guarda_fp_rapida guarda;
+    despacha(e);
+    // The case wrote its results through e, out of this file's sight, so
+    // they exist before the flags are read.
+    fallo = guarda.fallo() != 0;
+  } catch (...) {
+    fallo = true;
+  }
+  if (!fallo && e->definido && !datos_finitos(e)) fallo = true;
+  if (fallo) {
+    e->definido = 0;
+    if (!finito(e)) {
+      e->x = antes[0];
+      e->y = antes[1];
+      e->x2 = antes[2];
+      e->y2 = antes[3];
+    }
+  }
+}

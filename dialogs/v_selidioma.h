@@ -1,0 +1,29 @@
+// The language chooser: a list of the language names, OK and Cancel. OK
+// (modal result 1) only with a row chosen; Esc or Cancel give 2.
+#pragma once
+
+#include <QDialog>
+#include <QListWidget>
+#include <QPushButton>
+
+class TV_selidioma : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TV_selidioma(QWidget* owner = nullptr);
+
+  QListWidget* ListBox1;
+  QPushButton* Button1;  // "OK"
+  QPushButton* Button2;  // "Cancel"
+
+  void Button1Click();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  // The caption bar offers no close box; a close request from the window
+  // manager is refused too, so the only ways out are OK and Cancel.
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  bool fila_elegida() const;
+};

@@ -1,0 +1,53 @@
+// Language files: "<name>.lng" in the "languages" folder beside the program
+// (or in the installed data folder), one "number=text" per line, read into
+// the text table.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kernel/estado.h"
+
+class QWidget;
+
+constexpr int max_ficheros_idioma = 100;
+constexpr int max_nombre_fichero_idioma = 99;
+constexpr int max_pieza_linea = 255;  // longer lines are read in chunks
+
+// One language file found: its name (Windows-1252, without the final
+// ".lng") and where it is.
+struct fichero_idioma {
+  std::string nombre;
+  QString ruta;
+};
+
+// The folders searched, in order: beside the program, then the installed
+// data folder.
+std::vector<QString> carpetas_idioma();
+// The file names (Windows-1252, folder left out) matching "*.lng" in the
+// folder, in the order the folder lists them; at most max_ficheros_idioma.
+// Result: how many, or -1 when none matches.
+int lista_ficheros(const QString& carpeta, std::vector<std::string>& nombres);
+// Every language that can be chosen: names of at most 40 bytes (the settings
+// file holds no more), the first folder winning when a name repeats.
+std::vector<fichero_idioma> idiomas_disponibles();
+
+// Asks for the language. With no language file shows 1014 and gives an
+// empty name (*sin_ficheros set to 1); Cancel also gives an empty name.
+std::string elige_idioma(QWidget* padre, int* sin_ficheros = nullptr);
+// Loads the language named; only names the folder listing gives are opened.
+// 1 read; 0 not found or unreadable, and then nothing changes.
+int carga_idioma(TForm1_datos* f, const std::string& nombre);
+// Where the text of a line begins (the number in *numero), or -1 when the
+// line carries no text.
+int lee_linea_idioma(const char* linea, int32_t* numero);
+// 1 when texts 1 and 2 read "punto" and "recta" in any case.
+int es_espanol(const TForm1_datos* f);
+
+// The language menu item: asks, then loads the choice. With no language
+// files it shows 1014 and the program goes on; a language that cannot be
+// loaded leaves the previous one in force. The caller then returns to the
+// move tool.
+void orden_idioma(QWidget* padre);

@@ -1,0 +1,207 @@
+// The built-in Spanish names: mode texts, class names and the unit word, and
+// the long kind names. Sources are UTF-8; the texts are turned into
+// Windows-1252 when they are copied into the slots.
+#include "documents/textos_integrados.h"
+
+// Entry m: the text of tool mode m. Modes 61-76 have no number, so no
+// language file reaches them.
+const texto_numerado textos_modo_integrados[num_modos] = {
+    {500, "Mover los elementos libres o editar"},  // 0
+    {501, "Punto Libre o Punto en elemento"},  // 1
+    {502, "Recta dado 1 punto o dados 2 puntos"},  // 2
+    {503, "Semirecta dado 1 punto o dados 2 puntos"},  // 3
+    {580, "Cónica por 5 puntos"},  // 4
+    {504, "Circunferencia dado el centro o dados el centro y un punto"},  // 5
+    {510, "Circunferencia dados 2 puntos que definen el radio y dado el centro"},  // 6
+    {505, "Recta Paralela"},  // 7
+    {506, "Recta Perpendicular"},  // 8
+    {507, "Segmento dados dos puntos"},  // 9
+    {508, "Polígono dados 3 o más puntos"},  // 10
+    {581, "Polígono regular"},  // 11
+    {624, "Vector"},  // 12
+    {511, "Arco dados 3 puntos"},  // 13
+    {512, "Punto medio dados 2 puntos"},  // 14
+    {514, "Bisectriz dados 3 puntos"},  // 15
+    {513, "Mediatriz dados 2 puntos"},  // 16
+    {515, "Punto(s) de Intersección de dos elementos"},  // 17
+    {516, "Lugar Geométrico"},  // 18
+    {517, "Simetría central"},  // 19
+    {518, "Simetría axial"},  // 20
+    {519, "Traslación"},  // 21
+    {520, "Giro"},  // 22
+    {521, "Homotecia"},  // 23
+    {522, "Inversión"},  // 24
+    {584, "Comprobar paralelismo"},  // 25
+    {585, "Comprobar perpendicularidad"},  // 26
+    {586, "Comprobar pertenencia"},  // 27
+    {587, "Comprobar equidistancia"},  // 28
+    {588, "Comprobar alineación"},  // 29
+    {524, "Punto desplazado según número"},  // 30
+    {523, "Punto con coordenadas"},  // 31
+    {582, "Representar puntos"},  // 32
+    {525, "Longitud - distancia"},  // 33
+    {526, "Mide ángulo"},  // 34
+    {527, "Area"},  // 35
+    {583, "Pendiente"},  // 36
+    {623, "Proporción"},  // 37
+    {528, "Ejes de coordenadas"},  // 38
+    {529, "Ecuación,coordenadas"},  // 39
+    {590, "Definir cuadrícula a unos ejes"},  // 40
+    {532, "Calcular"},  // 41
+    {592, "Parámetro"},  // 42
+    {593, "Función"},  // 43
+    {594, "Representar función"},  // 44
+    {589, "Ligar/Desligar punto en elemento"},  // 45
+    {591, "Activar/Desactivar traza"},  // 46
+    {595, "Animación"},  // 47
+    {596, "Zoom"},  // 48
+    {530, "Tabla de valores"},  // 49
+    {533, "Macros"},  // 50
+    {534, "Seleccionar los elementos iniciales"},  // 51
+    {535, "Seleccionar los elementos finales"},  // 52
+    {536, "Texto"},  // 53
+    {509, "Angulo dados 3 puntos"},  // 54
+    {603, "Botón Ocultar/Ver"},  // 55
+    {625, "Botón movimiento"},  // 56
+    {605, "Insertar bitmap"},  // 57
+    {598, "Ocultar/Ver"},  // 58
+    {537, "Editar elemento"},  // 59
+    {538, "Eliminar elemento"},  // 60
+    {-1, "Tipo de letra"},  // 61
+    {-1, nullptr},  // 62
+    {-1, nullptr},  // 63
+    {-1, "Color paramétrico"},  // 64
+    {-1, "Color de relleno paramétrico"},  // 65
+    {-1, nullptr},  // 66
+    {-1, nullptr},  // 67
+    {-1, nullptr},  // 68
+    {-1, nullptr},  // 69
+    {-1, nullptr},  // 70
+    {-1, nullptr},  // 71
+    {-1, nullptr},  // 72
+    {-1, nullptr},  // 73
+    {-1, nullptr},  // 74
+    {-1, nullptr},  // 75
+    {-1, nullptr},  // 76
+};
+
+// Entries 0-23 by class, 24-28 the side, axes and coordinates, 29-38 the
+// property results (holds, fails) of kinds 50-54.
+const texto_numerado nombres_clase_integrados[num_nombres_clase] = {
+    {1, "punto"},  // 0 clase_punto
+    {2, "recta"},  // 1 clase_recta
+    {3, "semirecta"},  // 2 clase_semirecta
+    {4, "segmento"},  // 3 clase_segmento
+    {5, "polígono"},  // 4 clase_poligono
+    {6, "circunferencia"},  // 5 clase_circunferencia
+    {7, "arco"},  // 6 clase_arco
+    {8, "ángulo"},  // 7 clase_angulo
+    {9, "lugar geométrico"},  // 8 clase_lugar_geometrico
+    {20, "texto"},  // 9 clase_texto
+    {21, "nombre"},  // 10 clase_nombre
+    {22, "número"},  // 11 clase_numero
+    {34, "función"},  // 12 clase_funcion
+    {23, "ejes"},  // 13 clase_ejes
+    {24, "tabla"},  // 14 clase_tabla
+    {25, "ecuación"},  // 15 clase_ecuacion
+    {26, "coordenadas"},  // 16 clase_coordenadas
+    {35, "propiedad"},  // 17 clase_propiedad
+    {33, "cónica"},  // 18 clase_conica
+    {36, "intersección"},  // 19 clase_interseccion
+    {37, "cuadrícula"},  // 20 clase_cuadricula
+    {38, "botón"},  // 21 clase_boton
+    {39, "bitmap"},  // 22 clase_bitmap
+    {-1, "vector"},  // 23 clase_vector
+    {27, "lado"},  // 24 side of a polygon (short name of kind 15)
+    {28, "eje x"},  // 25 x axis (short name of kind 40)
+    {29, "eje y"},  // 26 y axis (short name of kind 41)
+    {31, "coordenada x o r"},  // 27 first coordinate (short name of kind 43)
+    {32, "coordenada y o theta"},  // 28 second coordinate (short name of kind 44)
+    {159, "paralelos"},  // 29 parallelism holds
+    {160, "no paralelos"},  // 30 parallelism fails
+    {162, "perpendicular"},  // 31 perpendicularity holds
+    {163, "no perpendicular"},  // 32 perpendicularity fails
+    {165, "pertenece"},  // 33 membership holds
+    {166, "no pertenece"},  // 34 membership fails
+    {171, "equidistan"},  // 35 equidistance holds
+    {172, "no equidistan"},  // 36 equidistance fails
+    {168, "alineados"},  // 37 alignment holds
+    {169, "no alineados"},  // 38 alignment fails
+};
+
+const texto_numerado nombre_unidad_integrado = {30, "unidad"};
+
+// Entry k: the long name of element kind k.
+const texto_numerado descripciones_tipo_integradas[num_tipos] = {
+    {100, "Punto Libre"},  // 0
+    {101, "Punto en elemento"},  // 1
+    {102, "Punto de intersección"},  // 2
+    {103, "Punto (simetría central)"},  // 3
+    {117, "Punto medio"},  // 4
+    {104, "Recta por punto"},  // 5
+    {105, "Recta por 2 puntos"},  // 6
+    {108, "Semirecta por 1 punto"},  // 7
+    {109, "Semirecta por 2 puntos"},  // 8
+    {106, "Recta paralela"},  // 9
+    {107, "Recta perpendicular"},  // 10
+    {120, "Bisectriz"},  // 11
+    {118, "Mediatriz"},  // 12
+    {110, "Segmento"},  // 13
+    {111, "Polígono"},  // 14
+    {112, "Lado de un poligono"},  // 15
+    {113, "Circunferencia dado el centro"},  // 16
+    {114, "Circunferencia dados centro y punto"},  // 17
+    {115, "Circunferencia dados el radio y el centro"},  // 18
+    {116, "Arco dados 3 puntos"},  // 19
+    {119, "Angulo"},  // 20
+    {121, "Lugar geométrico"},  // 21
+    {122, "Punto (simetría axial)"},  // 22
+    {123, "Punto (traslación)"},  // 23
+    {124, "Punto (giro)"},  // 24
+    {125, "Punto homotetico"},  // 25
+    {126, "Punto inverso"},  // 26
+    {128, "Punto desplazado"},  // 27
+    {129, "Distancia(punto a punto)"},  // 28
+    {130, "Distancia(punto a recta)"},  // 29
+    {131, "Longitud(segmento)"},  // 30
+    {132, "Longitud(circunferencia)"},  // 31
+    {133, "Longitud(arco)"},  // 32
+    {134, "Perímetro(polígono)"},  // 33
+    {135, "Area (circunferencia)"},  // 34
+    {136, "Area (polígono)"},  // 35
+    {137, "ángulo(valor)"},  // 36
+    {138, "Cálculo"},  // 37
+    {144, "Tabla"},  // 38
+    {143, "Ejes de coordenadas"},  // 39
+    {141, "Eje x"},  // 40
+    {142, "Eje y"},  // 41
+    {147, "coordenadas de un punto"},  // 42
+    {148, "coordenada x o r de un punto"},  // 43
+    {149, "coordenada y o theta de un punto"},  // 44
+    {145, "ecuación (recta)"},  // 45
+    {146, "ecuación (circunferencia)"},  // 46
+    {139, "Texto"},  // 47
+    {140, "Nombre"},  // 48
+    {127, "Punto con coordenadas"},  // 49
+    {158, "comprobador de paralelismo"},  // 50
+    {161, "comprobador de perpendicularidad"},  // 51
+    {164, "comprobador de pertenencia"},  // 52
+    {170, "comprobador de equidistancia"},  // 53
+    {167, "comprobador de alineación"},  // 54
+    {152, "Cónica por 5 puntos"},  // 55
+    {154, "Pendiente"},  // 56
+    {173, "intersección"},  // 57
+    {157, "ecuación (cónica)"},  // 58
+    {151, "Vértice de polígono regular"},  // 59
+    {153, "Punto representado"},  // 60
+    {174, "Cuadrícula"},  // 61
+    {175, "Punto en cuadrícula"},  // 62
+    {155, "Parámetro"},  // 63
+    {150, "Función"},  // 64
+    {156, "Representación de función"},  // 65
+    {176, "Botón Ocultar/Ver"},  // 66
+    {177, "Bitmap"},  // 67
+    {178, "Proporción"},  // 68
+    {179, "Vector"},  // 69
+    {180, "Botón Movimiento"},  // 70
+};

@@ -1,0 +1,252 @@
+// Deletion and the marking passes over the current document's list.
+#include "kernel/listas.h"
+
+#include <initializer_list>
+#include <unordered_set>
+#include <vector>
+
+#include "kernel/estado.h"
+#include "kernel/memoria.h"
+
+namespace {
+
+using marca_de = int32_t elem::*;
+
+elem* cabeza() { return doc_actual ? doc_actual->primero() : nullptr; }
+
+void pon(elem* e, int v, marca_de m) {
+  e->*m = v;
+  recorre_subelementos(e, [&](elem* s) { s->*m = v; });
+}
+
+bool marcado(const elem* e, marca_de m) { return e->*m == 1; }
+
+bool depende_de_marcado(const elem* x, marca_de m) {
+  bool si = false;
+  recorre_dependencias(x, [&](const elem* p) { si = si || marcado(p, m); });
+  return si;
+}
+
+void pasada(elem* e, marca_de m) {
+  for (elem* x = e->sig; x; x = x->sig)
+    if (!marcado(x, m) && depende_de_marcado(x, m)) pon(x, 1, m);
+}
+
+void marca_desc(elem* e, marca_de m) {
+  const int32_t antes = e->*m;
+  pon(e, 1, m);
+  pasada(e, m);
+  // A colour source may stand after the elements it colours, so one forward
+  // pass cannot reach them: every newly coloured dependant restarts the scan.
+  for (bool otra = true; otra;) {
+    otra = false;
+    for (elem* x = cabeza(); x; x = x->sig)
+      if (!marcado(x, m) && x->colorpar && marcado(x->colorpar, m)) {
+        pon(x, 1, m);
+        pasada(x, m);
+        otra = true;
+        break;
+      }
+  }
+  pon(e, 0, m);
+  e->*m = antes;
+}
+
+void borra(marca_de m) {
+  for (elem* x = cabeza(); x; x = x->sig) pon(x, 0, m);
+}
+
+// Removes every occurrence of e from a null-terminated array of capacity n.
+void quita_todas(const elem* e, elem** lista, int n) {
+  int j = 0;
+  for (int i = 0; i < n && lista[i]; ++i)
+    if (lista[i] != e) lista[j++] = lista[i];
+  if (j <= n) lista[j] = nullptr;
+}
+
+void quita_animaciones(const elem* e, animacion* anim, int n) {
+  while (busca_animacion(e, anim, n) >= 0) quita_animacion(e, anim, n);
+}
+
+void olvida_uno(const elem* e) {
+  if (doc_actual) {
+    quita_todas(e, doc_actual->lista_trazas, max_trazas);
+    quita_animaciones(e, doc_actual->animaciones, max_animaciones);
+  }
+  quita_todas(e, lista_excluidos, cap_excluidos);
+  quita_todas(e, lista_eleccion, cap_lista);
+  quita_todas(e, elem_bajo_cursor, cap_lista);
+  num_bajo_cursor = long_lista(elem_bajo_cursor);
+  quita_todas(e, lista_param_calc, max_variables_calc);
+  quita_todas(e, lista_func_calc, max_funciones_calc);
+  if (elem_senalado == e) elem_senalado = nullptr;
+  if (boton_pulsado == e) boton_pulsado = nullptr;
+  if (elem_nuevo) {
+    if (elem_nuevo->padre1 == e) elem_nuevo->padre1 = nullptr;
+    if (elem_nuevo->padre2 == e) elem_nuevo->padre2 = nullptr;
+    if (elem_nuevo->padre3 == e) elem_nuevo->padre3 = nullptr;
+  }
+}
+
+}  // namespace
+
+// --- predecessor and deletion ------------------------------------------------
+
+elem* elemento_anterior(const elem* e) {
+  for (elem* x = cabeza(); x && x->sig; x = x->sig)
+    if (x->sig == e) return x;
+  return nullptr;
+}
+
+void olvida_elemento(const elem* e) {
+  if (!e) return;
+  olvida_uno(e);
+  recorre_subelementos(const_cast<elem*>(e), [](elem* s) { olvida_uno(s); });
+}
+
+void elimina_elemento(elem* e) {
+  if (!e || !doc_actual) return;
+  try {
+    elem*& primero = doc_actual->primero();
+    elem*& ultimo = doc_actual->ultimo();
+    elem* ant = nullptr;
+    if (primero != e) {
+      ant = elemento_anterior(e);
+      // Freeing something that is not in the list (a sub-element, another
+      // list's element) would corrupt memory; such a call does nothing.
+      if (!ant) return;
+    }
+    olvida_elemento(e);
+    if (!ant) {
+      primero = e->sig;
+      if (ultimo == e) ultimo = nullptr;
+    } else {
+      ant->sig = e->sig;
+      if (ultimo == e) ultimo = ant;
+    }
+    delete e->fuente;
+    e->fuente = nullptr;
+    if (e->etiqueta) e->etiqueta->padre1 = nullptr;
+    recorre_subelementos(e, [](elem* s) {
+      if (s->etiqueta) s->etiqueta->padre1 = nullptr;
+    });
+    if (e->tipo == k_nombre && e->padre1 && e->padre1->etiqueta == e) e->padre1->etiqueta = nullptr;
+    libera_elemento(e);
+  } catch (...) {
+    // Deletion never reports; the element may be left half removed.
+  }
+}
+
+void elimina_con_dependientes(elem* e) {
+  if (!e) return;
+  try {
+    borra_marcas();
+    marca_descendientes(e);
+    for (elem* x = cabeza(); x;) {
+      elem* sig = x->sig;
+      if (x != e && marcado(x, &elem::marca)) elimina_elemento(x);
+      x = sig;
+    }
+  } catch (...) {
+  }
+  elimina_elemento(e);
+}
+
+void elimina_seleccionados(elem*) {
+  for (;;) {
+    elem* x = cabeza();
+    while (x && !x->seleccionado) x = x->sig;
+    if (!x) return;
+    // Cleared first so that an element whose deletion fails cannot be found
+    // again and keep the loop going for ever.
+    x->seleccionado = 0;
+    elimina_con_dependientes(x);
+  }
+}
+
+void elimina_lugares_de(elem* p) {
+  if (!p) return;
+  for (;;) {
+    borra_marcas();
+    marca_descendientes(p);
+    elem* l = p->sig;
+    while (l && !(l->tipo == k_lugar_geometrico && l->padre2 == p && marcado(l, &elem::marca))) l = l->sig;
+    if (!l) return;
+    elimina_con_dependientes(l);
+  }
+}
+
+// --- marks -------------------------------------------------------------------
+
+void pon_marca(elem* e, int v) { pon(e, v, &elem::marca); }
+void pon_marca2(elem* e, int v) { pon(e, v, &elem::numero); }
+void borra_marcas() { borra(&elem::marca); }
+void borra_marcas2() { borra(&elem::numero); }
+void marca_descendientes(elem* e) {
+  if (e) marca_desc(e, &elem::marca);
+}
+void marca_descendientes2(elem* e) {
+  if (e) marca_desc(e, &elem::numero);
+}
+void pasada_marcas(elem* e) {
+  if (e) pasada(e, &elem::marca);
+}
+void pasada_marcas2(elem* e) {
+  if (e) pasada(e, &elem::numero);
+}
+
+namespace {
+
+// Walks the ancestors with an explicit stack: a long chain of dependent
+// points must not exhaust the call stack.
+template <class Padres> void marca_hacia_atras(elem* e, Padres&& padres) {
+  if (!e) return;
+  std::unordered_set<const elem*> vistos;
+  std::vector<elem*> pila{e};
+  while (!pila.empty()) {
+    elem* x = pila.back();
+    pila.pop_back();
+    if (!vistos.insert(x).second) continue;
+    pon_marca2(x, 1);
+    padres(x, [&](elem* p) {
+      if (p && !vistos.count(p)) pila.push_back(p);
+    });
+  }
+}
+
+}  // namespace
+
+void marca_ascendientes(elem* e) {
+  marca_hacia_atras(e, [](elem* x, auto&& sigue) {
+    recorre_dependencias(x, sigue);
+    // Records with a class list may still carry parents of their own.
+    if (usa_lista_de_clase(x)) {
+      sigue(x->padre1);
+      sigue(x->padre2);
+      sigue(x->padre3);
+    }
+    sigue(x->colorpar);
+  });
+}
+
+void marca_ascendientes_geom(elem* e) {
+  marca_hacia_atras(e, [](elem* x, auto&& sigue) {
+    switch (x->registro) {
+      case reg_poligono: case reg_conica:
+        recorre_dependencias(x, sigue);
+        return;
+      case reg_curva:
+        if (x->tipo == k_lugar_geometrico) {
+          sigue(x->padre1);
+          return;
+        }
+        break;
+      case reg_elem: case reg_funcion: case reg_tabla: case reg_ejes: case reg_coordenadas:
+      case reg_ecuacion: case reg_texto: case reg_nombre: case reg_comprop: case reg_parametro:
+      case reg_boton: case reg_imagen:
+        break;
+    }
+    for (elem* p : {x->padre1, x->padre2, x->padre3})
+      if (p && clase_de(p) != clase_numero) sigue(p);
+  });
+}

@@ -1,0 +1,66 @@
+// Point and vector primitives: distances, points derived from points, angles,
+// positions on arcs, measures of circles and polygons, coordinates on axes and
+// the point-in-box tests. Plain values in, plain values out; nothing here
+// allocates or touches a list.
+//
+// Operations that can fail return 1 with the result in their out argument, or
+// 0 leaving it as it was.
+#pragma once
+
+#include "kernel/elementos.h"
+
+// Two points p1, p2. The same form stands for a segment (p1 to p2), a line
+// (through both) and a ray (from p1 through p2). A box uses it too: p1 the
+// top-left corner (left x, top y), p2 the bottom-right (right x, bottom y).
+struct segmento {
+  punto p1;
+  punto p2;
+};
+
+inline constexpr double pi = 3.141592653589793;
+inline constexpr double grados_por_radian = 180.0 / pi;
+inline constexpr double gradianes_por_radian = 200.0 / pi;
+
+// Distances and comparisons.
+double distancia(punto P, punto Q);
+double distancia_2(punto P, punto Q);
+int puntos_distintos(punto P, punto Q);
+double distancia_a_circunferencia(punto Q, punto C, punto P);
+double producto_escalar(punto u, punto v);
+int mas_horizontal(punto P, punto Q);
+
+// Points from points.
+punto punto_a_distancia(punto P, punto Q, double d);
+segmento segmento_unitario(segmento S);
+punto punto_medio(punto A, punto B);
+punto simetrico_central(punto P, punto C);
+punto punto_homotetico(punto O, punto P, double k);
+int punto_inverso(punto O, punto P, double k, punto& out);
+punto gira_punto(punto C, punto P, double a);
+punto punto_en_circunferencia(const elem* e, double a);
+int circuncentro(punto A, punto B, punto C, punto& out);
+
+// Angles. angulo_orientado gives the counter-clockwise turn at V from the arm
+// V->B to the arm V->A, in [0, 2*pi).
+int angulo_orientado(punto A, punto V, punto B, double& out);
+int angulo(punto A, punto V, punto B, double& out);
+int compara_angulos(punto P1, punto P2, punto P3, punto V);
+int puntos_alineados(punto A, punto B, punto C);
+
+// Positions on lines and arcs.
+double abscisa(punto D, punto O, punto X);
+int esta_en_arco_puntos(punto P, punto A, punto M, punto C);
+int esta_en_arco(const elem* e, punto P);
+punto punto_en_arco_fraccion(const elem* e, double t);
+double angulos_arco(const elem* e, punto P);
+int longitud_arco_elemento(const elem* e, double& out);
+
+// Measures of elements, in world units.
+double area_circulo(punto C, punto P);
+double area_poligono(const elem* e);
+double perimetro_poligono(const elem* e);
+punto coordenadas_en_ejes(const elem* e, punto P);
+
+// Box tests, with a margin of 1.0 world unit on every side.
+int punto_en_caja(punto P, segmento caja);
+int punto_en_caja_segmento(punto P, segmento S);

@@ -1,0 +1,19 @@
+// Stand-ins for operations the factory and the list code call that are not
+// in place yet. Each keeps the signature of the real operation and does the
+// least that keeps callers sound; they go when the real ones arrive.
+#pragma once
+
+#include "kernel/elementos.h"
+
+namespace plataforma {
+class TCanvas;
+}
+
+// The range of a function graph from the current view.
+void rango_visible(elem* grafica);
+
+// Screen pixel of the drawing area to world point.
+punto a_mundo(int px, int py);
+// World point at the middle of the drawing area and its distance to the
+// view's lower-left corner.
+void centro_vista(plataforma::TCanvas* lienzo, punto& V, double& dV);

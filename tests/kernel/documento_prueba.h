@@ -1,0 +1,108 @@
+// A fresh current document for kernel tests, and a short way to build
+// elements through the factory as the construction code does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "kernel/documento.h"
+#include "kernel/estado.h"
+#include "kernel/fabrica.h"
+#include "kernel/listas.h"
+#include "kernel/memoria.h"
+
+class DocumentoPrueba : public ::testing::Test {
+ protected:
+  Documento_orva doc;
+  Documento_orva* anterior = nullptr;
+  TForm1_datos datos;
+  TForm1_datos* datos_anteriores = nullptr;
+
+  void SetUp() override {
+    anterior = doc_actual;
+    doc_actual = &doc;
+    datos_anteriores = datos_form1;
+    datos_form1 = &datos;
+    limpia_estado();
+  }
+
+  void TearDown() override {
+    borra_elementos(doc.primero(), doc.ultimo());
+    limpia_estado();
+    doc_actual = anterior;
+    datos_form1 = datos_anteriores;
+  }
+
+  static void limpia_estado() {
+    lista_eleccion[0] = nullptr;
+    lista_excluidos[0] = nullptr;
+    elem_bajo_cursor[0] = nullptr;
+    num_bajo_cursor = 0;
+    lista_param_calc[0] = nullptr;
+    lista_func_calc[0] = nullptr;
+    elem_senalado = nullptr;
+    boton_pulsado = nullptr;
+    codigo_postfijo[0] = 0;
+    texto_ed_expr.clear();
+    ganchos = ganchos_ventana{};
+    elem_nuevo->padre1 = elem_nuevo->padre2 = elem_nuevo->padre3 = nullptr;
+  }
+
+  // An element of kind `tipo` through the factory, with lista_eleccion set
+  // to `eleccion` as a tool does before creating a multi-parent element.
+  elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr,
+             std::initializer_list<elem*> eleccion = {}) {
+    int i = 0;
+    for (elem* e : eleccion) lista_eleccion[i++] = e;
+    lista_eleccion[i] = nullptr;
+    elem_nuevo->tipo = tipo;
+    elem_nuevo->padre1 = p1;
+    elem_nuevo->padre2 = p2;
+    elem_nuevo->padre3 = p3;
+    elem* e = crea_elemento(elem_nuevo);
+    lista_eleccion[0] = nullptr;
+    return e;
+  }
+
+  elem* punto_libre(double x, double y) {
+    elem_nuevo->x = x;
+    elem_nuevo->y = y;
+    return crea(k_punto_libre);
+  }
+
+  // A calculation over the given variables, as the calculator makes it.
+  elem* calculo(std::initializer_list<elem*> variables, std::initializer_list<elem*> funciones = {}) {
+    int i = 0;
+    for (elem* v : variables) lista_param_calc[i++] = v;
+    lista_param_calc[i] = nullptr;
+    i = 0;
+    for (elem* f : funciones) lista_func_calc[i++] = f;
+    lista_func_calc[i] = nullptr;
+    codigo_postfijo[0] = 1;
+    codigo_postfijo[1] = 0;
+    texto_ed_expr = "a";
+    elem* e = crea(k_calculo);
+    lista_param_calc[0] = nullptr;
+    lista_func_calc[0] = nullptr;
+    return e;
+  }
+
+  int longitud() const {
+    int n = 0;
+    for (const elem* x = doc.lista_elementos.primero; x; x = x->sig) ++n;
+    return n;
+  }
+
+  bool en_lista(const elem* e) const {
+    for (const elem* x = doc.lista_elementos.primero; x; x = x->sig)
+      if (x == e) return true;
+    return false;
+  }
+
+  std::string invariantes() const {
+    std::string r = comprueba_lista(doc.lista_elementos.primero, doc.lista_elementos.ultimo);
+    return r.empty() ? comprueba_poseedores() : r;
+  }
+};

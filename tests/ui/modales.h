@@ -1,0 +1,50 @@
+// Answers the modal windows a test runs into: a timer watches for the next
+// modal window and hands it to the test's answer, recording what it said.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/cp1252.h"
+
+struct respuestas_modales {
+  // Texts of the message boxes closed so far (Windows-1252).
+  std::vector<std::string> mensajes;
+  std::vector<QMessageBox::Icon> iconos;
+  // Called for a modal window that is not a message box.
+  std::function<void(QWidget*)> otra;
+  // The button pressed in message boxes.
+  QMessageBox::StandardButton boton = QMessageBox::Ok;
+
+  respuestas_modales() {
+    temporizador_ = std::make_unique<QTimer>();
+    temporizador_->setInterval(10);
+    QObject::connect(temporizador_.get(), &QTimer::timeout, [this] { mira(); });
+    temporizador_->start();
+  }
+
+ private:
+  void mira() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || w->property("respondido").toBool()) return;
+    w->setProperty("respondido", true);
+    if (auto* caja = qobject_cast<QMessageBox*>(w)) {
+      mensajes.push_back(plataforma::de_qstring(caja->text()));
+      iconos.push_back(caja->icon());
+      QAbstractButton* b = caja->button(boton);
+      if (b) b->click();
+      else caja->done(boton);
+      return;
+    }
+    if (otra) {
+      otra(w);
+    }
+  }
+  std::unique_ptr<QTimer> temporizador_;
+};

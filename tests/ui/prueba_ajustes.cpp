@@ -1,0 +1,336 @@
+// The settings file: first start, round trip, damaged files, write failures.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
+#include <memory>
+
+#include "dialogs/v_selidioma.h"
+#include "documents/ajustes.h"
+#include "documents/idiomas.h"
+#include "documents/textos.h"
+#include "kernel/documento.h"
+#include "modales.h"
+#include "platform/texto.h"
+
+namespace {
+
+std::string cp(const char* utf8) { return plataforma::utf8_a_cp1252(utf8); }
+
+// Each case has its own main-window record, settings folder and program
+// folder holding the shipped language files.
+struct entorno_ajustes : ::testing::Test {
+  QTemporaryDir dir;
+  std::unique_ptr<TForm1_datos> datos = std::make_unique<TForm1_datos>();
+  void SetUp() override {
+    datos_form1 = datos.get();
+    textos_por_defecto(datos.get());
+    carpeta_programa = ORVA_FUENTES "/resources/";
+    fichero_opciones = (dir.path() + QStringLiteral("/orva.ini")).toStdString();
+  }
+  QByteArray contenido() {
+    QFile f(QString::fromStdString(fichero_opciones));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+  }
+  void escribe(const QByteArray& b) {
+    QFile f(QString::fromStdString(fichero_opciones));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+  }
+};
+
+// The chooser answered with the row holding `nombre`.
+void elige_en_dialogo(respuestas_modales& r, const QString& nombre, int* veces = nullptr) {
+  r.otra = [nombre, veces](QWidget* w) {
+    auto* d = qobject_cast<TV_selidioma*>(w);
+    ASSERT_TRUE(d);
+    if (veces) ++*veces;
+    const auto filas = d->ListBox1->findItems(nombre, Qt::MatchExactly);
+    ASSERT_EQ(filas.size(), 1);
+    d->ListBox1->setCurrentItem(filas[0]);
+    d->Button1->click();
+  };
+}
+
+// Offsets of the layout after the language name and the five fonts.
+qsizetype fin_de_fuentes(const QByteArray& b) {
+  qsizetype p = 8;
+  auto u32 = [&](qsizetype at) {
+    uint32_t v;
+    std::memcpy(&v, b.constData() + at, 4);
+    return v;
+  };
+  p += 4 + u32(p);
+  p += 60;
+  for (int i = 0; i < 5; ++i) p += 4 + u32(p) + 24;
+  return p;
+}
+
+}  // namespace
+
+TEST_F(entorno_ajustes, PrimerArranquePreguntaEscribeYCargaElIdioma) {
+  respuestas_modales r;
+  int veces = 0;
+  elige_en_dialogo(r, QString::fromUtf8("English"), &veces);
+  ASSERT_EQ(carga_opciones(), 1);
+  EXPECT_EQ(veces, 1);
+  EXPECT_TRUE(r.mensajes.empty());
+  EXPECT_EQ(datos->idioma, "English");
+  const QByteArray b = contenido();
+  // "ORVA", 400, the 7-byte name, then the defaults: 140 bytes after the
+  // last of the five default fonts (three "Arial" and "System" and "Arial").
+  EXPECT_EQ(b.left(4), QByteArray("ORVA"));
+  EXPECT_EQ(b.mid(4, 8), QByteArray("\x90\x01\0\0\x07\0\0\0", 8));
+  EXPECT_EQ(b.mid(12, 7), QByteArray("English"));
+  EXPECT_EQ(b.size(), 12 + 7 + 60 + 4 * (4 + 5 + 24) + (4 + 6 + 24) + 140);
+  EXPECT_EQ(b.size() - fin_de_fuentes(b), 140);
+  EXPECT_STREQ(datos->textos_modo[modo_segmento], "Segment through two points");
+  EXPECT_STREQ(datos->mensajes_paso[2], "choose the first point");
+
+  // The next start reads the file and asks nothing.
+  auto otro = std::make_unique<TForm1_datos>();
+  datos_form1 = otro.get();
+  textos_por_defecto(otro.get());
+  ASSERT_EQ(carga_opciones(), 1);
+  EXPECT_EQ(veces, 1);
+  EXPECT_EQ(otro->idioma, "English");
+  EXPECT_STREQ(otro->mensajes[14], "No language files were found");
+}
+
+TEST_F(entorno_ajustes, PrimerArranqueConNombreAcentuado) {
+  respuestas_modales r;
+  elige_en_dialogo(r, QString::fromUtf8("Español"));
+  ASSERT_EQ(carga_opciones(), 1);
+  EXPECT_EQ(datos->idioma, cp("Español"));
+  EXPECT_EQ(contenido().mid(8, 4 + 7), QByteArray("\x07\0\0\0", 4) + QByteArray(cp("Español").c_str()));
+  EXPECT_STREQ(datos->mensajes_paso[2], "elige el primer punto");
+}
+
+TEST_F(entorno_ajustes, SinRespuestaElProgramaTermina) {
+  respuestas_modales r;
+  r.otra = [](QWidget* w) { qobject_cast<TV_selidioma*>(w)->Button2->click(); };
+  EXPECT_EQ(carga_opciones(), 0);
+  ASSERT_EQ(r.mensajes.size(), 1u);
+  EXPECT_EQ(r.mensajes[0], "No se encuentran ficheros de lenguaje");
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(fichero_opciones)));
+}
+
+TEST_F(entorno_ajustes, SinFicherosDeIdiomaUnSoloAviso) {
+  QTemporaryDir vacia;
+  carpeta_programa = vacia.path().toStdString() + "/";
+  respuestas_modales r;
+  EXPECT_EQ(carga_opciones(), 0);
+  EXPECT_EQ(r.mensajes, (std::vector<std::string>{"No se encuentran ficheros de lenguaje"}));
+}
+
+TEST_F(entorno_ajustes, IdiomaGuardadoQueYaNoExisteVuelveAPreguntar) {
+  datos->idioma = "Klingon";
+  ASSERT_EQ(guarda_opciones(1), 1);
+  respuestas_modales r;
+  int veces = 0;
+  elige_en_dialogo(r, QStringLiteral("English"), &veces);
+  ASSERT_EQ(carga_opciones(), 1);
+  EXPECT_EQ(veces, 1);
+  EXPECT_TRUE(r.mensajes.empty());
+  EXPECT_EQ(datos->idioma, "English");
+  EXPECT_EQ(contenido().mid(12, 7), QByteArray("English"));
+}
+
+TEST_F(entorno_ajustes, EscribirLeerEscribirDaLosMismosBytes) {
+  opciones_por_defecto(1);
+  datos->idioma = "English";
+  datos->color_seleccion = 0x123456;
+  datos->tam_plano = 4567.25;
+  datos->ver_edicion = 0;
+  datos->fuente_nombres.Name = "Courier New";
+  datos->fuente_nombres.Bold = true;
+  datos->fuente_lista.StrikeOut = true;
+  datos->tam_marca_angulo = 0.25;
+  dist_deteccion = 12;
+  dist_nombre = 70;
+  puntos_lugar_nuevo = 500;
+  datos->opciones_doc_nuevo[2] = 55;
+  datos->color_clase[clase_arco] = 0x00FF00;
+  datos->estilo_clase[clase_angulo] = 3;
+  datos->estilo_clase[clase_segmento] = 4;
+  ASSERT_EQ(guarda_opciones(1), 1);
+  const QByteArray primero = contenido();
+  opciones_por_defecto(1);
+  EXPECT_EQ(datos->color_seleccion, 0xFFAAAA);
+  ASSERT_EQ(existe_opciones(), 1);
+  ASSERT_EQ(lee_opciones(), 1);
+  EXPECT_EQ(datos->fuente_nombres.Name, "Courier New");
+  EXPECT_EQ(datos->estilo_clase[clase_vector], 4);  // vectors follow segments
+  EXPECT_EQ(puntos_lugar_nuevo, 500);
+  ASSERT_EQ(guarda_opciones(1), 1);
+  EXPECT_EQ(contenido(), primero);
+}
+
+TEST_F(entorno_ajustes, FicheroTruncadoNoEsValidoYNoCambiaNada) {
+  datos->idioma = "English";
+  const QByteArray bueno = bytes_opciones(1);
+  datos->color_seleccion = 0x010203;
+  for (qsizetype n = 0; n < bueno.size(); ++n) {
+    ASSERT_EQ(lee_bytes_opciones(bueno.left(n)), 0) << n;
+    ASSERT_EQ(datos->color_seleccion, 0x010203) << n;
+  }
+  EXPECT_EQ(lee_bytes_opciones(bueno), 1);
+  EXPECT_EQ(datos->color_seleccion, 0xFFAAAA);
+}
+
+TEST_F(entorno_ajustes, LongitudesImposiblesYCabecerasAjenas) {
+  datos->idioma = "English";
+  const QByteArray bueno = bytes_opciones(1);
+  auto con_u32 = [&](qsizetype at, uint32_t v) {
+    QByteArray b = bueno;
+    std::memcpy(b.data() + at, &v, 4);
+    return b;
+  };
+  const qsizetype fuente1 = 12 + 7 + 60;
+  const QByteArray malos[] = {
+      con_u32(8, 41),                   // language name over 40 bytes
+      con_u32(8, 0xFFFFFFFF),           // negative length
+      con_u32(fuente1, 0x7FFFFFFF),     // font name past the end of the file
+      con_u32(fuente1, 1000),
+      con_u32(4, 401),                  // another version
+      QByteArray("ORVB") + bueno.mid(4),
+  };
+  for (const QByteArray& b : malos) EXPECT_EQ(lee_bytes_opciones(b), 0);
+
+  // A file far larger than any settings file is refused before it is read.
+  escribe(bueno + QByteArray(1 << 20, 'x'));
+  EXPECT_EQ(existe_opciones(), 1);
+  EXPECT_EQ(lee_opciones(), 0);
+  // A foreign file makes the first start ask again and replaces it.
+  escribe(QByteArray("ORVB") + bueno.mid(4));
+  EXPECT_EQ(existe_opciones(), 0);
+  respuestas_modales r;
+  elige_en_dialogo(r, QStringLiteral("English"));
+  ASSERT_EQ(carga_opciones(), 1);
+  EXPECT_EQ(contenido().left(4), QByteArray("ORVA"));
+}
+
+TEST_F(entorno_ajustes, ValoresFueraDeRangoTomanSuValorPorDefecto) {
+  datos->idioma = "English";
+  datos->color_ocultos = 0x00FF00;  // in range: survives
+  const QByteArray bueno = bytes_opciones(1);
+  const qsizetype a = 12 + 7;
+  const qsizetype b = fin_de_fuentes(bueno);
+  struct caso {
+    qsizetype at;
+    uint32_t valor;
+  };
+  const caso casos[] = {
+      {a + 16, 7},           // WindowState
+      {a + 24, 0x01000000},  // selection colour
+      {a + 44, 2},           // edit bar shown: 0 or 1 only
+      {b + 12, 1},           // hit distance 2..20
+      {b + 16, 500},         // name distance 20..100
+      {b + 32, 9},           // angle unit 0..2
+      {b + 36, 0},           // pixels per unit 1..1000
+      {b + 44, 9},           // decimals 0..8
+      {b + 48, 5},           // locus points 10..10000
+      {b + 100, 9},          // point style 1..4
+      {b + 128, 4},          // angle style 1..3
+  };
+  QByteArray malo = bueno;
+  for (const caso& c : casos) std::memcpy(malo.data() + c.at, &c.valor, 4);
+  const double nan = std::nan(""), enorme = 1e300;
+  std::memcpy(malo.data() + a + 32, &enorme, 8);   // plane size
+  std::memcpy(malo.data() + b + 4, &nan, 8);       // angle mark
+  dist_deteccion = 3;
+  ASSERT_EQ(lee_bytes_opciones(malo), 1);
+  EXPECT_EQ(datos->ventana_guardada[4], 2);
+  EXPECT_EQ(datos->color_seleccion, 0xFFAAAA);
+  EXPECT_EQ(datos->color_ocultos, 0x00FF00);
+  EXPECT_EQ(datos->ver_edicion, 1);
+  EXPECT_EQ(dist_deteccion, 8);
+  EXPECT_EQ(dist_nombre, 50);
+  EXPECT_EQ(datos->opciones_doc_nuevo[1], 0);
+  EXPECT_EQ(datos->opciones_doc_nuevo[2], 40);
+  EXPECT_EQ(datos->num_decimales, 2);
+  EXPECT_EQ(puntos_lugar_nuevo, 80);
+  EXPECT_EQ(datos->estilo_clase[clase_punto], 1);
+  EXPECT_EQ(datos->estilo_clase[clase_angulo], 1);
+  EXPECT_EQ(datos->tam_plano, 3000.0);
+  EXPECT_EQ(datos->tam_marca_angulo, 0.13);
+}
+
+TEST_F(entorno_ajustes, FuentesNombreCortadoYEstilosSoloCon1) {
+  datos->idioma = "English";
+  datos->fuente_texto.Name = std::string(31, 'n');
+  QByteArray b = bytes_opciones(1);
+  const qsizetype f1 = 12 + 7 + 60;
+  // Make the first font's name 40 characters and its bold word 2.
+  QByteArray nombre(40, 'n');
+  const uint32_t cuarenta = 40, dos = 2, uno = 1;
+  b.replace(f1, 4 + 31, QByteArray(reinterpret_cast<const char*>(&cuarenta), 4) + nombre);
+  std::memcpy(b.data() + f1 + 4 + 40 + 8, &dos, 4);
+  std::memcpy(b.data() + f1 + 4 + 40 + 12, &uno, 4);
+  ASSERT_EQ(lee_bytes_opciones(b), 1);
+  EXPECT_EQ(datos->fuente_texto.Name, std::string(31, 'n'));
+  EXPECT_FALSE(datos->fuente_texto.Bold);
+  EXPECT_TRUE(datos->fuente_texto.Italic);
+}
+
+TEST_F(entorno_ajustes, UnFalloDeEscrituraSeDiceYNoEstropeaElFichero) {
+  datos->idioma = "English";
+  ASSERT_EQ(guarda_opciones(1), 1);
+  const QByteArray antes = contenido();
+  // The folder cannot take the temporary file: its path is a plain file.
+  QFile bloqueo(dir.path() + QStringLiteral("/bloqueo"));
+  ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));
+  bloqueo.close();
+  const std::string bueno = fichero_opciones;
+  fichero_opciones = (dir.path() + QStringLiteral("/bloqueo/orva.ini")).toStdString();
+  EXPECT_EQ(guarda_opciones(1), 0);
+  // The Save options command reports it.
+  respuestas_modales r;
+  r.boton = QMessageBox::Yes;
+  EXPECT_EQ(orden_guardar_opciones(), 0);
+  EXPECT_EQ(r.mensajes, (std::vector<std::string>{cp("¿ Guardar las opciones actuales ?"),
+                                                  "error de escritura"}));
+  fichero_opciones = bueno;
+  EXPECT_EQ(contenido(), antes);
+}
+
+TEST_F(entorno_ajustes, GuardarOpcionesConFondoBlanco) {
+  Documento_orva doc;
+  doc.color_fondo = 0xFFFFFF;
+  doc.pixeles_unidad = 25;
+  doc_actual = &doc;
+  datos->idioma = "English";
+  respuestas_modales r;
+  r.boton = QMessageBox::Yes;
+  ASSERT_EQ(orden_guardar_opciones(), 1);
+  EXPECT_EQ(datos->color_fondo_nuevo, 0xFFFFFF);
+  EXPECT_EQ(datos->opciones_doc_nuevo[2], 25);
+  opciones_por_defecto(1);
+  ASSERT_EQ(lee_opciones(), 1);
+  EXPECT_EQ(datos->color_fondo_nuevo, 0xFFFFFF);
+  // Restoring the defaults resets the document but not the new-document
+  // defaults.
+  opciones_por_defecto(0);
+  EXPECT_EQ(doc.color_fondo, 0);
+  EXPECT_EQ(doc.unidad_long, 1);
+  EXPECT_EQ(datos->color_fondo_nuevo, 0xFFFFFF);
+  doc_actual = nullptr;
+}
+
+TEST(RutaOpciones, CarpetaDeDatosDelUsuario) {
+  QTemporaryDir dir;
+  const QByteArray antes = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+  ruta_opciones();
+  EXPECT_EQ(fichero_opciones, (dir.path() + QStringLiteral("/Orvasoft/ORVA 4/orva.ini")).toStdString());
+  EXPECT_TRUE(QDir(dir.path() + QStringLiteral("/Orvasoft/ORVA 4")).exists());
+  qputenv("XDG_DATA_HOME", antes);
+  std::string d;
+  directorio_de("/a/b/c.orv", d);
+  EXPECT_EQ(d, "/a/b/");
+  directorio_de("c.orv", d);
+  EXPECT_EQ(d, "");
+}
