@@ -7,10 +7,6 @@
 
 struct Documento_orva;
 
-// Settings file: read it (or ask the language and write it) and apply it.
-void carga_opciones();
-void aplica_opciones();
-
 // Open documents.
 int abre_documento(const std::string& ruta);
 Documento_orva* nuevo_documento(int pon_titulo);

@@ -7,32 +7,6 @@
 #include "kernel/recalculo.h"
 #include "platform/colores.h"
 
-void pon_filtro(int32_t* filtro, const uint16_t* patron) {
-  for (int c = 0; c < num_clases; ++c) filtro[c] = patron[c] > 0 ? 1 : 0;
-}
-
-void filtro_categoria(int32_t c, int32_t* filtro) {
-  for (int k = 0; k < num_clases; ++k) filtro[k] = 0;
-  switch (c) {
-    case clase_punto:
-      for (int k = clase_punto; k <= clase_arco; ++k) filtro[k] = 1;
-      filtro[clase_conica] = 1;
-      filtro[clase_vector] = 1;
-      break;
-    case clase_recta:
-      filtro[clase_recta] = 1;
-      filtro[clase_ejes] = 1;
-      break;
-    case clase_numero:
-      filtro[clase_numero] = 1;
-      filtro[clase_coordenadas] = 1;
-      break;
-    default:
-      if (c >= 0 && c < num_clases) filtro[c] = 1;
-      break;
-  }
-}
-
 namespace {
 void rellena(plataforma::TBitmap* b, int32_t color) {
   if (!b || b->Empty()) return;

@@ -1,10 +1,13 @@
 #include "mainwindow/form1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPainter>
 
 #include "dialogs/v_inicio.h"
+#include "documents/ajustes.h"
+#include "documents/ayuda.h"
 #include "documents/provisional_form1.h"
 #include "documents/textos.h"
 #include "drawing/provisional_form1.h"
@@ -36,12 +39,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ganchos.repinta = [this] { FormPaint(); };
   ganchos.aplica_textos = [this] { aplica_textos_controles(); };
 
+  FormCreate();
   inicia_programa();
   carga_cursores();
   prepara_menus();
   textos_por_defecto(this);
   inicia_tablas_tipo();
-  carga_opciones();
+  // Without a language the program cannot go on: it ends once the event
+  // loop runs, the remaining steps still being taken.
+  if (!carga_opciones()) QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
   prepara_ventana();
   if (linea_comandos.empty() || abre_documento(linea_comandos) == 0) nuevo_documento(1);
   aplica_opciones();
@@ -107,6 +113,8 @@ void TForm1::inicia_programa() {
   modo_visor = 0;
   Panel3->hide();
   portapapeles_elem.primero = portapapeles_elem.ultimo = nullptr;
+  directorio_programa();
+  ruta_opciones();
 }
 
 void TForm1::pinta_vista(QPainter& p) {
@@ -209,6 +217,7 @@ void TForm1::FormClose() {
   delete titulo_recientes;
   titulo_recientes = nullptr;
   guarda_directorios();
+  cierra_ayuda();
   delete bitmap_dibujo;
   bitmap_dibujo = nullptr;
   delete bitmap_traza;

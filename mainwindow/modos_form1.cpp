@@ -3,9 +3,10 @@
 #include <cstring>
 
 #include "documents/provisional_form1.h"
+#include "drawing/filtros.h"
 #include "drawing/provisional_form1.h"
 #include "kernel/patrones.h"
-#include "kernel/provisional_form1.h"
+#include "kernel/listas.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/cursores.h"
 #include "mainwindow/form1.h"
@@ -70,7 +71,7 @@ void TForm1::reinicia_construccion() {
   num_elegidos = 0;
   lista_excluidos[0] = nullptr;
   if (modo == modo_macro_aplicar && macro_actual) {
-    int32_t c = macro_actual->clases.empty() ? -1 : macro_actual->clases[0];
+    int c = macro_actual->clases.empty() ? -1 : macro_actual->clases[0];
     filtro_categoria(c, filtro_actual);
   } else {
     std::memcpy(patron_actual, patron_modo[modo], sizeof patron_actual);

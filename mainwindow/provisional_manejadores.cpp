@@ -16,7 +16,6 @@ void TForm1::FormResize() {
   if (modo_visor) coloca_panel_visor();
   coloca_paneles();
 }
-void TForm1::FormCreate() {}
 
 // Timers.
 void TForm1::parpadeo() {}
@@ -42,18 +41,13 @@ void TForm1::GuardarComoClick(QObject*) {}
 void TForm1::M_cerrardocClick(QObject*) {}
 void TForm1::M_cerrartodoClick(QObject*) {}
 void TForm1::Imprimir1Click(QObject*) {}
-void TForm1::M_idiomaClick(QObject*) {}
 void TForm1::M_op_origClick(QObject*) {}
-void TForm1::M_op_saveClick(QObject*) {}
 void TForm1::M_borrar_recientesClick(QObject*) {}
 void TForm1::abre_reciente(QObject*) {}
 void TForm1::M_documentoClick(QObject*) {}
 void TForm1::M_doc_sigClick(QObject*) {}
 void TForm1::M_doc_antClick(QObject*) {}
 void TForm1::M_listadocClick(QObject*) {}
-void TForm1::Contenidos_hlpClick(QObject*) {}
-void TForm1::Pagact_hlpClick(QObject*) {}
-void TForm1::M_novedadesClick(QObject*) {}
 
 // Edit commands, clipboard, export, palettes.
 void TForm1::M_undoClick(QObject*) {}

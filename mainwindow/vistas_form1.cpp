@@ -9,6 +9,7 @@
 #include <QPrinter>
 
 #include "documents/provisional_form1.h"
+#include "drawing/filtros.h"
 #include "drawing/provisional_form1.h"
 #include "kernel/memoria.h"
 #include "mainwindow/cliente.h"

@@ -8,8 +8,10 @@
 #include "dialogs/v_inicio.h"
 #include "mainwindow/arranque.h"
 #include "mainwindow/form1.h"
+#include "ventana_prueba.h"
 
 TEST(Arranque, SinArgumentoAbreUnDocumentoEnModoMoverYEsperaAlTemporizador) {
+  prepara_ajustes_prueba();
   arranca_programa("");
   ASSERT_NE(Form1, nullptr);
   ASSERT_NE(V_inicio, nullptr);
@@ -54,6 +56,7 @@ TEST(Arranque, LaLineaDeComandosEsUnaSolaRutaSinLimite) {
 }
 
 TEST(Arranque, UnaRutaQueNoSeAbreDejaUnDocumentoNuevo) {
+  prepara_ajustes_prueba();
   arranca_programa("/no/existe.ORV");
   EXPECT_EQ(linea_comandos, "/no/existe.ORV");
   ASSERT_NE(documentos[0], nullptr);

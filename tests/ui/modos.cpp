@@ -2,6 +2,7 @@
 // each, and the rules of switching modes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -117,6 +118,8 @@ const fila_modo tabla_modos[] = {
 TEST(Modos, CadaModoTieneSuCursorSuTextoYSuFiltro) {
   ventana_prueba v;
   ASSERT_EQ(std::size(tabla_modos), static_cast<size_t>(num_modos));
+  // Without prompts the status bar shows the mode's hint alone.
+  std::memset(v.f->mensajes_paso, 0, sizeof v.f->mensajes_paso);
   for (const auto& m : tabla_modos) {
     SCOPED_TRACE("modo " + std::to_string(m.modo));
     std::string texto = "texto del modo " + std::to_string(m.modo);
