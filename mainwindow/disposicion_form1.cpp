@@ -357,9 +357,9 @@ void TForm1::prepara_ventana() {
   Qt::WindowStates estado = v[4] == 2 ? Qt::WindowMaximized : v[4] == 1 ? Qt::WindowMinimized : Qt::WindowNoState;
   setWindowState(estado);
   colocacion_normal[4] = v[4];
-  QPalette pal = cliente->palette();
-  pal.setColor(QPalette::Window, plataforma::a_qcolor(color_fondo_nuevo));
-  cliente->setPalette(pal);
+  // The window's own colour; the bars keep the button face.
+  color_ventana = plataforma::a_qcolor(color_fondo_nuevo);
+  if (bitmap_dibujo && !bitmap_dibujo->Empty()) bitmap_dibujo->imagen().fill(color_ventana);
   desplazando_vista = 0;
   arrastrando = 0;
   Panel1->setVisible(ver_botones != 0);

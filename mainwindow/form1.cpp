@@ -130,7 +130,7 @@ void TForm1::pinta_vista(QPainter& p) {
   rect_pintado[7] = h;
   // What the view bitmap does not cover (a window wider than the screen)
   // shows the window's colour.
-  p.fillRect(cliente->rect(), cliente->palette().color(QPalette::Window));
+  p.fillRect(cliente->rect(), color_ventana);
   if (bitmap_dibujo && !bitmap_dibujo->Empty()) p.drawImage(QPoint(ox, oy), bitmap_dibujo->imagen(), QRect(0, 0, w, h));
 }
 

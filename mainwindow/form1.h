@@ -151,6 +151,9 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   QWidget* V_lista = nullptr;
   QWidget* V_listadoc = nullptr;
 
+  // The colour of the window behind the view.
+  QColor color_ventana = Qt::white;
+
   // The cursor number now shown over the drawing area (0: the arrow).
   int cursor_en_uso = 0;
 
