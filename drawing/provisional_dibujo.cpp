@@ -1,7 +1,7 @@
-// Minimal bodies for the operations declared in provisional_dibujo.h. The
-// geometry ones compute what their owners' versions compute, without every
-// refinement; the text drawers, colour by parameter, the hit test and the
-// locus sweep do nothing yet.
+// Minimal bodies for the operations declared in provisional_dibujo.h: the
+// circle test of a conic computes what its owner's version computes; the hit
+// test and the locus sweep do nothing yet, and every graph sample may be
+// joined.
 #include "drawing/provisional_dibujo.h"
 
 #include <cmath>
@@ -25,18 +25,6 @@ int recorre_lugar_objeto(plataforma::TCanvas*, curva*, int32_t, double&, punto, 
 int elementos_en_punto(const int32_t*, elem** out, punto) {
   if (out) out[0] = nullptr;
   return 0;
-}
-
-void centro_vista(plataforma::TCanvas* lienzo, punto& v, double& dv) {
-  if (es_lienzo_pantalla(lienzo) && doc_actual) {
-    const double* w = doc_actual->ventana;
-    v = {(w[0] + w[2]) / 2, (w[1] + w[3]) / 2};
-    dv = distancia(v, {w[0], w[3]});
-  } else {
-    const double h = datos_form1->tam_plano / 2;
-    v = {0, 0};
-    dv = distancia(v, {-h, -h});
-  }
 }
 
 void origen_vista(int& x, int& y) {

@@ -1,14 +1,14 @@
 // Stand-ins for operations other parts of the program provide and that the
-// drawers call: the point and line primitives, the intersections, conic and
-// graph helpers, the text and value drawers, colour by parameter, the hit
-// test and two main-window services. Each is declared as its owner will
-// declare it; the bodies in provisional_dibujo.cpp are minimal and go away
+// drawers call: conic, graph and locus helpers, the hit test and a
+// main-window service. Each is declared as its owner will declare it; the bodies in provisional_dibujo.cpp are minimal and go away
 // when the owner's version arrives.
 #pragma once
 
+#include "kernel/constantes.h"
 #include "kernel/elementos.h"
 #include "kernel/interseccion.h"
 #include "kernel/primitivas.h"
+#include "kernel/provisional_fabrica.h"
 
 namespace plataforma {
 class TCanvas;
@@ -27,7 +27,5 @@ int recorre_lugar_objeto(plataforma::TCanvas* lienzo, curva* lugar, int32_t colo
 // Hit test at a world point: fills out (null-terminated) and returns the count.
 int elementos_en_punto(const int32_t* filtro, elem** out, punto p);
 
-// Main-window services: the centre of what is shown and its distance to the
-// view's lower-left corner; the drawing area's origin in client pixels.
-void centro_vista(plataforma::TCanvas* lienzo, punto& v, double& dv);
+// Main-window service: the drawing area's origin in client pixels.
 void origen_vista(int& x, int& y);
