@@ -8,6 +8,7 @@
 #include "dialogs/v_inicio.h"
 #include "documents/ajustes.h"
 #include "documents/ayuda.h"
+#include "documents/ficheros.h"
 #include "documents/provisional_form1.h"
 #include "documents/textos.h"
 #include "drawing/redibujo.h"
