@@ -23,4 +23,3 @@ void guarda_recientes();
 void guarda_directorios();
 
 // The macros of every open document.
-void libera_todas_macros();
