@@ -140,9 +140,9 @@ void dibuja_texto_pantalla(TCanvas* l, texto* t, punto_pantalla s, int lineas, i
     base_linea[static_cast<size_t>(i)] = fondo_linea[static_cast<size_t>(i)] - bajo;
   }
 
-  // The pieces. A run whose count reaches past the end of its line goes on
+  // The fragments. A run whose count reaches past the end of its line goes on
   // at the start of the next one with what is left of it (a line end counts
-  // two characters). Every piece lies within its line: a run that has
+  // two characters). Every fragment lies within its line: a run that has
   // nothing left is passed over, and the last run, spent or not, takes what
   // remains of each line, so run counts that do not add up to the text
   // (older files count one character fewer per line) neither loop nor read
