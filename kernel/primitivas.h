@@ -7,6 +7,7 @@
 // 0 leaving it as it was.
 #pragma once
 
+#include "kernel/constantes.h"
 #include "kernel/elementos.h"
 
 // Two points p1, p2. The same form stands for a segment (p1 to p2), a line
@@ -16,10 +17,6 @@ struct segmento {
   punto p1;
   punto p2;
 };
-
-inline constexpr double pi = 3.141592653589793;
-inline constexpr double grados_por_radian = 180.0 / pi;
-inline constexpr double gradianes_por_radian = 200.0 / pi;
 
 // Distances and comparisons.
 double distancia(punto P, punto Q);
