@@ -121,7 +121,7 @@ TEST(RecalculoImagen, AnclajesYVisibilidad) {
   doc_recalculo d;
   elem* p = d.libre(100, 100);
   imagen* im = como<imagen>(d.nuevo(k_bitmap, p));
-  im->bitmap = new plataforma::TBitmap();
+  if (!im->bitmap) im->bitmap = new plataforma::TBitmap();
   im->bitmap->SetSize(40, 20);
   im->subtipo = 5;  // centred on the point
   d.pasa();
