@@ -8,9 +8,10 @@
 #include "kernel/lugar_barrido.h"
 #include "kernel/pendiente.h"
 #include "kernel/primitivas.h"
+#include "drawing/color_parametro.h"
+#include "drawing/provisional_dibujo.h"
 #include "kernel/provisional_lugar.h"
 #include "drawing/dibujo_ejes.h"
-#include "kernel/provisional_primitivas.h"
 #include "kernel/recalculo.h"
 
 int nivel_barrido::actual = 0;

@@ -7,7 +7,13 @@
 #include "kernel/lugar_barrido.h"
 #include "kernel/lugar_geometrico.h"
 #include "kernel/listas.h"
+#include "drawing/dibujo_circulos.h"
+#include "drawing/dibujo_curvas.h"
+#include "drawing/dibujo_lineas.h"
+#include "drawing/color_parametro.h"
+#include "drawing/provisional_dibujo.h"
 #include "kernel/provisional_lugar.h"
+#include "drawing/vista.h"
 #include "kernel/provisional_primitivas.h"
 #include "kernel/recalculo.h"
 

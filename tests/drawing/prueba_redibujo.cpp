@@ -3,6 +3,7 @@
 // World (x, y) is pixel (x, 150 - y).
 #include <gtest/gtest.h>
 
+#include "drawing/dibujo_lineas.h"
 #include "drawing/dibujo_previos.h"
 #include "fixture_dibujo.h"
 
@@ -113,6 +114,24 @@ TEST_F(Redibujo, PrinterTurnsLightGreysBlackAndSizesPointsByItsResolution) {
   // 96 dots per inch: one dot per point, a disc of 3.
   EXPECT_EQ(im.pixel(51, 30), qRgb(0, 0, 0));
   EXPECT_EQ(im.pixel(52, 30), blanco);
+  // 600 dots per inch: 8 dots per point, a square of 15.
+  QImage fino(ancho, alto, QImage::Format_RGB32);
+  fino.fill(Qt::white);
+  fino.setDotsPerMeterX(23622);
+  fino.setDotsPerMeterY(23622);
+  plataforma::TCanvas impresora(&fino);
+  impresora.pon_suavizado(false);
+  lienzo_impresora = &impresora;
+  imprime_punto(0, 1, {50, 75});
+  impresora.termina();
+  lienzo_impresora = nullptr;
+  EXPECT_EQ(impresora.ppp_x(), 600);
+  int n = 0;
+  for (int y = 0; y < alto; ++y)
+    for (int x = 0; x < ancho; ++x) n += fino.pixel(x, y) != blanco;
+  EXPECT_EQ(n, 15 * 15);
+  EXPECT_NE(fino.pixel(43, 68), blanco);
+  EXPECT_NE(fino.pixel(57, 82), blanco);
 }
 
 TEST_F(Redibujo, AnglesTooSmallOrWithShortArmsDrawNoMark) {
