@@ -306,4 +306,43 @@ TEST_F(Derivadas, RedefinirUnPuntoConservaLasInvariantes) {
   }
 }
 
+// The locus of the midpoint of (0, 0) and a point on the circle of centre
+// (100, 0) and radius 80 is the circle of centre (50, 0) and radius 40.
+TEST_F(Derivadas, TodasLasInterseccionesDeUnLugar) {
+  elem* circ = crea(k_circunferencia_centro_punto, punto_libre(100, 0), punto_libre(180, 0));
+  elem_nuevo->y2 = 0.5;
+  elem* motor = crea(k_punto_en_elemento, circ);
+  elem* medio = crea(k_punto_medio, punto_libre(0, 0), motor);
+  elem* lugar = crea(k_lugar_geometrico, medio, motor);
+  elem* recta = crea(k_recta_por_2_puntos, punto_libre(50, -100), punto_libre(50, 100));
+  elem* lejos = crea(k_recta_por_2_puntos, punto_libre(500, -100), punto_libre(500, 100));
+  recalcula_todo();
+
+  elem* antes = doc.ultimo();
+  elem_nuevo->padre1 = recta;  // either order: the curve goes first
+  elem_nuevo->padre2 = lugar;
+  ASSERT_EQ(crea_intersecciones(elem_nuevo), 2);
+  recalcula_todo();
+  const std::vector<elem*> v = despues_de(antes);
+  ASSERT_EQ(v.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const elem* p = v[static_cast<size_t>(i)];
+    EXPECT_EQ(p->tipo, k_punto_interseccion);
+    EXPECT_EQ(p->padre1, lugar);
+    EXPECT_EQ(p->padre2, recta);
+    EXPECT_EQ(p->subtipo, 42);
+    EXPECT_EQ(p->subtipo2, i);
+    ASSERT_TRUE(p->definido);
+    EXPECT_NEAR(p->x, 50.0, 1e-6);
+    EXPECT_NEAR(std::fabs(p->y), 40.0, 0.05);
+  }
+  EXPECT_NEAR(std::fabs(v[0]->y - v[1]->y), 80.0, 0.1);
+
+  elem_nuevo->padre1 = lugar;
+  elem_nuevo->padre2 = lejos;
+  EXPECT_EQ(crea_intersecciones(elem_nuevo), 0);
+  EXPECT_EQ(doc.ultimo(), v.back()) << "nothing built without a common point";
+  EXPECT_EQ(invariantes(), "");
+}
+
 }  // namespace
