@@ -10,7 +10,6 @@ using plataforma::estilo_pluma;
 using plataforma::TCanvas;
 
 namespace {
-constexpr double pi = 3.141592653589793;
 // No chain of chords is longer than this many links, whatever the input.
 constexpr int max_cuerdas = 200000;
 

@@ -8,7 +8,6 @@
 #include "kernel/estado.h"
 
 namespace {
-constexpr double pi = 3.141592653589793;
 
 constexpr int cuenta_estrellas() {
   int c = 0;

@@ -7,31 +7,11 @@
 #pragma once
 
 #include "kernel/elementos.h"
+#include "kernel/interseccion.h"
 
 namespace plataforma {
 class TCanvas;
 }
-
-// Two points: a segment, or the line or ray through them.
-struct segmento {
-  punto p1;
-  punto p2;
-};
-
-// Point primitives.
-double distancia(punto p, punto q);
-int angulo_orientado(punto a, punto v, punto b, double& out);
-punto gira_punto(punto c, punto p, double a);
-// Box given as its top-left then its bottom-right corner.
-int punto_en_caja(punto p, segmento caja);
-int circuncentro(punto a, punto b, punto c, punto& out);
-int esta_en_arco_puntos(punto p, punto a, punto m, punto c);
-
-// Crossings.
-int corta_segmentos(segmento s1, segmento s2, punto& out);
-int corta_recta_segmento(segmento l, segmento s, punto& out);
-int corta_segmento_semirrecta(segmento r, segmento s, punto& out);
-int corta_circunferencias(punto c1, punto q1, punto c2, punto q2, punto& p1, punto& p2);
 
 // Conics, graphs and loci.
 int centro_circunferencia(const double coeficientes[6], punto& centro);
@@ -54,9 +34,6 @@ void dibuja_tabla(plataforma::TCanvas* lienzo, elem* e, int32_t color);
 void dibuja_boton(plataforma::TCanvas* lienzo, elem* e, int32_t color);
 void dibuja_imagen(plataforma::TCanvas* lienzo, elem* e, int32_t estilo);
 void dibuja_panel_variables();
-
-// Hit test at a world point: fills out (null-terminated) and returns the count.
-int elementos_en_punto(const int32_t* filtro, elem** out, punto p);
 
 // Main-window services: the centre of what is shown and its distance to the
 // view's lower-left corner; the drawing area's origin in client pixels.

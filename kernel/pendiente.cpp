@@ -6,7 +6,7 @@
 #include "kernel/listas.h"
 #include "kernel/posiciones.h"
 #include "kernel/listas.h"
-#include "kernel/provisional_primitivas.h"
+#include "drawing/dibujo_ejes.h"
 #include "platform/guarda_fp.h"
 
 namespace {
