@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drawing/deteccion.h"
 #include "drawing/dibujo_circulos.h"
 #include "drawing/dibujo_curvas.h"
 #include "drawing/dibujo_ejes.h"
@@ -14,7 +15,6 @@
 using plataforma::TCanvas;
 
 namespace {
-constexpr double pi = 3.141592653589793;
 constexpr int32_t gris = 0x808080, plata = 0xC0C0C0, blanco = 0xFFFFFF;
 // The smallest area the background clear covers, whatever the screen.
 constexpr int min_borrado = 340;
