@@ -1,7 +1,7 @@
-// Minimal bodies for the operations declared in provisional_dibujo.h. The
-// geometry ones compute what their owners' versions compute, without every
-// refinement; the text drawers, colour by parameter, the hit test and the
-// locus sweep do nothing yet.
+// Minimal bodies for the operations declared in provisional_dibujo.h: the
+// circle test of a conic and the middle of an arc compute what their owners'
+// versions compute; the text drawers, colour by parameter, the hit test and
+// the locus sweep do nothing yet, and every graph sample may be joined.
 #include "drawing/provisional_dibujo.h"
 
 #include <cmath>
@@ -42,18 +42,6 @@ void dibuja_tabla(plataforma::TCanvas*, elem*, int32_t) {}
 void dibuja_boton(plataforma::TCanvas*, elem*, int32_t) {}
 void dibuja_imagen(plataforma::TCanvas*, elem*, int32_t) {}
 void dibuja_panel_variables() {}
-
-void centro_vista(plataforma::TCanvas* lienzo, punto& v, double& dv) {
-  if (es_lienzo_pantalla(lienzo) && doc_actual) {
-    const double* w = doc_actual->ventana;
-    v = {(w[0] + w[2]) / 2, (w[1] + w[3]) / 2};
-    dv = distancia(v, {w[0], w[3]});
-  } else {
-    const double h = datos_form1->tam_plano / 2;
-    v = {0, 0};
-    dv = distancia(v, {-h, -h});
-  }
-}
 
 void origen_vista(int& x, int& y) {
   x = datos_form1->ancho_panel_izquierdo;

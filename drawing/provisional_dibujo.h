@@ -1,13 +1,15 @@
 // Stand-ins for operations other parts of the program provide and that the
-// drawers call: the point and line primitives, the intersections, conic and
-// graph helpers, the text and value drawers, colour by parameter, the hit
-// test and two main-window services. Each is declared as its owner will
+// drawers call: conic, graph and locus helpers, the text and value drawers,
+// colour by parameter, the hit test and a main-window service. Each is declared as its owner will
 // declare it; the bodies in provisional_dibujo.cpp are minimal and go away
 // when the owner's version arrives.
 #pragma once
 
+#include "kernel/constantes.h"
 #include "kernel/elementos.h"
 #include "kernel/interseccion.h"
+#include "kernel/primitivas.h"
+#include "kernel/provisional_fabrica.h"
 
 namespace plataforma {
 class TCanvas;
@@ -35,7 +37,5 @@ void dibuja_boton(plataforma::TCanvas* lienzo, elem* e, int32_t color);
 void dibuja_imagen(plataforma::TCanvas* lienzo, elem* e, int32_t estilo);
 void dibuja_panel_variables();
 
-// Main-window services: the centre of what is shown and its distance to the
-// view's lower-left corner; the drawing area's origin in client pixels.
-void centro_vista(plataforma::TCanvas* lienzo, punto& v, double& dv);
+// Main-window service: the drawing area's origin in client pixels.
 void origen_vista(int& x, int& y);

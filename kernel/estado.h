@@ -101,6 +101,11 @@ struct TForm1_datos {
   int32_t pos_sb_h = 0;
   int32_t pos_sb_v = 0;
 
+  // Bars and views of the main window, and its placement.
+  int32_t barras_antes_visor[3] = {1, 1, 1};
+  int32_t colocacion_normal[5] = {0, 0, 0, 0, 0};  // Height, Width, Top, Left, WindowState
+  int32_t plano_abierto = 0;
+
   TForm1_datos();
   virtual ~TForm1_datos() = default;
 
@@ -128,7 +133,18 @@ extern int raton_abajo[2];
 extern plataforma::TBitmap bitmap_imagen;  // the picture the next picture element copies
 extern boton* boton_pulsado;
 extern int puntos_lugar_nuevo;
+extern int copia_paso_tomada;      // the construction in progress took its undo snapshot
+extern elem** lista_iniciales;     // macro dialog picks, null-terminated, allocated
+extern elem** lista_finales;
 extern elem intersecciones_temp[4];  // candidate intersection points under the cursor
+extern int mueve_seleccion;
+extern int arrastra_ancla;
+extern double desp_arrastre[2];
+extern int origen_desplazamiento[2];
+extern int tras_doble_clic;
+extern int fase_parpadeo;
+// The whole command line, taken as one document path.
+extern std::string linea_comandos;
 extern int dist_deteccion;
 extern int dist_nombre;  // largest distance between a name and its element, pixels
 
@@ -168,6 +184,11 @@ struct ganchos_ventana {
   std::function<void()> aplica_textos;  // copies the text table into the controls
   // The mouse position in the main window's client pixels; false when unknown.
   std::function<bool(int&, int&)> raton_cliente;
+  // The main window's Left, Top, Height, Width and WindowState (0 normal,
+  // 1 minimised, 2 maximised), saved with a document in viewer mode.
+  std::function<void(int32_t (&)[5])> colocacion_ventana;
+  // The caption (UTF-8) of the Documento menu item of documentos[i].
+  std::function<std::string(int)> rotulo_documento;
   // Shows custom cursor n (1..24) over the drawing area, and the cursor number
   // shown now (0 for the arrow).
   std::function<void(int)> pon_cursor;

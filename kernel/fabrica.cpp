@@ -7,10 +7,10 @@
 
 #include "kernel/documento.h"
 #include "kernel/estado.h"
+#include "kernel/expresiones.h"
 #include "kernel/fuentes.h"
 #include "kernel/listas.h"
 #include "kernel/memoria.h"
-#include "kernel/expresiones.h"
 #include "kernel/posiciones.h"
 #include "kernel/primitivas.h"
 #include "drawing/vista.h"
@@ -20,8 +20,6 @@
 #include "platform/colores.h"
 
 namespace {
-
-constexpr double pi = 3.141592653589793;
 
 TForm1_datos& f1() { return *datos_form1; }
 int32_t color_numeros() { return f1().fuente_numeros.Color; }

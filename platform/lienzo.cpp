@@ -180,6 +180,18 @@ void TCanvas::LineTo(int x, int y) {
   const double xmax = ancho() + m, ymax = alto() + m;
   auto dentro = [&](double px, double py) { return px >= -m && py >= -m && px <= xmax && py <= ymax; };
   if (dentro(ax, ay) && dentro(bx, by)) {
+    const int dx = x - a.x, dy = y - a.y;
+    const int mayor = std::abs(dx) >= std::abs(dy) ? dx : dy;
+    if (o == 0.0 && Pen.Width <= 1 && mayor < 0) {
+      // The aliased rasteriser always keeps the end with the smaller
+      // coordinate; a line drawn leftwards or upwards would lose its first
+      // pixel and keep its last. Stop one step short of the end and put the
+      // first pixel in, as LineTo does.
+      const double k = 1.0 / std::abs(mayor);
+      p->drawLine(QPointF(ax, ay), QPointF(bx - dx * k, by - dy * k));
+      p->fillRect(QRect(a.x, a.y, 1, 1), a_qcolor(Pen.Color));
+      return;
+    }
     p->drawLine(QPointF(ax, ay), QPointF(bx, by));
     return;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "drawing/dibujo_circulos.h"
 #include "fixture_dibujo.h"
@@ -121,6 +122,30 @@ TEST_F(Circulos, AngleMarkStyles) {
   }));
   EXPECT_GT(en19, 20);
   EXPECT_GT(en22, 20);
+  // Style 3: arcs at 20 and 23 and a sector of 17; the highlight: arcs at
+  // 19 and 21.
+  struct caso {
+    int estilo;
+    std::vector<double> radios;
+  } casos[] = {{3, {17, 20, 23}}, {-1, {19, 21}}};
+  for (const caso& c : casos) {
+    limpia();
+    dibuja_angulo(lienzo(), 0, c.estilo, -1, 20, a, v, b);
+    std::vector<int> cuenta(c.radios.size(), 0);
+    EXPECT_TRUE(toda_tinta([&](int x, int y) {
+      if (x < 99 || y > 76) return false;  // the quarter between the arms only
+      const double d = std::hypot(x - 100.0, y - 75.0);
+      if ((x <= 100 || y >= 75) && c.estilo == 3) return true;  // the sector's radii
+      bool en_alguno = false;
+      for (size_t i = 0; i < c.radios.size(); ++i)
+        if (std::fabs(d - c.radios[i]) <= 1.0) {
+          ++cuenta[i];
+          en_alguno = true;
+        }
+      return en_alguno;
+    })) << c.estilo;
+    for (int n : cuenta) EXPECT_GT(n, 15) << c.estilo;
+  }
   // Only the quarter between the arms is marked.
   EXPECT_TRUE(toda_tinta([](int x, int y) { return x >= 99 && y <= 76; }));
   limpia();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <QImage>
 
 #include "platform/lienzo.h"
@@ -46,6 +48,16 @@ TEST_F(Lienzo, LineToLeavesOutItsLastPixel) {
   EXPECT_FALSE(tinta(7, 15));
   EXPECT_EQ(c->PenPos().x, 7);
   EXPECT_EQ(cuenta(), 7 + 5);
+  // In every direction the first pixel is drawn and the last is not.
+  const int dirs[][2] = {{10, 0}, {-10, 0}, {0, 10}, {0, -10}, {7, 7}, {-7, -7}, {9, -4}, {-4, 9}, {-9, 3}};
+  for (const auto& d : dirs) {
+    bmp.imagen().fill(Qt::white);
+    c->MoveTo(30, 20);
+    c->LineTo(30 + d[0], 20 + d[1]);
+    EXPECT_TRUE(tinta(30, 20)) << d[0] << "," << d[1];
+    EXPECT_FALSE(tinta(30 + d[0], 20 + d[1])) << d[0] << "," << d[1];
+    EXPECT_EQ(cuenta(), std::max(std::abs(d[0]), std::abs(d[1]))) << d[0] << "," << d[1];
+  }
 }
 
 TEST_F(Lienzo, BoxesLeaveOutTheirRightAndBottomEdge) {

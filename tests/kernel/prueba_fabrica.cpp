@@ -5,7 +5,6 @@
 
 #include "documento_prueba.h"
 #include "kernel/expresiones.h"
-#include "kernel/provisional_fabrica.h"
 #include "kernel/recalculo.h"
 #include "kernel/unidades.h"
 #include "platform/colores.h"
@@ -140,7 +139,7 @@ TEST_F(Fabrica, UnCalculoCopiaElCodigoConSuTerminador) {
   lista_param_calc[2] = nullptr;
   const int32_t codigo[] = {1001, 1002, 7, 0};
   std::memcpy(codigo_postfijo, codigo, sizeof codigo);
-  texto_ed_expr = "a + b";
+  texto_ed_expr = "a + 2";
   tipo_funcion = 0;
   funcion* f = como<funcion>(crea(k_calculo));
   EXPECT_EQ(f->long_codigo, 4);
@@ -149,8 +148,9 @@ TEST_F(Fabrica, UnCalculoCopiaElCodigoConSuTerminador) {
   EXPECT_EQ(f->n_referencias, 2);
   EXPECT_EQ(f->referencias[0], d);
   EXPECT_EQ(f->referencias[1], g);
-  EXPECT_EQ(f->expresion, "a + b");
-  EXPECT_EQ(f->n_celdas, cuenta_constantes("A+B") + 3);
+  EXPECT_EQ(f->expresion, "a + 2");
+  ASSERT_EQ(f->n_celdas, 4);  // result, two references, one literal
+  EXPECT_EQ(f->celdas[3], 2.0);
   EXPECT_EQ(f->subtipo3, dimension_medida(f));
   EXPECT_EQ(invariantes(), "");
 }
