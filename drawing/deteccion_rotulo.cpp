@@ -7,7 +7,9 @@
 #include <string>
 
 #include "drawing/deteccion.h"
-#include "drawing/provisional_deteccion.h"
+#include "drawing/numeros.h"
+#include "drawing/textos.h"
+#include "drawing/textos_formulas.h"
 #include "drawing/vista.h"
 #include "kernel/estado.h"
 #include "platform/lienzo.h"
