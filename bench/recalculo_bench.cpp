@@ -1,6 +1,7 @@
-// One recomputation pass over a 10,000-element document of mixed kinds
-// (points, midpoints, lines, circles, intersections, measures), against a
-// loop that computes the same formulas inline on plain arrays. The counters
+// One recomputation pass (recalcula_lista, as the redraw drivers run it) over
+// a 10,000-element document of mixed kinds (points, midpoints, lines,
+// circles, intersections, measures), against a loop that computes the same
+// formulas inline on plain arrays. The counters
 // give the time per element and the ratio of the two; the goal is a ratio of
 // at most 3.
 #include <benchmark/benchmark.h>
