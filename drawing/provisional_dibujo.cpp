@@ -1,13 +1,11 @@
-// Minimal bodies for the operations declared in provisional_dibujo.h: the
-// hit test finds nothing yet.
+// Minimal body for the main-window service declared in provisional_dibujo.h.
 #include "drawing/provisional_dibujo.h"
 
-#include "kernel/estado.h"
+#include <cmath>
 
-int elementos_en_punto(const int32_t*, elem** out, punto) {
-  if (out) out[0] = nullptr;
-  return 0;
-}
+#include "drawing/vista.h"
+#include "kernel/documento.h"
+#include "kernel/estado.h"
 
 void origen_vista(int& x, int& y) {
   x = datos_form1->ancho_panel_izquierdo;

@@ -1,7 +1,7 @@
 // Stand-ins for operations other parts of the program provide and that the
-// drawers call: the hit test and a main-window service. Each is declared as
-// its owner will declare it; the bodies in provisional_dibujo.cpp are minimal
-// and go away when the owner's version arrives.
+// drawers call: a main-window service. It is declared as its owner will
+// declare it; the body in provisional_dibujo.cpp is minimal and goes away
+// when the owner's version arrives.
 #pragma once
 
 #include "kernel/constantes.h"
@@ -17,8 +17,10 @@ namespace plataforma {
 class TCanvas;
 }
 
-// Hit test at a world point: fills out (null-terminated) and returns the count.
-int elementos_en_punto(const int32_t* filtro, elem** out, punto p);
+// The conic, graph and locus helpers live in kernel/conicas.h,
+// kernel/grafica.h and kernel/lugar_geometrico.h; the text and value
+// drawers, colour by parameter and the placement of value texts in
+// drawing/textos*.h, numeros.h, color_parametro.h and colocacion.h.
 
 // Main-window service: the drawing area's origin in client pixels.
 void origen_vista(int& x, int& y);

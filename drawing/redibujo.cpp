@@ -4,6 +4,7 @@
 
 #include "drawing/color_parametro.h"
 #include "drawing/colocacion.h"
+#include "drawing/deteccion.h"
 #include "drawing/dibujo_circulos.h"
 #include "drawing/dibujo_curvas.h"
 #include "drawing/dibujo_ejes.h"
@@ -219,17 +220,14 @@ void dibuja_todo(TCanvas* l, elem* parada) {
 
 void recalcula_y_dibuja(TCanvas* l, elem* parada, int refresca) {
   hay_bajo_cursor = 0;
-  if (doc_actual)
-    for (elem* e = doc_actual->primero(); e && e != parada; e = e->sig) recalcula(e);
+  if (doc_actual) recalcula_lista(doc_actual->primero(), parada);
   dibuja_todo(l, parada);
   if (refresca) actualiza_bajo_cursor();
 }
 
 void recalcula_marcados_y_dibuja(TCanvas* l, int refresca) {
   hay_bajo_cursor = 0;
-  if (doc_actual)
-    for (elem* e = doc_actual->primero(); e; e = e->sig)
-      if (e->marca) recalcula(e);
+  if (doc_actual) recalcula_marcados(doc_actual->primero());
   dibuja_todo(l, nullptr);
   if (refresca) actualiza_bajo_cursor();
 }

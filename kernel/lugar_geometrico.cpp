@@ -10,7 +10,7 @@
 #include "kernel/primitivas.h"
 #include "drawing/color_parametro.h"
 #include "drawing/provisional_dibujo.h"
-#include "kernel/provisional_lugar.h"
+#include "drawing/deteccion.h"
 #include "drawing/dibujo_ejes.h"
 #include "kernel/recalculo.h"
 

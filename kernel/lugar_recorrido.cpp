@@ -12,9 +12,8 @@
 #include "drawing/dibujo_lineas.h"
 #include "drawing/color_parametro.h"
 #include "drawing/provisional_dibujo.h"
-#include "kernel/provisional_lugar.h"
+#include "drawing/deteccion.h"
 #include "drawing/vista.h"
-#include "kernel/provisional_primitivas.h"
 #include "kernel/recalculo.h"
 
 namespace {
