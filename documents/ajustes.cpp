@@ -12,7 +12,7 @@
 #include "documents/avisos.h"
 #include "documents/idiomas.h"
 #include "documents/provisional_ajustes.h"
-#include "drawing/provisional_ajustes.h"
+#include "drawing/vista.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "platform/colores.h"

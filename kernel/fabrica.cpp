@@ -13,6 +13,7 @@
 #include "kernel/memoria.h"
 #include "kernel/posiciones.h"
 #include "kernel/primitivas.h"
+#include "drawing/vista.h"
 #include "kernel/provisional_fabrica.h"
 #include "kernel/recalculo.h"
 #include "kernel/unidades.h"

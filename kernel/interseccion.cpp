@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "kernel/provisional_primitivas.h"
+#include "drawing/vista.h"
 
 // --- straight constructions -----------------------------------------------------
 

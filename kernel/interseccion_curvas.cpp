@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "kernel/interseccion.h"
-#include "kernel/provisional_primitivas.h"
+#include "drawing/vista.h"
 
 namespace {
 

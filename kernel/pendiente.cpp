@@ -5,8 +5,8 @@
 #include "kernel/documento.h"
 #include "kernel/listas.h"
 #include "kernel/posiciones.h"
+#include "drawing/dibujo_ejes.h"
 #include "kernel/listas.h"
-#include "kernel/provisional_primitivas.h"
 #include "platform/guarda_fp.h"
 
 namespace {

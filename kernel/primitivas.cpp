@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "kernel/interseccion.h"
-#include "kernel/provisional_primitivas.h"
+#include "drawing/dibujo_circulos.h"
 #include "platform/guarda_fp.h"
 
 namespace {

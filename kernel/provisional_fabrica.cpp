@@ -3,19 +3,22 @@
 #include <cctype>
 #include <cmath>
 
+#include "drawing/vista.h"
 #include "kernel/documento.h"
+#include "kernel/estado.h"
 
 // The graph keeps the range its template gave it.
 void rango_visible(elem*) {}
 
-// The main view at one pixel per world unit.
-punto a_mundo(int px, int py) {
-  if (!doc_actual) return punto{static_cast<double>(px), -static_cast<double>(py)};
-  return punto{px + doc_actual->ventana[0], -static_cast<double>(py) + doc_actual->ventana[1]};
-}
-
-// The middle of the document's view window.
-void centro_vista(plataforma::TCanvas*, punto& V, double& dV) {
+// The middle of the document's view window on the view canvases; the
+// origin and the plane's corner on any other canvas (null: the main view).
+void centro_vista(plataforma::TCanvas* lienzo, punto& V, double& dV) {
+  if (lienzo && !es_lienzo_pantalla(lienzo)) {
+    const double h = datos_form1->tam_plano * 0.5;
+    V = punto{};
+    dV = std::hypot(h, h);
+    return;
+  }
   if (!doc_actual) {
     V = punto{};
     dV = 0.0;

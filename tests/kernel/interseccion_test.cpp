@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "figura_prueba.h"
-#include "kernel/provisional_primitivas.h"
+#include "drawing/vista.h"
 
 namespace {
 
