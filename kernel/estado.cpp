@@ -31,6 +31,17 @@ int raton_abajo[2] = {0, 0};
 plataforma::TBitmap bitmap_imagen;
 boton* boton_pulsado = nullptr;
 int puntos_lugar_nuevo = 80;
+int copia_paso_tomada = 0;
+elem** lista_iniciales = nullptr;
+elem** lista_finales = nullptr;
+elem intersecciones_temp[4];
+int mueve_seleccion = 0;
+int arrastra_ancla = 0;
+double desp_arrastre[2] = {0, 0};
+int origen_desplazamiento[2] = {0, 0};
+int tras_doble_clic = 0;
+int fase_parpadeo = 0;
+std::string linea_comandos;
 int dist_deteccion = 8;
 int dist_nombre = 50;
 

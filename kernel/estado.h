@@ -97,6 +97,21 @@ struct TForm1_datos {
   int32_t ancho_panel_izquierdo = 0;  // 0 while the left tool bar is hidden
   int32_t alto_panel_superior = 0;    // 0 while the top tool bar is hidden
 
+  // Bars and views of the main window, and its placement.
+  int32_t ver_botones = 1;
+  int32_t ver_edicion = 1;
+  int32_t ver_estado = 1;
+  int32_t pantalla_completa = 0;
+  int32_t modo_visor = 0;
+  int32_t barras_antes_visor[3] = {1, 1, 1};
+  int32_t ventana_guardada[5] = {0, 0, 600, 800, 0};  // Left, Top, Height, Width, WindowState
+  int32_t colocacion_normal[5] = {0, 0, 0, 0, 0};     // Height, Width, Top, Left, WindowState
+  int32_t botones_grandes = 0;
+  int32_t color_fondo_nuevo = 0xFFFFFF;
+  int32_t plano_abierto = 0;
+  std::string idioma;
+  plataforma::TFont fuente_texto;
+
   TForm1_datos();
   virtual ~TForm1_datos() = default;
 
@@ -124,6 +139,18 @@ extern int raton_abajo[2];
 extern plataforma::TBitmap bitmap_imagen;  // the picture the next picture element copies
 extern boton* boton_pulsado;
 extern int puntos_lugar_nuevo;
+extern int copia_paso_tomada;      // the construction in progress took its undo snapshot
+extern elem** lista_iniciales;     // macro dialog picks, null-terminated, allocated
+extern elem** lista_finales;
+extern elem intersecciones_temp[4];  // candidate intersection points under the cursor
+extern int mueve_seleccion;
+extern int arrastra_ancla;
+extern double desp_arrastre[2];
+extern int origen_desplazamiento[2];
+extern int tras_doble_clic;
+extern int fase_parpadeo;
+// The whole command line, taken as one document path.
+extern std::string linea_comandos;
 extern int dist_deteccion;
 extern int dist_nombre;  // largest distance between a name and its element, pixels
 

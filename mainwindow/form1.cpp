@@ -1,17 +1,218 @@
 #include "mainwindow/form1.h"
 
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+
+#include "dialogs/v_inicio.h"
+#include "documents/provisional_form1.h"
+#include "documents/textos.h"
+#include "drawing/provisional_form1.h"
 #include "kernel/elementos.h"
+#include "kernel/memoria.h"
+#include "mainwindow/cliente.h"
+#include "mainwindow/cursores.h"
+#include "platform/colores.h"
 
 TForm1* Form1 = nullptr;
+TV_inicio* V_inicio = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Form1 = this;
+  datos_anteriores_ = datos_form1;
   datos_form1 = this;
+  setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ORVA"));
+  crea_controles();
+  crea_menus();
+  conecta_botones();
+  // The layout builds the window disabled; the start window's timer enables it.
+  setEnabled(false);
+  texto_estado.clear();
+  idioma.clear();
+
+  ganchos.cursor_modo = [this] { cursor_modo(); };
+  ganchos.pon_estado = [this](const std::string& t, int f) { pon_estado(t, f); };
+  ganchos.repinta = [this] { FormPaint(); };
+  ganchos.aplica_textos = [this] { aplica_textos_controles(); };
+
+  inicia_programa();
+  carga_cursores();
+  prepara_menus();
+  textos_por_defecto(this);
   inicia_tablas_tipo();
-  resize(900, 650);
+  carga_opciones();
+  prepara_ventana();
+  if (linea_comandos.empty() || abre_documento(linea_comandos) == 0) nuevo_documento(1);
+  aplica_opciones();
 }
 
 TForm1::~TForm1() {
+  FormClose();
+  ganchos.cursor_modo = nullptr;
+  ganchos.pon_estado = nullptr;
+  ganchos.repinta = nullptr;
+  ganchos.aplica_textos = nullptr;
+  if (datos_form1 == this) datos_form1 = datos_anteriores_;
   if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::dimensiona_bitmap(plataforma::TBitmap* b) {
+  b->SetSize(ancho_pantalla() + 1, alto_pantalla() + 1);
+  if (doc_actual) {
+    if (b == bitmap_traza) borra_fondo_traza();
+    else b->imagen().fill(plataforma::a_qcolor(doc_actual->color_fondo));
+  }
+}
+
+void TForm1::inicia_programa() {
+  bitmap_dibujo = new plataforma::TBitmap;
+  dimensiona_bitmap(bitmap_dibujo);
+  bitmap_traza = new plataforma::TBitmap;
+  dimensiona_bitmap(bitmap_traza);
+  bitmap_info = new plataforma::TBitmap;
+  bitmap_dibujo->imagen().fill(plataforma::a_qcolor(color_fondo_nuevo));
+  bitmap_traza->imagen().fill(Qt::white);
+
+  fuente_letras_calc.Name = "Arial";
+  fuente_letras_calc.Size = 11;
+  fuente_letras_calc.Bold = fuente_letras_calc.Italic = false;
+  fuente_letras_calc.Underline = fuente_letras_calc.StrikeOut = false;
+
+  auto temporizador = [this](int ms, bool un_disparo, void (TForm1::*h)()) {
+    auto* t = new QTimer(this);
+    t->setInterval(ms);
+    t->setSingleShot(un_disparo);
+    connect(t, &QTimer::timeout, this, h);
+    return t;
+  };
+  temporizador_parpadeo = temporizador(180, false, &TForm1::parpadeo);
+  temporizador_arrastre = temporizador(100, true, &TForm1::fin_retardo_arrastre);
+  temporizador_color = temporizador(200, true, &TForm1::abre_panel_color);
+  temporizador_comp = temporizador(200, true, &TForm1::abre_panel_comp);
+  temporizador_forma = temporizador(200, true, &TForm1::abre_panel_forma);
+  temporizador_boton = temporizador(150, true, &TForm1::fin_pulsacion_boton);
+
+  glifo_color = QPixmap(18, 18);
+  glifo_color.fill(Qt::black);
+
+  // The calculator, the animation bar and the two lists are made by their
+  // own modules, which set V_calc, V_animac, V_lista and V_listadoc.
+  menu_candidatos_popup = new QMenu(this);
+  menu_candidatos_popup->setObjectName(QStringLiteral("menu_candidatos_popup"));
+
+  boton_pulsado = nullptr;
+  for (auto*& d : documentos) d = nullptr;
+  plano_abierto = 0;
+  modo_visor = 0;
+  Panel3->hide();
+  portapapeles_elem.primero = portapapeles_elem.ultimo = nullptr;
+}
+
+void TForm1::pinta_vista(QPainter& p) {
+  const int ox = origen_x(), oy = origen_y();
+  const int w = cliente->width(), h = cliente->height();
+  rect_pintado[0] = ox;
+  rect_pintado[1] = oy;
+  rect_pintado[2] = w + ox;
+  rect_pintado[3] = h + oy;
+  rect_pintado[4] = 0;
+  rect_pintado[5] = 0;
+  rect_pintado[6] = w;
+  rect_pintado[7] = h;
+  // What the view bitmap does not cover (a window wider than the screen)
+  // shows the window's colour.
+  p.fillRect(cliente->rect(), cliente->palette().color(QPalette::Window));
+  if (bitmap_dibujo && !bitmap_dibujo->Empty()) p.drawImage(QPoint(ox, oy), bitmap_dibujo->imagen(), QRect(0, 0, w, h));
+}
+
+// Repainting copies the view at once: the paint happens now, not when the
+// event loop gets round to it.
+void TForm1::FormPaint() {
+  if (cliente && cliente->isVisible()) cliente->repaint();
+}
+
+void TForm1::abre_menu() {
+  hay_bajo_cursor = 0;
+  varios_bajo_cursor = 0;
+  dibuja_todo_vista(nullptr);
+  FormPaint();
+  desplazando_vista = 0;
+  arrastrando = 0;
+  cursor_modo();
+  // The macro menu is rebuilt by the document module when it exists.
+}
+
+void TForm1::cambia_pantalla() {
+  dimensiona_bitmap(bitmap_dibujo);
+  dimensiona_bitmap(bitmap_traza);
+  coloca_botones();
+  FormResize();
+  if (ancho_pantalla() < width()) resize(ancho_pantalla(), height());
+  if (alto_pantalla() < height()) resize(width(), alto_pantalla());
+  int i = 0;
+  while (documentos[i] && documentos[i] != doc_actual) ++i;
+  if (documentos[i] && i < CB_doc->count()) CB_doc->setCurrentIndex(i);
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  if (FormCloseQuery()) {
+    FormClose();
+    e->accept();
+  } else {
+    e->ignore();
+  }
+}
+
+void TForm1::Salir1Click(QObject*) { close(); }
+
+bool TForm1::FormCloseQuery() {
+  int n = 0;
+  while (documentos[n]) ++n;
+  for (int i = 0; i < n; ++i)
+    if (doc_actual && !cierra_documento(doc_actual, 0, 0)) return false;
+  return true;
+}
+
+void TForm1::FormClose() {
+  if (cerrado_) return;
+  cerrado_ = true;
+  // Nothing may tick into the windows and documents about to go.
+  for (QTimer* t : {temporizador_parpadeo, temporizador_arrastre, temporizador_color, temporizador_comp,
+                    temporizador_forma, temporizador_boton})
+    if (t) t->stop();
+  libera_todas_macros();
+  delete[] lista_iniciales;
+  lista_iniciales = nullptr;
+  delete[] lista_finales;
+  lista_finales = nullptr;
+  borra_elementos(portapapeles_elem.primero, portapapeles_elem.ultimo);
+  // Documents left open (the window destroyed without a granted close).
+  while (documentos[0]) cierra_documento(documentos[0], 0, 0);
+  doc_actual = nullptr;
+  delete elem_nuevo;
+  elem_nuevo = nullptr;
+  for (QTimer** t : {&temporizador_parpadeo, &temporizador_arrastre, &temporizador_color, &temporizador_comp,
+                     &temporizador_forma, &temporizador_boton}) {
+    delete *t;
+    *t = nullptr;
+  }
+  for (QWidget** v : {&V_calc, &V_animac, &V_lista, &V_listadoc}) {
+    delete *v;
+    *v = nullptr;
+  }
+  delete V_inicio;
+  V_inicio = nullptr;
+  delete menu_candidatos_popup;
+  menu_candidatos_popup = nullptr;
+  guarda_recientes();
+  delete titulo_recientes;
+  titulo_recientes = nullptr;
+  guarda_directorios();
+  delete bitmap_dibujo;
+  bitmap_dibujo = nullptr;
+  delete bitmap_traza;
+  bitmap_traza = nullptr;
+  delete bitmap_info;
+  bitmap_info = nullptr;
 }

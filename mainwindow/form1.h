@@ -1,9 +1,97 @@
-// The main window.
+// The main window: the program's central object. Its controls and handlers
+// keep the names the rest of the program knows them by.
 #pragma once
 
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
 #include <QMainWindow>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTimer>
 
+#include "kernel/documento.h"
 #include "kernel/estado.h"
+#include "mainwindow/barra_estado.h"
+#include "mainwindow/boton_rapido.h"
+
+class TV_inicio;
+class cliente_form1;
+
+// Tool buttons of the bars, the palettes and the viewer panel.
+#define ORVA_BOTONES(X)                                                                                 \
+  X(B_MuePan) X(B_zoom) X(B_pancom) X(B_todoelem) X(B_pasopaso) X(B_lista) X(B_op_gen) X(B_copia_port) \
+  X(B_anim) X(B_traza) X(B_redefpun) X(B_MacCon) X(B_N_longdist) X(B_N_area) X(B_N_angulo)            \
+  X(B_N_pend) X(B_N_prop) X(B_N_calcular) X(B_N_ejes) X(B_N_ecoord) X(B_puncoord) X(B_rep_pun)        \
+  X(B_N_cuadricula) X(B_N_parametro) X(B_N_funcion) X(B_N_rep_fun) X(B_doc_nuevo) X(B_doc_abrir)      \
+  X(B_doc_guardar) X(B_doc_print) X(B_doc_ant) X(B_doc_sig) X(B_doc_cerrar)                           \
+  X(Sel) X(B_Punto) X(B_Punto_Inter) X(B_Segmento) X(B_Poligono) X(B_Polireg) X(B_Recta) X(B_Rayo)    \
+  X(B_Conica_5p) X(B_Circunf) X(B_Circ2pr) X(B_arco3p) X(B_vector) X(B_Recta_Para) X(B_Recta_Perp)    \
+  X(B_2_Sectriz) X(B_2_div_seg) X(B_Mediatriz) X(B_Lugar_G) X(B_punto_desp) X(B_Punto_Sim)            \
+  X(B_sim_ax) X(B_traslac) X(B_giro) X(B_homotec) X(B_inversion) X(B_comp_1)                          \
+  X(B_elimelem) X(B_vernover) X(B_color) X(B_color_relleno) X(B_edit_forma_punto)                     \
+  X(B_edit_forma_linea) X(B_edit_forma_angulo) X(B_font) X(B_Angulo) X(B_inbitmap) X(B_Texto)         \
+  X(B_N_tabla) X(B_vernoverbot) X(B_movbot) X(B_editelem)                                             \
+  X(B_rojo) X(B_verde) X(B_azul) X(B_violeta) X(B_naranja) X(B_amar) X(B_gris) X(B_blanco) X(B_rgb)   \
+  X(B_rojo2) X(B_verde2) X(B_azul2) X(B_azmarino) X(B_rosado) X(B_amar2) X(B_gris2) X(B_negro)        \
+  X(B_colorpar) X(B_comp_par) X(B_comp_per) X(B_comp_pert) X(B_comp_3pa) X(B_comp_eq)                 \
+  X(B_edit_pnor) X(B_edit_pcruz) X(B_edit_pgran) X(B_edit_pgran2) X(B_edit_linor) X(B_edit_lipun)     \
+  X(B_edit_lipray) X(B_edit_ligran) X(B_edit_ang1) X(B_edit_ang2) X(B_edit_ang3)                      \
+  X(B_visor_movsel) X(B_visor_todoelem) X(B_visor_muepan) X(B_visor_zoom) X(B_visor_anima)            \
+  X(B_visor_pasopaso) X(B_visor_listac) X(B_visor_salirvisor)
+
+// Panels and bevels.
+#define ORVA_PANELES(X)                                                                           \
+  X(Panel1) X(Panel2) X(Panel_bv) X(Panel_bh) X(Panel_color) X(Panel_comp) X(Panel_forma_punto) \
+  X(Panel_forma_linea) X(Panel_forma_angulo) X(Panel3) X(Bevel1) X(Bevel2)
+
+// Menus of the main menu and its submenus.
+#define ORVA_MENUS(X)                                                                                 \
+  X(Archivo1) X(M_abrir_recientes) X(M_opciones) X(Ver1) X(Edicin1) X(Construccin1) X(Numerico1) \
+  X(M_comp) X(M_MacCon) X(M_documento) X(Ayuda1)
+
+// Menu items.
+#define ORVA_ITEMS(X)                                                                                 \
+  X(Nuevo1) X(Abrir1) X(Guardar) X(GuardarComo) X(M_export_dib) X(M_cerrardoc) X(M_cerrartodo)       \
+  X(Imprimir1) X(M_op_impresion) X(M_op_Gen) X(M_op_asp) X(M_op_Let) X(M_idioma) X(M_op_orig)        \
+  X(M_op_save) X(M_borrar_recientes) X(Salir1) X(TodosElem1) X(M_PasoaPaso) X(M_lista) X(MuePan1)    \
+  X(PantallaCom) X(M_zoom) X(M_anim) X(N5) X(BarradeBotones1) X(BotEdit1) X(BarrEst) X(M_modovisor)  \
+  X(M_undo) X(M_cortar) X(M_copiar) X(M_pegar) X(M_ElimSel) X(M_selec_todo) X(M_copia_port)          \
+  X(M_pegar_port) X(Sel1) X(M_editelem) X(M_elimelem) X(M_vernover) X(M_ElimTodo) X(M_redefpun)      \
+  X(M_Angulo) X(M_inbitmap) X(M_Texto) X(M_N_tabla) X(M_vernoverbot) X(M_movbot) X(M_traza)          \
+  X(M_traza_desactivar) X(M_dibtodo) X(M_Punto) X(M_Punto_Inter) X(M_2_div_seg) X(M_Segmento)       \
+  X(M_Poligono) X(M_Polireg) X(M_Recta) X(M_Rayo) X(M_vector) X(M_Recta_Para) X(M_Recta_Perp)        \
+  X(M_2_Sectriz) X(M_Mediatriz) X(M_Conica) X(M_Circunf) X(M_Circ2pr) X(M_arco3p) X(M_Lugar_G)       \
+  X(M_N_longdist) X(M_N_area) X(M_N_angulo) X(M_N_pend) X(M_N_prop) X(M_N_ejes) X(M_N_cuadricula)    \
+  X(M_N_ecoord) X(M_puncoord) X(M_rep_pun) X(M_N_calcular) X(M_N_parametro) X(M_N_funcion)           \
+  X(M_N_rep_fun) X(M_punto_desp) X(M_Punto_Sim) X(M_simax) X(M_traslacion) X(M_giro) X(M_homotecia) \
+  X(M_inversion) X(M_comp_par) X(M_comp_per) X(M_comp_pert) X(M_comp_3pa) X(M_comp_eq) X(M_macros)  \
+  X(M_doc_sig) X(M_doc_ant) X(M_doc_cerrar) X(M_doc_cerrartodo) X(M_listadoc) X(Contenidos_hlp)      \
+  X(Pagact_hlp) X(M_novedades) X(AcercadeORVA1)
+
+// Click handlers (each takes the control that was used).
+#define ORVA_MANEJADORES(X)                                                                            \
+  X(SelClick) X(B_PuntoClick) X(B_Punto_InterClick) X(B_SegmentoClick) X(B_PoligonoClick)             \
+  X(B_PoliregClick) X(B_RectaClick) X(B_Recta_ParaClick) X(B_Recta_PerpClick) X(B_RayoClick)          \
+  X(B_vectorClick) X(B_Conica_5pClick) X(B_CircunfClick) X(B_Circ2prClick) X(B_arco3pClick)           \
+  X(B_2_div_segClick) X(B_MediatrizClick) X(B_2_SectrizClick) X(B_Lugar_GClick) X(B_Punto_SimClick)   \
+  X(B_sim_axClick) X(B_traslacClick) X(B_giroClick) X(B_homotecClick) X(B_inversionClick)             \
+  X(B_puncoordClick) X(B_N_rep_funClick) X(B_punto_despClick) X(B_N_anguloClick) X(B_N_areaClick)     \
+  X(B_N_longdistClick) X(B_N_pendClick) X(B_N_propClick) X(B_N_ejesClick) X(B_N_ecoordClick)          \
+  X(B_N_cuadriculaClick) X(B_zoomClick) X(B_AnguloClick) X(B_N_tablaClick) X(B_redefpunClick)         \
+  X(B_TextoClick) X(B_vernoverbotClick) X(B_movbotClick) X(B_inbitmapClick) X(B_trazaClick)           \
+  X(B_animClick) X(CalcularClick) X(B_N_parametroClick) X(B_N_funcionClick) X(B_rep_punClick)         \
+  X(B_MacConClick) X(Salir1Click) X(BarradeBotones1Click) X(BotEdit1Click) X(BarrEst1Click)           \
+  X(TodosElem1Click) X(PantallaComClick) X(M_modovisorClick) X(Ver1Click) X(Edicin1Click)             \
+  X(B_listaClick) X(AcercadeORVA1Click) X(MuePan1Click) X(M_ElimTodoClick) X(B_NuevoClick)            \
+  X(M_PasoaPasoClick) X(M_op_LetClick) X(M_op_GenClick) X(M_op_aspClick) X(M_op_impresionClick)       \
+  X(AbrirClick) X(GuardarClick) X(GuardarComoClick) X(M_copia_portClick) X(M_cerrardocClick)          \
+  X(M_cerrartodoClick) X(Imprimir1Click) X(M_idiomaClick) X(M_op_origClick) X(M_op_saveClick)         \
+  X(M_borrar_recientesClick) X(abre_reciente) X(M_undoClick) X(M_cortarClick) X(M_copiarClick)        \
+  X(M_pegarClick) X(M_ElimSelClick) X(M_selec_todoClick) X(M_pegar_portClick)                         \
+  X(M_traza_desactivarClick) X(M_dibtodoClick) X(BotEditClick) X(M_compClick) X(M_documentoClick)     \
+  X(M_doc_sigClick) X(M_doc_antClick) X(M_listadocClick) X(Contenidos_hlpClick) X(Pagact_hlpClick)    \
+  X(M_novedadesClick)
 
 class TForm1 : public QMainWindow, public TForm1_datos {
   Q_OBJECT
@@ -11,6 +99,141 @@ class TForm1 : public QMainWindow, public TForm1_datos {
  public:
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
+
+#define ORVA_DECLARA(n) boton_rapido* n = nullptr;
+  ORVA_BOTONES(ORVA_DECLARA)
+#undef ORVA_DECLARA
+#define ORVA_DECLARA(n) QFrame* n = nullptr;
+  ORVA_PANELES(ORVA_DECLARA)
+#undef ORVA_DECLARA
+#define ORVA_DECLARA(n) QMenu* n = nullptr;
+  ORVA_MENUS(ORVA_DECLARA)
+#undef ORVA_DECLARA
+#define ORVA_DECLARA(n) QAction* n = nullptr;
+  ORVA_ITEMS(ORVA_DECLARA)
+#undef ORVA_DECLARA
+  QScrollBar* SB_h = nullptr;
+  QScrollBar* SB_v = nullptr;
+  QComboBox* CB_doc = nullptr;
+  barra_estado* StatusBar1 = nullptr;
+  cliente_form1* cliente = nullptr;  // the client area: bars, drawing area, status bar
+
+  // Recent files.
+  QAction* titulo_recientes = nullptr;
+  QAction* recientes[10] = {};
+
+  // Scratch values of the paint handler: destination left, top, right,
+  // bottom; source x, y; width, height.
+  int32_t rect_pintado[8] = {};
+
+  // Run-time timers.
+  QTimer* temporizador_parpadeo = nullptr;
+  QTimer* temporizador_arrastre = nullptr;
+  QTimer* temporizador_color = nullptr;
+  QTimer* temporizador_comp = nullptr;
+  QTimer* temporizador_forma = nullptr;
+  QTimer* temporizador_boton = nullptr;
+
+  // Candidate menu of an ambiguous click.
+  QMenu* menu_candidatos_popup = nullptr;
+  elem* candidatos_menu[101] = {};
+
+  // Glyph of the colour button after a colour chosen in the colour dialog.
+  QPixmap glifo_color;
+
+  // Internal element clipboard and the view corner at copy time.
+  lista_elem portapapeles_elem;
+  double esquina_portapapeles[2] = {0, 0};
+
+  // The long-lived windows; null until their modules create them.
+  QWidget* V_calc = nullptr;
+  QWidget* V_animac = nullptr;
+  QWidget* V_lista = nullptr;
+  QWidget* V_listadoc = nullptr;
+
+  // The cursor number now shown over the drawing area (0: the arrow).
+  int cursor_en_uso = 0;
+
+  // Start-up.
+  void inicia_programa();
+  void dimensiona_bitmap(plataforma::TBitmap* b);
+  void prepara_menus();
+  void prepara_ventana();
+
+  // Layout, bars and palettes.
+  void coloca_botones();
+  void marca_paleta(boton_rapido* b);
+  void coloca_paneles();
+  void coloca_panel_color(int mostrar);
+  void coloca_panel_comp(int mostrar);
+  void coloca_panel_forma(int mostrar, int cual);
+  void coloca_panel_visor();
+  void aplica_modo_visor();
+  // The alignment of the bars inside the client area.
+  void alinea_controles();
+  int origen_x() const;
+  int origen_y() const;
+
+  // Tool modes.
+  void cambia_modo(int n, boton_rapido* boton);
+  void reinicia_construccion();
+  void cursor_modo();
+  void pon_cursor(int n);
+  void pon_estado(const std::string& texto, int flag);
+  void mensaje_modo();
+  void mensaje_inicial(int i);
+
+  // Painting and window messages.
+  void FormPaint();
+  void pinta_vista(class QPainter& p);
+  void abre_menu();
+  void cambia_pantalla();
+  void aplica_textos_controles();
+
+  // Closing.
+  bool FormCloseQuery();
+  void FormClose();
+
+  // Mouse, keyboard and size of the client area.
+  void FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+  void FormMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void FormDblClick();
+  void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+  void FormKeyUp(int& Key, Qt::KeyboardModifiers Shift);
+  void FormResize();
+  void FormCreate();
+
+  // Timer handlers.
+  void parpadeo();
+  void fin_retardo_arrastre();
+  void abre_panel_color();
+  void abre_panel_comp();
+  void abre_panel_forma();
+  void fin_pulsacion_boton();
+
+#define ORVA_DECLARA(n) void n(QObject* Sender);
+  ORVA_MANEJADORES(ORVA_DECLARA)
+#undef ORVA_DECLARA
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void crea_controles();
+  void crea_menus();
+  void conecta_botones();
+  void elige_modo_desde_sel(int n, boton_rapido* boton);
+
+  bool cerrado_ = false;
+  TForm1_datos* datos_anteriores_ = nullptr;
+
+  friend class cliente_form1;
 };
 
 extern TForm1* Form1;
+extern TV_inicio* V_inicio;
+
+// Screen size in pixels (the primary screen).
+int ancho_pantalla();
+int alto_pantalla();

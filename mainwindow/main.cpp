@@ -1,12 +1,23 @@
-#include <QApplication>
+#include <QMessageBox>
+#include <exception>
 
+#include "mainwindow/arranque.h"
 #include "mainwindow/form1.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  TAplicacion app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("ORVA"));
   QApplication::setApplicationName(QStringLiteral("ORVA4"));
-  TForm1 ventana;
-  ventana.show();
-  return app.exec();
+  int resultado = 0;
+  try {
+    arranca_programa(une_argumentos(argc, argv));
+    resultado = app.exec();
+  } catch (const std::exception& e) {
+    QMessageBox::critical(nullptr, QStringLiteral("ORVA"), QString::fromLocal8Bit(e.what()));
+  } catch (...) {
+    QMessageBox::critical(nullptr, QStringLiteral("ORVA"), QStringLiteral("ORVA"));
+  }
+  termina_programa();
+  (void)resultado;
+  return 0;
 }

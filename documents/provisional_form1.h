@@ -1,0 +1,30 @@
+// Stand-ins for the document layer's services that start-up and shutdown of
+// the main window call (settings, open documents, undo, registry, macros).
+// Each is removed when the real one lands.
+#pragma once
+
+#include <string>
+
+struct Documento_orva;
+
+// Settings file: read it (or ask the language and write it) and apply it.
+void carga_opciones();
+void aplica_opciones();
+
+// Open documents.
+int abre_documento(const std::string& ruta);
+Documento_orva* nuevo_documento(int pon_titulo);
+int cierra_documento(Documento_orva* d, int solo_modificado, int normal);
+
+// One-level undo.
+void guarda_deshacer();
+void deshaz();
+
+// Registry: recent files and last folders.
+void lee_recientes();
+void lee_directorios();
+void guarda_recientes();
+void guarda_directorios();
+
+// The macros of every open document.
+void libera_todas_macros();

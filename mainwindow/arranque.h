@@ -1,0 +1,30 @@
+// The program's entry steps, kept apart from main() so that tests can run
+// them: the command line, the start window, the main window, hints and the
+// policy for exceptions that reach the event loop.
+#pragma once
+
+#include <QApplication>
+#include <functional>
+#include <string>
+
+// The application object: an exception that an event handler lets escape is
+// discarded without a message, and the program goes on.
+class TAplicacion : public QApplication {
+ public:
+  TAplicacion(int& argc, char** argv) : QApplication(argc, argv) {}
+  bool notify(QObject* receptor, QEvent* evento) override;
+};
+
+// Runs one delivery; an exception from it is discarded and counts as not handled.
+bool entrega_sin_excepciones(const std::function<bool()>& entrega);
+
+// The whole command line after the program's path, the arguments joined by
+// single blanks: the path of one document, however long.
+std::string une_argumentos(int argc, char** argv);
+
+// Program entry up to the event loop: linea_comandos, the start window, the
+// main window (disabled), the start window's timer, the hint settings, the
+// main window shown with its scroll bars.
+void arranca_programa(const std::string& linea);
+// Frees the main window (and with it the start window).
+void termina_programa();

@@ -1,0 +1,33 @@
+#include "mainwindow/barra_estado.h"
+
+#include <QPainter>
+
+barra_estado::barra_estado(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("StatusBar1"));
+  setAutoFillBackground(true);
+}
+
+void barra_estado::pon_panel(int i, const QString& t) {
+  if (i < 0 || i >= num_paneles || textos_[i] == t) return;
+  textos_[i] = t;
+  update();
+}
+
+void barra_estado::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setFont(font());
+  int x = 0;
+  for (int i = 0; i < num_paneles; ++i) {
+    int w = (i == num_paneles - 1) ? std::max(anchos_[i], width() - x) : anchos_[i];
+    QRect r(x, 1, w - 2, height() - 2);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(palette().color(QPalette::Light));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, textos_[i]);
+    x += w;
+  }
+}

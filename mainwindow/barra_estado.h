@@ -1,0 +1,25 @@
+// The status bar of the main window: three sunken panels of fixed widths,
+// the last one taking the rest of the bar.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class barra_estado : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit barra_estado(QWidget* parent);
+
+  static constexpr int num_paneles = 3;
+  QString panel(int i) const { return (i >= 0 && i < num_paneles) ? textos_[i] : QString(); }
+  void pon_panel(int i, const QString& t);
+  int ancho_panel(int i) const { return anchos_[i]; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QString textos_[num_paneles];
+  int anchos_[num_paneles] = {31, 33, 500};
+};

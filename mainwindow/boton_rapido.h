@@ -1,0 +1,53 @@
+// A speed button as the tool bars use it: a flat button with a glyph that can
+// stay down. Buttons of one group (same parent, same non-zero group number)
+// release each other; a group that allows all up lets its down button come
+// up again.
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+class boton_rapido : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  explicit boton_rapido(QWidget* parent, const char* nombre, int grupo = 0);
+
+  int grupo() const { return grupo_; }
+  void pon_grupo(int g) { grupo_ = g; }
+  bool permite_todos_arriba() const { return todos_arriba_; }
+  void pon_permite_todos_arriba(bool v) { todos_arriba_ = v; }
+
+  bool abajo() const { return abajo_; }
+  // Down := v; pressing a grouped button releases the others of its group.
+  void pon_abajo(bool v);
+
+  // The glyph; a strip of four images (width four times the height) shows
+  // one image per state: up, disabled, pressed, down.
+  void pon_glifo(const QPixmap& g);
+  const QPixmap& glifo() const { return glifo_; }
+
+  // Tag of the control (used by the palette and checker handlers).
+  int Tag = 0;
+
+  QSize sizeHint() const override { return size(); }
+
+ signals:
+  // The button's click, after its down state was updated.
+  void Click(boton_rapido* Sender);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void enterEvent(QEnterEvent*) override;
+  void leaveEvent(QEvent*) override;
+
+ private:
+  void pulsado();
+
+  int grupo_ = 0;
+  bool todos_arriba_ = false;
+  bool abajo_ = false;
+  bool encima_ = false;
+  QPixmap glifo_;
+  QPixmap glifo_gris_;
+};

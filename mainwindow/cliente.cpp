@@ -1,0 +1,51 @@
+#include "mainwindow/cliente.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "mainwindow/form1.h"
+
+cliente_form1::cliente_form1(TForm1* form, QWidget* parent) : QWidget(parent), form_(form) {
+  setObjectName(QStringLiteral("cliente"));
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void cliente_form1::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  form_->pinta_vista(p);
+}
+
+void cliente_form1::mousePressEvent(QMouseEvent* e) {
+  QPoint q = e->position().toPoint();
+  form_->FormMouseDown(e->button(), e->modifiers(), q.x(), q.y());
+}
+
+void cliente_form1::mouseMoveEvent(QMouseEvent* e) {
+  QPoint q = e->position().toPoint();
+  form_->FormMouseMove(e->modifiers(), q.x(), q.y());
+}
+
+void cliente_form1::mouseReleaseEvent(QMouseEvent* e) {
+  QPoint q = e->position().toPoint();
+  form_->FormMouseUp(e->button(), e->modifiers(), q.x(), q.y());
+}
+
+void cliente_form1::mouseDoubleClickEvent(QMouseEvent*) { form_->FormDblClick(); }
+
+void cliente_form1::keyPressEvent(QKeyEvent* e) {
+  int k = e->key();
+  form_->FormKeyDown(k, e->modifiers());
+}
+
+void cliente_form1::keyReleaseEvent(QKeyEvent* e) {
+  int k = e->key();
+  form_->FormKeyUp(k, e->modifiers());
+}
+
+void cliente_form1::resizeEvent(QResizeEvent*) {
+  form_->alinea_controles();
+  form_->FormResize();
+}

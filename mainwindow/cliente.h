@@ -1,0 +1,28 @@
+// The client area of the main window (below the menu bar): it holds the
+// bars, the scroll bars and the status bar, and is itself the drawing area
+// whose mouse and keyboard events go to the main window's handlers.
+#pragma once
+
+#include <QWidget>
+
+class TForm1;
+
+class cliente_form1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  cliente_form1(TForm1* form, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override;
+  void keyPressEvent(QKeyEvent*) override;
+  void keyReleaseEvent(QKeyEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  TForm1* form_;
+};

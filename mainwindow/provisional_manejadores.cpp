@@ -1,0 +1,70 @@
+// Handlers of the main window whose behaviour belongs to modules not yet
+// written (construction by mouse, dragging, palettes and timers, edit
+// commands, documents, help, dialogs). Each module replaces its bodies here
+// with its own; until then the control is wired and does nothing.
+#include "mainwindow/form1.h"
+
+// Mouse, keyboard and window size.
+void TForm1::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TForm1::FormMouseMove(Qt::KeyboardModifiers, int, int) {}
+void TForm1::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TForm1::FormDblClick() {}
+void TForm1::FormKeyDown(int&, Qt::KeyboardModifiers) {}
+void TForm1::FormKeyUp(int&, Qt::KeyboardModifiers) {}
+// Only what the scroll-bar panels need until the resize handler lands.
+void TForm1::FormResize() {
+  if (modo_visor) coloca_panel_visor();
+  coloca_paneles();
+}
+void TForm1::FormCreate() {}
+
+// Timers.
+void TForm1::parpadeo() {}
+void TForm1::fin_retardo_arrastre() {}
+void TForm1::abre_panel_color() {}
+void TForm1::abre_panel_comp() {}
+void TForm1::abre_panel_forma() {}
+void TForm1::fin_pulsacion_boton() {}
+
+// Commands whose dialogs are not written yet.
+void TForm1::B_listaClick(QObject*) {}
+void TForm1::AcercadeORVA1Click(QObject*) {}
+void TForm1::MuePan1Click(QObject*) {}
+void TForm1::M_PasoaPasoClick(QObject*) {}
+void TForm1::M_op_LetClick(QObject*) {}
+void TForm1::M_op_GenClick(QObject*) {}
+void TForm1::M_op_aspClick(QObject*) {}
+
+// Documents, settings, registry and help.
+void TForm1::AbrirClick(QObject*) {}
+void TForm1::GuardarClick(QObject*) {}
+void TForm1::GuardarComoClick(QObject*) {}
+void TForm1::M_cerrardocClick(QObject*) {}
+void TForm1::M_cerrartodoClick(QObject*) {}
+void TForm1::Imprimir1Click(QObject*) {}
+void TForm1::M_idiomaClick(QObject*) {}
+void TForm1::M_op_origClick(QObject*) {}
+void TForm1::M_op_saveClick(QObject*) {}
+void TForm1::M_borrar_recientesClick(QObject*) {}
+void TForm1::abre_reciente(QObject*) {}
+void TForm1::M_documentoClick(QObject*) {}
+void TForm1::M_doc_sigClick(QObject*) {}
+void TForm1::M_doc_antClick(QObject*) {}
+void TForm1::M_listadocClick(QObject*) {}
+void TForm1::Contenidos_hlpClick(QObject*) {}
+void TForm1::Pagact_hlpClick(QObject*) {}
+void TForm1::M_novedadesClick(QObject*) {}
+
+// Edit commands, clipboard, export, palettes.
+void TForm1::M_undoClick(QObject*) {}
+void TForm1::M_cortarClick(QObject*) {}
+void TForm1::M_copiarClick(QObject*) {}
+void TForm1::M_pegarClick(QObject*) {}
+void TForm1::M_ElimSelClick(QObject*) {}
+void TForm1::M_selec_todoClick(QObject*) {}
+void TForm1::M_copia_portClick(QObject*) {}
+void TForm1::M_pegar_portClick(QObject*) {}
+void TForm1::M_traza_desactivarClick(QObject*) {}
+void TForm1::M_dibtodoClick(QObject*) {}
+void TForm1::BotEditClick(QObject*) {}
+void TForm1::M_compClick(QObject*) {}

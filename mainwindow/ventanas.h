@@ -1,0 +1,16 @@
+// Placement helpers that every dialog opener uses.
+#pragma once
+
+class QWidget;
+
+// Moves a window back onto the screen (a window larger than the screen ends
+// at its top-left corner).
+void ajusta_a_pantalla(QWidget* w);
+// Centres w over o, then keeps it on the screen.
+void centra_ventana(QWidget* w, QWidget* o);
+// The control's rectangle in its parent: left, top, left + width, top + height.
+void rect_control(QWidget* c, int r[4]);
+int punto_en_rectangulo(int x, int y, const int r[4]);
+// Whether the point (in the parent's coordinates) lies over the control; the
+// two pixel rows at its top and bottom do not count.
+int en_control(QWidget* c, int x, int y);

@@ -1,0 +1,137 @@
+// Commands of the View and Edit menus that act on the whole window or
+// document: bars, hidden elements, full screen, viewer mode, menu openings,
+// "Nuevo", "Eliminar todo" and the printer set-up.
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+#include "documents/provisional_form1.h"
+#include "drawing/provisional_form1.h"
+#include "kernel/memoria.h"
+#include "mainwindow/cliente.h"
+#include "mainwindow/form1.h"
+#include "platform/cp1252.h"
+
+void TForm1::BarradeBotones1Click(QObject*) {
+  ver_botones = !ver_botones;
+  Panel1->setVisible(ver_botones != 0);
+  BarradeBotones1->setChecked(ver_botones != 0);
+  alinea_controles();
+  coloca_paneles();
+}
+
+void TForm1::BotEdit1Click(QObject*) {
+  ver_edicion = !ver_edicion;
+  Panel2->setVisible(ver_edicion != 0);
+  BotEdit1->setChecked(ver_edicion != 0);
+  alinea_controles();
+  coloca_paneles();
+}
+
+void TForm1::BarrEst1Click(QObject*) {
+  ver_estado = !ver_estado;
+  StatusBar1->setVisible(ver_estado != 0);
+  BarrEst->setChecked(ver_estado != 0);
+  alinea_controles();
+  coloca_paneles();
+}
+
+void TForm1::TodosElem1Click(QObject*) {
+  ver_ocultos = !ver_ocultos;
+  B_todoelem->pon_abajo(ver_ocultos != 0);
+  B_visor_todoelem->pon_abajo(ver_ocultos != 0);
+  TodosElem1->setChecked(ver_ocultos != 0);
+  hay_bajo_cursor = 0;
+  varios_bajo_cursor = 0;
+  recalcula_y_dibuja_vista(nullptr, 0);
+  FormPaint();
+}
+
+void TForm1::PantallaComClick(QObject*) {
+  cambia_modo(modo_mover, Sel);
+  pantalla_completa = !pantalla_completa;
+  B_pancom->pon_abajo(pantalla_completa != 0);
+  PantallaCom->setChecked(pantalla_completa != 0);
+  if (pantalla_completa) {
+    colocacion_normal[0] = height();
+    colocacion_normal[1] = width();
+    colocacion_normal[2] = y();
+    colocacion_normal[3] = x();
+    colocacion_normal[4] = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    showFullScreen();
+  } else {
+    setWindowFlag(Qt::FramelessWindowHint, false);
+    const int* c = colocacion_normal;
+    if (c[4] == 2) {
+      showMaximized();
+    } else {
+      showNormal();
+      if (c[3] <= ancho_pantalla() && c[2] <= alto_pantalla())
+        setGeometry(c[3], c[2], c[1], c[0]);
+      else
+        move((ancho_pantalla() - width()) / 2, (alto_pantalla() - height()) / 2);
+    }
+  }
+  // The document combo is refilled by the document module (rellena_cb_doc).
+}
+
+void TForm1::M_modovisorClick(QObject*) {
+  modo_visor = !modo_visor;
+  aplica_modo_visor();
+}
+
+void TForm1::Ver1Click(QObject*) {
+  const bool barras = !modo_visor;
+  for (QAction* a : {BarradeBotones1, BotEdit1, BarrEst, N5}) a->setVisible(barras);
+}
+
+void TForm1::Edicin1Click(QObject*) {
+  const bool hay = doc_actual && doc_actual->lista_elementos.primero;
+  for (QAction* a : {M_ElimTodo, M_selec_todo, M_elimelem, M_vernover, M_editelem, M_redefpun, M_N_tabla,
+                     M_vernoverbot, M_movbot, M_traza, M_traza_desactivar})
+    a->setEnabled(hay);
+  M_undo->setEnabled(doc_actual && doc_actual->hay_deshacer);
+  bool seleccion = false;
+  if (doc_actual)
+    for (elem* e = doc_actual->lista_elementos.primero; e && !seleccion; e = e->sig) seleccion = e->seleccionado;
+  for (QAction* a : {M_cortar, M_copiar, M_ElimSel}) a->setEnabled(seleccion);
+  M_pegar->setEnabled(portapapeles_elem.primero != nullptr);
+  M_traza_desactivar->setEnabled(doc_actual && doc_actual->lista_trazas[0]);
+  const QMimeData* m = QApplication::clipboard()->mimeData();
+  M_pegar_port->setEnabled(m && m->hasImage());
+}
+
+void TForm1::B_NuevoClick(QObject*) {
+  if (num_documento == -1 && doc_actual) {
+    // Leaving the placeholder state belongs to the document module
+    // (habilita_ui); the placeholder becomes document 1.
+    num_documento = 1;
+    doc_actual->color_fondo = color_fondo_nuevo;
+    cambia_modo(modo_mover, Sel);
+    return;
+  }
+  if (!nuevo_documento(1))
+    QMessageBox::critical(this, QStringLiteral("ORVA"), plataforma::a_qstring(mensaje(1099)));
+}
+
+void TForm1::M_ElimTodoClick(QObject*) {
+  if (!doc_actual || !doc_actual->lista_elementos.primero) return;
+  guarda_deshacer();
+  doc_actual->lista_trazas[0] = nullptr;
+  borra_fondo_traza();
+  doc_actual->animaciones[0] = animacion{};
+  cambia_modo(modo_mover, Sel);
+  borra_elementos(doc_actual->lista_elementos.primero, doc_actual->lista_elementos.ultimo);
+  recalcula_y_dibuja_vista(nullptr, 0);
+  FormPaint();
+}
+
+void TForm1::M_op_impresionClick(QObject*) {
+  QPrinter impresora;
+  QPageSetupDialog dialogo(&impresora, this);
+  dialogo.exec();
+}

@@ -1,0 +1,70 @@
+// Start-up through the start window, the command line and the policy for
+// exceptions that reach the event loop.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <stdexcept>
+
+#include "dialogs/v_inicio.h"
+#include "mainwindow/arranque.h"
+#include "mainwindow/form1.h"
+
+TEST(Arranque, SinArgumentoAbreUnDocumentoEnModoMoverYEsperaAlTemporizador) {
+  arranca_programa("");
+  ASSERT_NE(Form1, nullptr);
+  ASSERT_NE(V_inicio, nullptr);
+  EXPECT_TRUE(V_inicio->isVisible());
+  EXPECT_FALSE(Form1->isEnabled()) << "the main window takes no input during the first second";
+  ASSERT_NE(documentos[0], nullptr);
+  EXPECT_EQ(documentos[1], nullptr);
+  EXPECT_EQ(doc_actual, documentos[0]);
+  ASSERT_EQ(Form1->CB_doc->count(), 1);
+  EXPECT_EQ(Form1->CB_doc->itemText(0), QStringLiteral("Documento 1"));
+  EXPECT_EQ(Form1->modo, modo_mover);
+  EXPECT_TRUE(Form1->Sel->abajo());
+  EXPECT_EQ(Form1->cursor_en_uso, 4);
+  EXPECT_TRUE(Form1->Panel_bv->isVisible());
+  EXPECT_TRUE(Form1->Panel_bh->isVisible());
+  // The view bitmaps cover the whole screen plus one pixel.
+  ASSERT_NE(bitmap_dibujo, nullptr);
+  EXPECT_EQ(bitmap_dibujo->Width(), ancho_pantalla() + 1);
+  EXPECT_EQ(bitmap_traza->Height(), alto_pantalla() + 1);
+
+  QTest::qWait(600);
+  EXPECT_FALSE(Form1->isEnabled());
+  EXPECT_TRUE(QTest::qWaitFor([] { return Form1->isEnabled(); }, 3000));
+  EXPECT_FALSE(V_inicio->isVisible());
+  EXPECT_FALSE(V_inicio->Timer1->isActive());
+  termina_programa();
+  EXPECT_EQ(Form1, nullptr);
+  EXPECT_EQ(documentos[0], nullptr);
+  EXPECT_EQ(bitmap_dibujo, nullptr);
+  EXPECT_EQ(datos_form1->modo, modo_mover);
+}
+
+TEST(Arranque, LaLineaDeComandosEsUnaSolaRutaSinLimite) {
+  std::string largo(1000, 'a');
+  const char* args[] = {"orva", "mi", "dibujo.ORV"};
+  EXPECT_EQ(une_argumentos(3, const_cast<char**>(args)), "mi dibujo.ORV");
+  const char* comillas[] = {"orva", "\"c:/x y.orv\""};
+  EXPECT_EQ(une_argumentos(2, const_cast<char**>(comillas)), "\"c:/x y.orv\"");
+  const char* uno[] = {"orva", largo.c_str()};
+  EXPECT_EQ(une_argumentos(2, const_cast<char**>(uno)).size(), 1000u);
+  EXPECT_EQ(une_argumentos(1, const_cast<char**>(args)), "");
+}
+
+TEST(Arranque, UnaRutaQueNoSeAbreDejaUnDocumentoNuevo) {
+  arranca_programa("/no/existe.ORV");
+  EXPECT_EQ(linea_comandos, "/no/existe.ORV");
+  ASSERT_NE(documentos[0], nullptr);
+  EXPECT_EQ(documentos[1], nullptr);
+  termina_programa();
+}
+
+TEST(Arranque, LasExcepcionesQueLleganAlBucleSeDescartan) {
+  bool despues = false;
+  EXPECT_FALSE(entrega_sin_excepciones([]() -> bool { throw std::runtime_error("x"); }));
+  EXPECT_FALSE(entrega_sin_excepciones([]() -> bool { throw 7; }));
+  EXPECT_TRUE(entrega_sin_excepciones([&] { despues = true; return true; }));
+  EXPECT_TRUE(despues);
+}

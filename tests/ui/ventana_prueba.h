@@ -1,0 +1,23 @@
+// A main window built and shown for one test, freed at its end.
+#pragma once
+
+#include <QTest>
+#include <memory>
+
+#include "mainwindow/form1.h"
+
+struct ventana_prueba {
+  std::unique_ptr<TForm1> f;
+  ventana_prueba() {
+    f = std::make_unique<TForm1>();
+    f->resize(1040, 720);
+    f->setEnabled(true);  // what the start window does after its second
+    f->show();
+    f->Panel_bv->show();
+    f->Panel_bh->show();
+    (void)QTest::qWaitForWindowExposed(f.get());
+    f->coloca_paneles();
+  }
+  boton_rapido* boton(const char* n) const { return f->findChild<boton_rapido*>(QString::fromLatin1(n)); }
+  QAction* item(const char* n) const { return f->findChild<QAction*>(QString::fromLatin1(n)); }
+};
