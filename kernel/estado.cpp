@@ -7,6 +7,9 @@ TForm1_datos::TForm1_datos() {
   fuente_letras_calc.Name = "Arial";
   fuente_letras_calc.Size = 11;
   fuente_letras_calc.Color = color_seleccion;
+  fuente_texto.Name = "Arial";
+  fuente_texto.Size = 11;
+  fuente_texto.Color = 0xC0C0C0;
 }
 
 namespace {

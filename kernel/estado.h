@@ -98,19 +98,9 @@ struct TForm1_datos {
   int32_t alto_panel_superior = 0;    // 0 while the top tool bar is hidden
 
   // Bars and views of the main window, and its placement.
-  int32_t ver_botones = 1;
-  int32_t ver_edicion = 1;
-  int32_t ver_estado = 1;
-  int32_t pantalla_completa = 0;
-  int32_t modo_visor = 0;
   int32_t barras_antes_visor[3] = {1, 1, 1};
-  int32_t ventana_guardada[5] = {0, 0, 600, 800, 0};  // Left, Top, Height, Width, WindowState
-  int32_t colocacion_normal[5] = {0, 0, 0, 0, 0};     // Height, Width, Top, Left, WindowState
-  int32_t botones_grandes = 0;
-  int32_t color_fondo_nuevo = 0xFFFFFF;
+  int32_t colocacion_normal[5] = {0, 0, 0, 0, 0};  // Height, Width, Top, Left, WindowState
   int32_t plano_abierto = 0;
-  std::string idioma;
-  plataforma::TFont fuente_texto;
 
   TForm1_datos();
   virtual ~TForm1_datos() = default;
@@ -187,6 +177,11 @@ struct ganchos_ventana {
   std::function<void(elem*)> lee_texto_ventana;
   std::function<void()> pon_barras;  // scroll bar positions after pon_ventana
   std::function<void()> aplica_textos;  // copies the text table into the controls
+  // The main window's Left, Top, Height, Width and WindowState (0 normal,
+  // 1 minimised, 2 maximised), saved with a document in viewer mode.
+  std::function<void(int32_t (&)[5])> colocacion_ventana;
+  // The caption (UTF-8) of the Documento menu item of documentos[i].
+  std::function<std::string(int)> rotulo_documento;
 };
 extern ganchos_ventana ganchos;
 

@@ -1,0 +1,114 @@
+// Saving and loading a 10,000-element document, against writing and reading
+// the same bytes raw. The goal is a ratio of at most 3 on both sides.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "documents/ficheros.h"
+#include "kernel/elementos.h"
+#include "kernel/memoria.h"
+
+namespace {
+
+// A document of 10,000 elements in groups of five: two free points, their
+// segment, its midpoint and their distance (which carries a font).
+struct documento_grande {
+  Documento_orva doc;
+  QTemporaryDir dir;
+  std::string ruta;
+  std::string bytes;
+
+  documento_grande() {
+    inicia_tablas_tipo();
+    doc_actual = &doc;
+    elem* cola = nullptr;
+    auto anade = [&](int32_t t, elem* p1, elem* p2) {
+      elem* e = nuevo_de_tipo(t);
+      e->tipo = t;
+      e->padre1 = p1;
+      e->padre2 = p2;
+      e->x = static_cast<double>(reinterpret_cast<uintptr_t>(e) % 1000);
+      if (tiene_texto(e)) e->fuente = new tFont{"Arial", 0, 10, 0, 0, 0, 0};
+      if (cola) cola->sig = e; else doc.primero() = e;
+      cola = e;
+      return e;
+    };
+    for (int g = 0; g < 2000; ++g) {
+      elem* a = anade(k_punto_libre, nullptr, nullptr);
+      elem* b = anade(k_punto_libre, nullptr, nullptr);
+      anade(k_segmento, a, b);
+      anade(k_punto_medio, a, b);
+      anade(k_distancia_puntos, a, b);
+    }
+    doc.ultimo() = cola;
+    ruta = dir.filePath("grande.ORV").toStdString();
+    guarda_documento(ruta);
+    QFile f(QString::fromStdString(ruta));
+    f.open(QIODevice::ReadOnly);
+    const QByteArray b = f.readAll();
+    bytes.assign(b.constData(), static_cast<size_t>(b.size()));
+  }
+  ~documento_grande() {
+    libera_lista_elementos(doc.primero());
+    doc_actual = nullptr;
+  }
+};
+
+documento_grande& grande() {
+  static documento_grande g;
+  return g;
+}
+
+void BM_guarda_documento(benchmark::State& s) {
+  documento_grande& g = grande();
+  for (auto _ : s) benchmark::DoNotOptimize(guarda_documento(g.ruta));
+  s.SetBytesProcessed(static_cast<int64_t>(s.iterations()) * static_cast<int64_t>(g.bytes.size()));
+}
+BENCHMARK(BM_guarda_documento)->Unit(benchmark::kMillisecond);
+
+// The same bytes written the plain way: open, write, close.
+void BM_escritura_cruda(benchmark::State& s) {
+  documento_grande& g = grande();
+  const std::string ruta = g.ruta + ".crudo";
+  for (auto _ : s) {
+    FILE* f = std::fopen(ruta.c_str(), "wb");
+    std::fwrite(g.bytes.data(), 1, g.bytes.size(), f);
+    std::fclose(f);
+  }
+  s.SetBytesProcessed(static_cast<int64_t>(s.iterations()) * static_cast<int64_t>(g.bytes.size()));
+}
+BENCHMARK(BM_escritura_cruda)->Unit(benchmark::kMillisecond);
+
+void BM_lee_fichero(benchmark::State& s) {
+  documento_grande& g = grande();
+  Documento_orva otro;
+  for (auto _ : s) {
+    doc_actual = &otro;
+    int codigo = 0;
+    elem* l = lee_fichero(g.ruta, codigo, -1);
+    benchmark::DoNotOptimize(l);
+    s.PauseTiming();
+    libera_lista_elementos(l);
+    s.ResumeTiming();
+  }
+  doc_actual = &g.doc;
+  s.SetBytesProcessed(static_cast<int64_t>(s.iterations()) * static_cast<int64_t>(g.bytes.size()));
+}
+BENCHMARK(BM_lee_fichero)->Unit(benchmark::kMillisecond);
+
+void BM_lectura_cruda(benchmark::State& s) {
+  documento_grande& g = grande();
+  std::string b(g.bytes.size(), '\0');
+  for (auto _ : s) {
+    FILE* f = std::fopen(g.ruta.c_str(), "rb");
+    benchmark::DoNotOptimize(std::fread(b.data(), 1, b.size(), f));
+    std::fclose(f);
+  }
+  s.SetBytesProcessed(static_cast<int64_t>(s.iterations()) * static_cast<int64_t>(g.bytes.size()));
+}
+BENCHMARK(BM_lectura_cruda)->Unit(benchmark::kMillisecond);
+
+}  // namespace

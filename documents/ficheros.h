@@ -1,0 +1,76 @@
+// Document files (*.ORV) and macro files (*.MAC): the writers, the
+// classifier that tells them apart, the reader, and the freeing of a
+// document's macros. Paths are UTF-8. Nothing here shows a message: callers
+// turn the result codes into messages.
+//
+// Saving never loses the previous file: the file is built in memory, written
+// to a temporary file in the target folder, flushed, and only then renamed
+// over the target. Reading checks the whole file before anything changes: an
+// invalid file leaves the current document exactly as it was.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "documents/ficheros_formato.h"
+#include "kernel/documento.h"
+
+constexpr int32_t version_fichero = 400;
+constexpr int32_t tipo_documento = 10;
+constexpr int32_t tipo_documento_visor = 11;
+constexpr int32_t tipo_macro = 20;
+constexpr uint32_t marca_macro = 0xFFFFFFFFu;
+
+// Result codes of tipo_fichero and lee_fichero.
+constexpr int fichero_mas_nuevo = -1;
+constexpr int fichero_no_valido = 0;
+constexpr int fichero_documento = 1;
+constexpr int fichero_macro = 2;
+constexpr int fichero_documento_visor = 11;
+
+// Writes the current document: 0 written, 1 failure (the old file, if any,
+// is left as it was).
+int guarda_documento(const std::string& ruta);
+// Appends one element record: 1 written, 0 failure.
+int escribe_elemento(fichero_escritura& f, elem* e);
+// Appends a macro record: 0 written, 1 failure.
+int escribe_macro(fichero_escritura& f, macro& m);
+// Writes one macro as a macro file: 0 written, 1 failure.
+int guarda_macro(const std::string& ruta, macro& m);
+
+// -1 newer version of a known type, 0 not valid or unreadable, 1 document,
+// 2 macro, 11 document saved in viewer mode (colocacion then receives the
+// window's Left, Top, Height, Width and WindowState).
+int tipo_fichero(const std::string& ruta, int32_t colocacion[5]);
+
+// Reads a file into the current document; modo -1 takes any file, 20 only
+// macro files. codigo: 1 document, 2 macro, 0 not valid (or no room for
+// another macro), -1 newer version. Returns the element list read (null on
+// failure). A document's settings, view, traced and animation lists and
+// macros go into the current document; a macro file's header goes into the
+// first free macro slot and the caller stores the returned list there.
+elem* lee_fichero(const std::string& ruta, int& codigo, int modo);
+// The same over a file image already in memory.
+elem* lee_fichero_memoria(const char* datos, size_t n, int& codigo, int modo);
+
+// The parts of the reader: the rest of an element record after its counts
+// (with the defaults of older versions), and a macro's header (version -1:
+// the version and type words are still to be read). A failure shows in f.ok
+// or, for the header, in the result.
+void lee_datos_elemento(fichero_lectura& f, elem* e, int32_t version);
+bool lee_macro(fichero_lectura& f, int32_t version, macro& m);
+
+// Frees a macro's element list, lines and name; the slot is left to the caller.
+void libera_macro(macro& m);
+// libera_macro on each used slot of the document.
+void libera_macros_doc(Documento_orva* d);
+// libera_macros_doc on each open document.
+void libera_todas_macros();
+
+// The file's name (UTF-8) without folder and extension as spelled on disk;
+// empty when there is no such file.
+std::string nombre_fichero(const std::string& ruta);
+// The caption of the document's item in the Documento menu (asked of the
+// main window; empty before it exists).
+std::string nombre_documento(const Documento_orva* d);

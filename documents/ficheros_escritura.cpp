@@ -1,0 +1,230 @@
+// The writers of document and macro files.
+#include <QSaveFile>
+#include <QString>
+#include <algorithm>
+
+#include "documents/ficheros.h"
+#include "kernel/estado.h"
+#include "kernel/numeracion.h"
+#include "platform/mapa_bits.h"
+
+namespace {
+
+size_t acota(int32_t n, size_t capacidad) {
+  return n < 0 ? 0 : std::min(static_cast<size_t>(n), capacidad);
+}
+
+void escribe_bloque_comun(fichero_escritura& f, const elem* e) {
+  escribe_subpunto(f, e);
+  f.i32(e->definido);
+  f.i32(e->visible);
+  f.i32(e->subtipo);
+  f.i32(e->color);
+  f.i32(e->num_colorpar);
+  f.i32(e->modo_colorpar);
+  f.i32(e->estilo);
+  f.i32(e->subtipo2);
+  f.i32(e->subtipo3);
+  f.i32(e->decimales);
+}
+
+void escribe_funcion(fichero_escritura& f, const funcion* g) {
+  const size_t a = acota(g->n_referencias, g->num_referencias.size());
+  const size_t b = acota(g->n_celdas, g->celdas.size());
+  const size_t c = acota(g->long_codigo, g->codigo.size());
+  f.u32(static_cast<uint32_t>(a));
+  f.u32(static_cast<uint32_t>(b));
+  f.u32(static_cast<uint32_t>(c));
+  escribe_cadena(f, g->expresion);
+  for (size_t i = 0; i < c; ++i) f.i32(g->codigo[i]);
+  for (size_t i = 0; i < a; ++i) f.i32(g->num_referencias[i]);
+  for (size_t i = 0; i < b; ++i) f.f64(g->celdas[i]);
+}
+
+void escribe_tabla(fichero_escritura& f, const tabla* t) {
+  const size_t n = acota(t->n_columnas, std::min(t->num_columnas.size(), t->valores.size() / filas_tabla));
+  const size_t m = acota(t->n_filas, filas_tabla);
+  f.u32(static_cast<uint32_t>(n));
+  f.u32(static_cast<uint32_t>(m));
+  for (size_t c = 0; c < n; ++c) {
+    f.i32(t->num_columnas[c]);
+    for (size_t r = 0; r < m; ++r) f.f64(t->valores[c * filas_tabla + r]);
+  }
+}
+
+void escribe_texto(fichero_escritura& f, const texto* t) {
+  const size_t nl = acota(t->subtipo, t->lineas.size());
+  const size_t nt = acota(t->n_tramos, t->tramos.size());
+  f.u32(static_cast<uint32_t>(nl));
+  f.u32(static_cast<uint32_t>(nt));
+  for (size_t i = 0; i < nl; ++i) escribe_cadena(f, t->lineas[i]);
+  escribe_tfont_fichero(f, t->fuente_base ? *t->fuente_base : tFont{});
+  for (size_t i = 0; i < nt; ++i) {
+    escribe_tfont_fichero(f, t->tramos[i].fuente);
+    f.i32(t->tramos[i].n);
+  }
+}
+
+void escribe_boton(fichero_escritura& f, const boton* b) {
+  const size_t n = acota(b->n_elementos, std::min(b->num_elementos.size(), b->ocultos.size()));
+  f.u32(static_cast<uint32_t>(n));
+  escribe_cadena(f, b->rotulo);
+  for (size_t i = 0; i < n; ++i) f.i32(b->num_elementos[i]);
+  for (size_t i = 0; i < n; ++i) f.i32(b->ocultos[i]);
+}
+
+// The kind-specific data, in file order.
+void escribe_datos(fichero_escritura& f, const elem* e) {
+  switch (e->registro) {
+    case reg_elem:
+      return;
+    case reg_poligono: {
+      const poligono* p = como<poligono>(e);
+      const size_t n = acota(p->n_lados, p->lados.size());
+      f.u32(static_cast<uint32_t>(n));
+      for (size_t i = 0; i < n; ++i) escribe_subpunto(f, &p->lados[i]);
+      return;
+    }
+    case reg_curva:
+      f.i32(como<curva>(e)->n_muestras);
+      return;
+    case reg_funcion: escribe_funcion(f, como<funcion>(e)); return;
+    case reg_tabla: escribe_tabla(f, como<tabla>(e)); return;
+    case reg_ejes: {
+      const ejes* a = como<ejes>(e);
+      f.f64(a->unidad_x);
+      f.f64(a->unidad_y);
+      escribe_subpunto(f, a->eje_x);
+      escribe_subpunto(f, a->eje_y);
+      return;
+    }
+    case reg_coordenadas:
+      escribe_subpunto(f, como<coordenadas>(e)->coord_x);
+      escribe_subpunto(f, como<coordenadas>(e)->coord_y);
+      return;
+    case reg_ecuacion:
+      f.f64(como<ecuacion>(e)->posicion);
+      escribe_cadena(f, como<ecuacion>(e)->texto_ecuacion);
+      return;
+    case reg_texto: escribe_texto(f, como<texto>(e)); return;
+    case reg_nombre: {
+      const nombre* n = como<nombre>(e);
+      escribe_cadena(f, n->texto_nombre);
+      f.f64(n->dx);
+      f.f64(n->dy);
+      f.f64(n->ancla_x);
+      f.f64(n->ancla_y);
+      return;
+    }
+    case reg_comprop:
+      escribe_cadena(f, como<comprop>(e)->texto_si);
+      escribe_cadena(f, como<comprop>(e)->texto_no);
+      return;
+    case reg_conica:
+      for (int32_t n : como<conica>(e)->num_puntos5) f.i32(n);
+      return;
+    case reg_parametro:
+      f.f64(como<parametro>(e)->minimo);
+      f.f64(como<parametro>(e)->maximo);
+      return;
+    case reg_boton: escribe_boton(f, como<boton>(e)); return;
+    case reg_imagen: escribe_grafico(f, *como<imagen>(e)->bitmap); return;
+  }
+}
+
+// Writes the image over the target through a temporary file in the same
+// folder: the target is replaced only once every byte is on disk.
+int escribe_a_disco(const std::string& ruta, const fichero_escritura& f) {
+  QSaveFile fichero(QString::fromUtf8(ruta.c_str()));
+  if (!fichero.open(QIODevice::WriteOnly)) return 1;
+  const qint64 n = static_cast<qint64>(f.datos.size());
+  if (fichero.write(f.datos.data(), n) != n || !fichero.flush()) {
+    fichero.cancelWriting();
+    return 1;
+  }
+  return fichero.commit() ? 0 : 1;
+}
+
+}  // namespace
+
+int escribe_elemento(fichero_escritura& f, elem* e) {
+  // A kind read back selects its record; a record that is not its kind's
+  // would be written in a form no reader could take.
+  if (!e || !tipo_valido(e->tipo) || tabla_tipos[e->tipo].registro != e->registro) return 0;
+  f.i32(e->tipo);
+  escribe_datos(f, e);
+  escribe_bloque_comun(f, e);
+  if (tiene_texto(e)) escribe_tfont_fichero(f, e->fuente ? *e->fuente : tFont{});
+  return 1;
+}
+
+int escribe_macro(fichero_escritura& f, macro& m) {
+  const size_t n = acota(m.n_iniciales, m.clases.size());
+  f.i32(version_fichero);
+  f.i32(tipo_macro);
+  f.u32(static_cast<uint32_t>(n));
+  for (size_t i = 0; i < n; ++i) f.u16(m.clases[i]);
+  escribe_cadena(f, m.nombre_macro);
+  const size_t nl = acota(m.n_lineas, m.lineas_macro.size());
+  f.u32(static_cast<uint32_t>(nl) & 0xFFFFu);
+  for (size_t i = 0; i < nl; ++i) escribe_cadena(f, m.lineas_macro[i]);
+  for (elem* e = m.lista; e; e = e->sig)
+    if (!escribe_elemento(f, e)) return 1;
+  return 0;
+}
+
+int guarda_macro(const std::string& ruta, macro& m) {
+  fichero_escritura f;
+  if (escribe_macro(f, m) != 0) return 1;
+  return escribe_a_disco(ruta, f);
+}
+
+int guarda_documento(const std::string& ruta) {
+  Documento_orva* d = doc_actual;
+  if (!d) return 1;
+  serializa_lista(d->primero());
+  fichero_escritura f;
+  f.datos.reserve(4096);
+  f.i32(version_fichero);
+  if (datos_form1->modo_visor) {
+    int32_t colocacion[5] = {0, 0, 0, 0, 0};
+    if (ganchos.colocacion_ventana) ganchos.colocacion_ventana(colocacion);
+    f.i32(tipo_documento_visor);
+    for (int32_t v : colocacion) f.i32(v);
+  } else {
+    f.i32(tipo_documento);
+  }
+  f.i32(d->color_fondo);
+  f.i32(d->unidad_long);
+  f.i32(d->unidad_ang);
+  f.i32(d->pixeles_unidad);
+  f.i32(d->sistema_coord);
+  f.f64(d->ventana[0]);
+  f.f64(d->ventana[1]);
+
+  int nt = 0;
+  while (nt < max_trazas && d->lista_trazas[nt]) ++nt;
+  f.i32(nt);
+  for (int i = 0; i < nt; ++i) f.i32(d->lista_trazas[i]->numero);
+  int na = 0;
+  while (na < max_animaciones && d->animaciones[na].elemento) ++na;
+  f.i32(na);
+  for (int i = 0; i < na; ++i) {
+    const animacion& a = d->animaciones[i];
+    f.i32(a.elemento->numero);
+    f.i32(a.en_marcha);
+    f.i32(a.sentido);
+    f.i32(a.velocidad);
+  }
+
+  for (elem* e = d->primero(); e; e = e->sig)
+    if (!escribe_elemento(f, e)) return 1;
+  for (int i = 0; i < max_macros && d->macros[i].lista; ++i) {
+    // A macro that cannot be written does not fail the document, but its
+    // half-written record would make the whole file unreadable: drop it.
+    const size_t antes = f.datos.size();
+    f.u32(marca_macro);
+    if (escribe_macro(f, d->macros[i]) != 0) f.datos.resize(antes);
+  }
+  return escribe_a_disco(ruta, f);
+}

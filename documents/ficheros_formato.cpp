@@ -1,0 +1,110 @@
+#include "documents/ficheros_formato.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <algorithm>
+#include <climits>
+
+#include "platform/mapa_bits.h"
+
+void escribe_cadena(fichero_escritura& f, const std::string& s) {
+  // Every reader of the format holds a string in a 1000-byte buffer: a longer
+  // string is cut here so that every file written can be read back.
+  const uint32_t n = static_cast<uint32_t>(std::min<size_t>(s.size(), max_cadena_fichero));
+  f.u32(n);
+  f.bytes(s.data(), n);
+}
+
+void escribe_tfont_fichero(fichero_escritura& f, const tFont& t) {
+  escribe_cadena(f, t.name);
+  f.i32(t.color);
+  f.i32(t.size);
+  f.i32(t.bold);
+  f.i32(t.italic);
+  f.i32(t.underline);
+  f.i32(t.strikeout);
+}
+
+void escribe_coords(fichero_escritura& f, const elem* e) {
+  f.f64(e->x);
+  f.f64(e->y);
+  f.f64(e->x2);
+  f.f64(e->y2);
+}
+
+void escribe_subpunto(fichero_escritura& f, const elem* e) {
+  f.i32(e->numero);
+  f.i32(e->num_padre1);
+  f.i32(e->num_padre2);
+  f.i32(e->num_padre3);
+  escribe_coords(f, e);
+}
+
+void escribe_grafico(fichero_escritura& f, const plataforma::TBitmap& b) {
+  QByteArray bmp;
+  if (!b.Empty()) {
+    QBuffer buf(&bmp);
+    buf.open(QIODevice::WriteOnly);
+    if (!b.imagen().save(&buf, "BMP")) bmp.clear();
+  }
+  f.u32(static_cast<uint32_t>(bmp.size()));
+  f.bytes(bmp.constData(), static_cast<size_t>(bmp.size()));
+}
+
+void lee_cadena(fichero_lectura& f, uint32_t longitud, std::string& s) {
+  if (longitud > max_cadena_fichero) {
+    f.falla();
+    return;
+  }
+  const char* p = f.bytes(longitud);
+  if (p) s.assign(p, longitud);
+}
+
+std::string lee_cadena(fichero_lectura& f) {
+  std::string s;
+  const uint32_t n = f.u32();
+  lee_cadena(f, n, s);
+  return s;
+}
+
+void lee_tfont_fichero(fichero_lectura& f, tFont& t) {
+  t.name = lee_cadena(f);
+  t.color = f.i32();
+  t.size = f.i32();
+  t.bold = f.i32();
+  t.italic = f.i32();
+  t.underline = f.i32();
+  t.strikeout = f.i32();
+}
+
+void lee_coords(fichero_lectura& f, elem* e) {
+  e->x = f.f64();
+  e->y = f.f64();
+  e->x2 = f.f64();
+  e->y2 = f.f64();
+}
+
+void lee_subpunto(fichero_lectura& f, elem* e) {
+  e->numero = f.i32();
+  e->num_padre1 = f.i32();
+  e->num_padre2 = f.i32();
+  e->num_padre3 = f.i32();
+  lee_coords(f, e);
+}
+
+void lee_grafico(fichero_lectura& f, plataforma::TBitmap& b) {
+  const uint32_t n = f.u32();
+  const char* p = f.bytes(n);
+  if (!p || n == 0) return;
+  if (n > static_cast<uint32_t>(INT_MAX)) {
+    f.falla();
+    return;
+  }
+  QImage img;
+  if (!img.loadFromData(reinterpret_cast<const uchar*>(p), static_cast<int>(n), "BMP") || img.isNull()) {
+    f.falla();
+    return;
+  }
+  b.imagen() = img.convertToFormat(QImage::Format_RGB32);
+}

@@ -1,0 +1,112 @@
+// The field forms shared by document and macro files: little-endian words,
+// doubles, strings (u32 length and bytes), font records, sub-element records,
+// pictures. A file is built in memory by `fichero_escritura` and written in
+// one piece; a file is read from memory by `fichero_lectura`, which never
+// reads past the end: a short field marks the reading as failed and yields
+// zeros, so that callers test `ok` once per record instead of per field.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "kernel/elementos.h"
+
+namespace plataforma {
+class TBitmap;
+}
+
+// A string on file holds at most this many bytes (a 1000-byte buffer with
+// its terminator, in every version of the format).
+constexpr uint32_t max_cadena_fichero = 999;
+
+struct fichero_escritura {
+  std::string datos;
+
+  void u32(uint32_t v) {
+    char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                 static_cast<char>(v >> 24)};
+    datos.append(b, 4);
+  }
+  void i32(int32_t v) { u32(static_cast<uint32_t>(v)); }
+  void u16(uint16_t v) {
+    char b[2] = {static_cast<char>(v), static_cast<char>(v >> 8)};
+    datos.append(b, 2);
+  }
+  void f64(double v) {
+    uint64_t u;
+    std::memcpy(&u, &v, 8);
+    u32(static_cast<uint32_t>(u));
+    u32(static_cast<uint32_t>(u >> 32));
+  }
+  void bytes(const char* p, size_t n) { datos.append(p, n); }
+};
+
+struct fichero_lectura {
+  const unsigned char* p = nullptr;
+  const unsigned char* fin = nullptr;
+  bool ok = true;
+
+  fichero_lectura(const char* datos, size_t n)
+      : p(reinterpret_cast<const unsigned char*>(datos)), fin(p + n) {}
+
+  size_t quedan() const { return static_cast<size_t>(fin - p); }
+  bool al_final() const { return p == fin; }
+  // Whether n records of at least `minimo` bytes each can still follow.
+  bool caben(int64_t n, size_t minimo) const {
+    return n >= 0 && (minimo == 0 || static_cast<uint64_t>(n) <= quedan() / minimo);
+  }
+  bool toma(size_t n) {
+    if (!ok || quedan() < n) {
+      ok = false;
+      return false;
+    }
+    return true;
+  }
+  uint32_t u32() {
+    if (!toma(4)) return 0;
+    uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                 static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    p += 4;
+    return v;
+  }
+  int32_t i32() { return static_cast<int32_t>(u32()); }
+  uint16_t u16() {
+    if (!toma(2)) return 0;
+    uint16_t v = static_cast<uint16_t>(p[0] | p[1] << 8);
+    p += 2;
+    return v;
+  }
+  double f64() {
+    uint64_t lo = u32();
+    uint64_t hi = u32();
+    uint64_t u = lo | hi << 32;
+    double v;
+    std::memcpy(&v, &u, 8);
+    return ok ? v : 0.0;
+  }
+  const char* bytes(size_t n) {
+    if (!toma(n)) return nullptr;
+    const char* r = reinterpret_cast<const char*>(p);
+    p += n;
+    return r;
+  }
+  void falla() { ok = false; }
+};
+
+void escribe_cadena(fichero_escritura& f, const std::string& s);
+void escribe_tfont_fichero(fichero_escritura& f, const tFont& t);
+void escribe_coords(fichero_escritura& f, const elem* e);
+// The eight fields of a sub-element record, also the head of the common block.
+void escribe_subpunto(fichero_escritura& f, const elem* e);
+void escribe_grafico(fichero_escritura& f, const plataforma::TBitmap& b);
+
+// lee_cadena takes the length word read before; a length beyond the format's
+// limit or the bytes left fails the reading.
+void lee_cadena(fichero_lectura& f, uint32_t longitud, std::string& s);
+std::string lee_cadena(fichero_lectura& f);
+void lee_tfont_fichero(fichero_lectura& f, tFont& t);
+void lee_coords(fichero_lectura& f, elem* e);
+void lee_subpunto(fichero_lectura& f, elem* e);
+// A picture that does not decode (and is not empty) fails the reading.
+void lee_grafico(fichero_lectura& f, plataforma::TBitmap& b);

@@ -1,0 +1,505 @@
+// The classifier and the reader of document and macro files. The reader
+// builds everything aside (element lists, macros, settings, traced and
+// animation numbers), checks it whole, and only then puts it into the
+// current document: an invalid file changes nothing.
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QString>
+#include <cmath>
+#include <vector>
+
+#include "documents/ficheros.h"
+#include "documents/ficheros_validacion.h"
+#include "documents/provisional_ficheros.h"
+#include "kernel/estado.h"
+#include "kernel/fuentes.h"
+#include "kernel/memoria.h"
+#include "kernel/numeracion.h"
+#include "platform/mapa_bits.h"
+
+namespace {
+
+// Per-record bounds: each count is also held against the bytes left.
+constexpr int32_t max_referencias = max_variables_calc + max_funciones_calc;
+constexpr size_t bytes_subpunto = 48;
+constexpr size_t bytes_fuente = 28;
+
+struct animacion_leida {
+  int32_t numero, en_marcha, sentido, velocidad;
+};
+
+// Everything a file holds, kept apart from the document until it is checked.
+struct lectura {
+  int32_t version = 0;
+  int32_t color_fondo = 0, unidad_long = 1, unidad_ang = 0, pixeles_unidad = 1, sistema_coord = 0;
+  double x_izquierda = 0.0, y_arriba = 0.0;
+  std::vector<int32_t> trazas;
+  std::vector<animacion_leida> animaciones;
+  elem* lista = nullptr;
+  std::vector<macro> macros;
+
+  lectura() = default;
+  lectura(const lectura&) = delete;
+  lectura& operator=(const lectura&) = delete;
+  ~lectura() {
+    libera_lista_elementos(lista);
+    for (macro& m : macros) libera_lista_elementos(m.lista);
+  }
+};
+
+// Elements of these kinds live inside their owners or never in a list: a
+// record of one of them standing alone is not a file this program wrote.
+bool tipo_de_lista(int32_t t) {
+  return tipo_valido(t) && t != k_lado_poligono && t != k_eje_x && t != k_eje_y && t != k_coordenada_x &&
+         t != k_coordenada_y && t != k_interseccion;
+}
+
+void lee_bloque_comun(fichero_lectura& f, elem* e, int32_t v) {
+  lee_subpunto(f, e);
+  e->definido = f.i32();
+  e->visible = f.i32();
+  e->subtipo = f.i32();
+  e->color = f.i32();
+  if (v >= 300) {
+    e->num_colorpar = f.i32();
+    e->modo_colorpar = f.i32();
+    e->estilo = f.i32();
+    e->subtipo2 = f.i32();
+    e->subtipo3 = f.i32();
+    e->decimales = f.i32();
+  } else {
+    e->estilo = f.i32();
+    e->num_colorpar = -1;
+    e->modo_colorpar = 0;
+    e->subtipo2 = clase_de(e) == clase_numero ? sin_valor : 0;
+    e->subtipo3 = 0;
+    e->decimales = 2;
+  }
+}
+
+void lee_texto(fichero_lectura& f, texto* t, int32_t v) {
+  int64_t caracteres = 0;
+  for (std::string& l : t->lineas) {
+    l = lee_cadena(f);
+    caracteres += static_cast<int64_t>(l.size());
+  }
+  const int64_t n_lineas = static_cast<int64_t>(t->lineas.size());
+  if (v != 100) {
+    lee_tfont_fichero(f, *t->fuente_base);
+  } else {
+    lee_tFont(*t->fuente_base, datos_form1->fuente_texto);
+  }
+  if (v < 400) {
+    t->tramos[0].fuente = *t->fuente_base;
+    t->tramos[0].n = static_cast<int32_t>(caracteres + n_lineas);
+    return;
+  }
+  // Runs count two characters per line break; they may not claim more
+  // characters than the text has.
+  int64_t suma = 0;
+  for (FWordTxt& r : t->tramos) {
+    lee_tfont_fichero(f, r.fuente);
+    r.n = f.i32();
+    if (r.n < 0) f.falla();
+    suma += r.n;
+  }
+  if (suma > caracteres + 2 * n_lineas) f.falla();
+}
+
+// Allocates the record of kind t, reading the counts that size it.
+elem* crea_registro(fichero_lectura& f, int32_t t, int32_t v) {
+  switch (tabla_tipos[t].registro) {
+    case reg_poligono: {
+      const int32_t n = f.i32();
+      if (!f.ok || n < 1 || !f.caben(n, bytes_subpunto)) return nullptr;
+      poligono* p = nuevo_poligono(n);
+      p->n_lados = n;
+      return p;
+    }
+    case reg_curva: {
+      const int32_t n = f.i32();
+      if (!f.ok || n < 5 || n > 10000) return nullptr;
+      curva* c = nuevo_curva(n);
+      c->n_muestras = n;
+      return c;
+    }
+    case reg_funcion: {
+      const int32_t a = f.i32(), b = f.i32(), c = f.i32();
+      if (!f.ok || a < 0 || a > max_referencias || b < a + 1 || c < 1 || c > cap_codigo + 1) return nullptr;
+      if (!f.caben(int64_t{a} * 4 + int64_t{b} * 8 + int64_t{c} * 4, 1)) return nullptr;
+      funcion* g = nuevo_funcion(a, b, c);
+      g->n_referencias = a;
+      g->n_celdas = b;
+      g->long_codigo = c;
+      return g;
+    }
+    case reg_tabla: {
+      const int32_t n = f.i32();
+      if (!f.ok || !f.caben(n, 4 + 8)) return nullptr;
+      tabla* g = nuevo_tabla(n);
+      g->n_columnas = n;
+      return g;
+    }
+    case reg_texto: {
+      const int32_t nl = f.i32();
+      const int32_t nt = v >= 400 ? f.i32() : 1;
+      if (!f.ok || nt < 1 || !f.caben(nl, 4) || !f.caben(nt, bytes_fuente + 4)) return nullptr;
+      texto* g = nuevo_texto(nl, nt);
+      g->subtipo = nl;
+      g->n_tramos = nt;
+      return g;
+    }
+    case reg_boton: {
+      const int32_t n = f.i32();
+      if (!f.ok || !f.caben(n, 8) || (t == k_boton_movimiento && n % 2 != 0)) return nullptr;
+      boton* b = nuevo_boton(n);
+      b->n_elementos = n;
+      return b;
+    }
+    case reg_imagen: {
+      imagen* g = nuevo_imagen();
+      lee_grafico(f, *g->bitmap);
+      return g;
+    }
+    case reg_elem: case reg_ejes: case reg_coordenadas: case reg_ecuacion: case reg_nombre:
+    case reg_comprop: case reg_conica: case reg_parametro:
+      return nuevo_de_tipo(t);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// The rest of a record after its counts: the kind's data, the common block,
+// the font, and what older versions lack.
+void lee_datos_elemento(fichero_lectura& f, elem* e, int32_t v) {
+  switch (e->registro) {
+    case reg_elem: case reg_curva: case reg_imagen:
+      break;
+    case reg_poligono:
+      for (int i = 0; i < como<poligono>(e)->n_lados; ++i) lee_subpunto(f, &como<poligono>(e)->lados[static_cast<size_t>(i)]);
+      break;
+    case reg_funcion: {
+      funcion* g = como<funcion>(e);
+      g->expresion = lee_cadena(f);
+      for (int32_t& w : g->codigo) w = f.i32();
+      for (int32_t& n : g->num_referencias) n = f.i32();
+      for (double& c : g->celdas) c = f.f64();
+      break;
+    }
+    case reg_tabla: {
+      tabla* t = como<tabla>(e);
+      t->n_filas = f.i32();
+      if (t->n_filas < 1 || t->n_filas > filas_tabla || !f.caben(t->n_columnas, 4 + 8 * static_cast<size_t>(t->n_filas))) {
+        f.falla();
+        break;
+      }
+      for (int c = 0; c < t->n_columnas; ++c) {
+        t->num_columnas[static_cast<size_t>(c)] = f.i32();
+        for (int r = 0; r < t->n_filas; ++r) t->valores[static_cast<size_t>(c) * filas_tabla + static_cast<size_t>(r)] = f.f64();
+      }
+      break;
+    }
+    case reg_ejes:
+      como<ejes>(e)->unidad_x = f.f64();
+      como<ejes>(e)->unidad_y = f.f64();
+      lee_subpunto(f, como<ejes>(e)->eje_x);
+      lee_subpunto(f, como<ejes>(e)->eje_y);
+      break;
+    case reg_coordenadas:
+      for (elem* s : {como<coordenadas>(e)->coord_x, como<coordenadas>(e)->coord_y}) {
+        lee_subpunto(f, s);
+        s->subtipo = con_valor;
+        s->subtipo3 = 0;
+      }
+      break;
+    case reg_ecuacion:
+      if (v >= 300) como<ecuacion>(e)->posicion = f.f64();
+      como<ecuacion>(e)->texto_ecuacion = lee_cadena(f);
+      break;
+    case reg_texto: lee_texto(f, como<texto>(e), v); break;
+    case reg_nombre: {
+      nombre* n = como<nombre>(e);
+      n->texto_nombre = lee_cadena(f);
+      n->dx = f.f64();
+      n->dy = f.f64();
+      n->ancla_x = f.f64();
+      n->ancla_y = f.f64();
+      break;
+    }
+    case reg_comprop:
+      como<comprop>(e)->texto_si = lee_cadena(f);
+      como<comprop>(e)->texto_no = lee_cadena(f);
+      break;
+    case reg_conica:
+      for (int32_t& n : como<conica>(e)->num_puntos5) n = f.i32();
+      break;
+    case reg_parametro:
+      como<parametro>(e)->minimo = f.f64();
+      como<parametro>(e)->maximo = f.f64();
+      break;
+    case reg_boton: {
+      boton* b = como<boton>(e);
+      b->rotulo = lee_cadena(f);
+      for (int32_t& n : b->num_elementos) n = f.i32();
+      for (int32_t& w : b->ocultos) w = f.i32();
+      break;
+    }
+  }
+  lee_bloque_comun(f, e, v);
+  // A text's line count is also its subtipo: the two words must agree, or
+  // the lines would be indexed past their end.
+  if (e->registro == reg_texto && e->subtipo != static_cast<int32_t>(como<texto>(e)->lineas.size())) f.falla();
+  if (e->fuente) {
+    if (v >= 300) {
+      lee_tfont_fichero(f, *e->fuente);
+    } else {
+      *e->fuente = tFont{"Arial", 0xC0C0C0, 10, 0, 0, 0, 0};
+    }
+  }
+  if (v == 100) {
+    const int32_t c = clase_de(e);
+    if (c == clase_circunferencia || c == clase_poligono) e->subtipo = -1;
+    if (es_objeto(e)) e->estilo = -1;
+    // The version-100 text took the text font option; its colour is the
+    // element's own, given to the text rather than to the option.
+    if (e->registro == reg_texto) {
+      como<texto>(e)->fuente_base->color = e->color;
+      como<texto>(e)->tramos[0].fuente.color = e->color;
+    }
+  }
+}
+
+namespace {
+
+// One element record after its kind word; null when the record is invalid.
+elem* lee_elemento(fichero_lectura& f, int32_t t, int32_t v) {
+  if (!tipo_de_lista(t)) return nullptr;
+  elem* e = crea_registro(f, t, v);
+  if (!e) return nullptr;
+  e->padre1 = e->padre2 = e->padre3 = nullptr;
+  e->colorpar = nullptr;
+  e->seleccionado = 0;
+  e->tipo = t;
+  delete e->fuente;
+  e->fuente = tiene_texto(e) ? new tFont : nullptr;
+  if (f.ok) lee_datos_elemento(f, e, v);
+  if (!f.ok) {
+    libera_elemento(e);
+    return nullptr;
+  }
+  switch (e->registro) {
+    case reg_poligono: inicia_lados(como<poligono>(e)); break;
+    case reg_ejes: inicia_ejes(como<ejes>(e)); break;
+    case reg_coordenadas: inicia_coordenadas(como<coordenadas>(e)); break;
+    default: break;
+  }
+  return e;
+}
+
+}  // namespace
+
+// A macro's header; version -1 reads the version and type words first.
+bool lee_macro(fichero_lectura& f, int32_t v, macro& m) {
+  if (v == -1) {
+    m.version = f.i32();
+    f.i32();
+  } else {
+    m.version = v;
+  }
+  const int32_t n = f.i32();
+  if (!f.ok || !f.caben(n, 2)) return false;
+  m.n_iniciales = n;
+  m.clases.resize(static_cast<size_t>(n));
+  for (uint16_t& c : m.clases) {
+    c = f.u16();
+    if (c >= num_clases) return false;
+  }
+  m.nombre_macro = lee_cadena(f);
+  m.n_lineas = static_cast<int16_t>(f.u32() & 0xFFFFu);
+  if (!f.ok || m.n_lineas < 0 || !f.caben(m.n_lineas, 4)) return false;
+  m.lineas_macro.resize(static_cast<size_t>(m.n_lineas));
+  for (std::string& l : m.lineas_macro) l = lee_cadena(f);
+  return f.ok;
+}
+
+namespace {
+
+// Reads element records to the end of the file. In a document each marker
+// starts a macro that takes the records up to the next marker.
+bool lee_elementos(fichero_lectura& f, int32_t v, bool de_documento, lectura& r) {
+  elem** cola = &r.lista;
+  while (!f.al_final()) {
+    const uint32_t w = f.u32();
+    if (!f.ok) return false;
+    if (w == marca_macro) {
+      if (!de_documento || r.macros.size() >= static_cast<size_t>(max_macros)) return false;
+      r.macros.emplace_back();
+      if (!lee_macro(f, -1, r.macros.back())) return false;
+      cola = &r.macros.back().lista;
+      continue;
+    }
+    elem* e = lee_elemento(f, static_cast<int32_t>(w), v);
+    if (!e) return false;
+    e->sig = nullptr;
+    *cola = e;
+    cola = &e->sig;
+  }
+  return true;
+}
+
+bool lee_ajustes(fichero_lectura& f, int32_t v, lectura& r) {
+  r.color_fondo = f.i32();
+  r.unidad_long = v >= 300 ? f.i32() : 1;
+  r.unidad_ang = f.i32();
+  r.pixeles_unidad = f.i32();
+  r.sistema_coord = f.i32();
+  r.x_izquierda = f.f64();
+  r.y_arriba = f.f64();
+  if (v == 100 || v == 200) {
+    r.x_izquierda += 27.0;
+    r.y_arriba -= 50.0;
+  }
+  if (!f.ok || r.unidad_long < 0 || r.unidad_long > 3 || r.unidad_ang < 0 || r.unidad_ang > 2 ||
+      r.pixeles_unidad < 1 || r.pixeles_unidad > 1000 || r.sistema_coord < 0 || r.sistema_coord > 1 ||
+      !std::isfinite(r.x_izquierda) || !std::isfinite(r.y_arriba))
+    return false;
+  if (v == 100) return true;
+  const int32_t nt = f.i32();
+  if (!f.ok || nt < 0 || nt > max_trazas || !f.caben(nt, 4)) return false;
+  for (int i = 0; i < nt; ++i) r.trazas.push_back(f.i32());
+  const int32_t na = f.i32();
+  if (!f.ok || na < 0 || na > max_animaciones || !f.caben(na, 16)) return false;
+  for (int i = 0; i < na; ++i) {
+    animacion_leida a{f.i32(), f.i32(), f.i32(), f.i32()};
+    if (v == 200) a.velocidad *= 5;
+    if (a.velocidad < 0 || a.velocidad > 100) return false;
+    r.animaciones.push_back(a);
+  }
+  return f.ok;
+}
+
+void tamano_pantalla(int& ancho, int& alto) {
+  ancho = 1024;
+  alto = 768;
+  if (qGuiApp && QGuiApplication::primaryScreen()) {
+    const QSize s = QGuiApplication::primaryScreen()->size();
+    ancho = s.width();
+    alto = s.height();
+  }
+}
+
+// Puts a checked document into the current one.
+elem* pasa_documento(lectura& r, int k) {
+  Documento_orva* d = doc_actual;
+  d->color_fondo = r.color_fondo;
+  d->unidad_long = r.unidad_long;
+  d->unidad_ang = r.unidad_ang;
+  d->pixeles_unidad = r.pixeles_unidad;
+  d->sistema_coord = r.sistema_coord;
+  int ancho, alto;
+  tamano_pantalla(ancho, alto);
+  // Files are read with the main view in force, where a world unit is a pixel.
+  const double pixeles_por_unidad = 1.0;
+  d->ventana[0] = r.x_izquierda;
+  d->ventana[1] = r.y_arriba;
+  d->ventana[2] = r.x_izquierda + ancho * pixeles_por_unidad;
+  d->ventana[3] = r.y_arriba - alto * pixeles_por_unidad;
+  for (size_t i = 0; i < r.macros.size(); ++i) {
+    d->macros[static_cast<size_t>(k) + i] = std::move(r.macros[i]);
+    r.macros[i].lista = nullptr;
+  }
+  d->macros[static_cast<size_t>(k) + r.macros.size()].lista = nullptr;
+  elem* l = r.lista;
+  r.lista = nullptr;
+  enlaza_copia(l);
+  numera(l);
+  lista_excluidos[0] = nullptr;
+  size_t nt = 0;
+  for (int32_t n : r.trazas) d->lista_trazas[nt++] = busca_por_numero(l, n);
+  d->lista_trazas[nt] = nullptr;
+  size_t na = 0;
+  for (const animacion_leida& a : r.animaciones)
+    d->animaciones[na++] = animacion{busca_por_numero(l, a.numero), a.en_marcha, a.sentido, a.velocidad};
+  d->animaciones[na] = animacion{};
+  return l;
+}
+
+}  // namespace
+
+int tipo_fichero(const std::string& ruta, int32_t colocacion[5]) {
+  QFile fichero(QString::fromUtf8(ruta.c_str()));
+  if (!fichero.open(QIODevice::ReadOnly)) return fichero_no_valido;
+  const QByteArray cabeza = fichero.read(28);
+  fichero_lectura f(cabeza.constData(), static_cast<size_t>(cabeza.size()));
+  const int32_t v = f.i32();
+  const int32_t t = f.i32();
+  if (!f.ok) return fichero_no_valido;
+  if (v > version_fichero) return (t == 10 || t == 1 || t == 20 || t == 2) ? fichero_mas_nuevo : fichero_no_valido;
+  if (t == 10 || t == 1) return fichero_documento;
+  if (t == tipo_documento_visor) {
+    int32_t c[5];
+    for (int32_t& x : c) x = f.i32();
+    if (!f.ok) return fichero_no_valido;
+    for (int i = 0; i < 5; ++i) colocacion[i] = c[i];
+    return fichero_documento_visor;
+  }
+  if (t == 20 || t == 2) return fichero_macro;
+  return fichero_no_valido;
+}
+
+elem* lee_fichero_memoria(const char* datos, size_t n, int& codigo, int modo) {
+  codigo = fichero_no_valido;
+  if (!doc_actual) return nullptr;
+  const int k = numero_de_macros();
+  fichero_lectura f(datos, n);
+  const int32_t v = f.i32();
+  int32_t t = f.i32();
+  if (!f.ok) return nullptr;
+  if (t == tipo_documento_visor) {
+    if (!f.bytes(20)) return nullptr;
+    t = tipo_documento;
+  }
+  if (v < 301 && t == 1) t = tipo_documento;
+  if (v < 301 && t == 2) t = tipo_macro;
+  if (v > version_fichero && (t == tipo_documento || t == tipo_macro)) {
+    codigo = fichero_mas_nuevo;
+    return nullptr;
+  }
+  if (!((v <= version_fichero && t == tipo_macro) || (t == tipo_documento && modo != tipo_macro))) return nullptr;
+  if (t == tipo_macro && k >= max_macros) return nullptr;
+
+  lectura r;
+  macro cabecera;
+  if (t == tipo_macro) {
+    if (!lee_macro(f, v, cabecera)) return nullptr;
+  } else if (!lee_ajustes(f, v, r)) {
+    return nullptr;
+  }
+  if (!lee_elementos(f, v, t == tipo_documento, r)) return nullptr;
+  if (k + static_cast<int>(r.macros.size()) > max_macros) return nullptr;
+  if (!valida_lista_leida(r.lista, t == tipo_macro)) return nullptr;
+  for (macro& m : r.macros)
+    if (!valida_lista_leida(m.lista, true)) return nullptr;
+
+  if (t == tipo_macro) {
+    doc_actual->macros[k] = std::move(cabecera);
+    doc_actual->macros[k].lista = nullptr;
+    elem* l = r.lista;
+    r.lista = nullptr;
+    codigo = fichero_macro;
+    return l;
+  }
+  codigo = fichero_documento;
+  return pasa_documento(r, k);
+}
+
+elem* lee_fichero(const std::string& ruta, int& codigo, int modo) {
+  codigo = fichero_no_valido;
+  QFile fichero(QString::fromUtf8(ruta.c_str()));
+  if (!fichero.open(QIODevice::ReadOnly)) return nullptr;
+  const QByteArray datos = fichero.readAll();
+  if (fichero.error() != QFileDevice::NoError) return nullptr;
+  return lee_fichero_memoria(datos.constData(), static_cast<size_t>(datos.size()), codigo, modo);
+}

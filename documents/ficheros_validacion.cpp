@@ -1,0 +1,266 @@
+// The reference check of a list just read from a file. Every other module
+// trusts that a parent of a kind has the class its construction needs (a
+// perimeter's parent is a polygon record, a graph's parent is a function
+// record...): a file that breaks that would be a crash later, so it is
+// refused here, before it reaches the document.
+#include "documents/ficheros_validacion.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "documents/provisional_ficheros.h"
+#include "kernel/numeracion.h"
+
+namespace {
+
+constexpr uint32_t bit(int c) { return 1u << c; }
+constexpr uint32_t P = bit(clase_punto);
+constexpr uint32_t L = bit(clase_recta) | bit(clase_semirecta) | bit(clase_segmento) | bit(clase_vector);
+constexpr uint32_t SEG = bit(clase_segmento);
+constexpr uint32_t POL = bit(clase_poligono);
+constexpr uint32_t CIR = bit(clase_circunferencia);
+constexpr uint32_t ARC = bit(clase_arco);
+constexpr uint32_t NUM = bit(clase_numero);
+constexpr uint32_t FUN = bit(clase_funcion);
+constexpr uint32_t EJE = bit(clase_ejes);
+constexpr uint32_t CON = bit(clase_conica);
+constexpr uint32_t CUA = bit(clase_cuadricula);
+// What a point can lie on or be cut from.
+constexpr uint32_t CUR = L | POL | CIR | ARC | bit(clase_lugar_geometrico) | EJE | CON;
+constexpr uint32_t ANY = (1u << num_clases) - 1;
+// The parents of kinds that keep their references in a class list are never
+// resolved, so they are not looked at.
+constexpr uint32_t NO = 0;
+
+struct padres {
+  uint32_t p1, p2, p3;
+};
+
+// The class each parent of a kind must have, from the kinds table. Parents
+// a kind does not use may name anything earlier.
+padres padres_de(int32_t t) {
+  switch (static_cast<tipo_elemento>(t)) {
+    case k_punto_libre: return {ANY, ANY, ANY};
+    case k_punto_en_elemento: return {CUR, ANY, ANY};
+    case k_punto_interseccion: return {CUR, CUR, ANY};
+    case k_punto_simetria_central: return {P, P, ANY};
+    case k_punto_medio: return {P, P, ANY};
+    case k_recta_por_punto: return {P, ANY, ANY};
+    case k_recta_por_2_puntos: return {P, P, ANY};
+    case k_semirecta_por_punto: return {P, ANY, ANY};
+    case k_semirecta_por_2_puntos: return {P, P, ANY};
+    case k_recta_paralela: return {L, P, ANY};
+    case k_recta_perpendicular: return {L, P, ANY};
+    case k_bisectriz: return {P, P, P};
+    case k_mediatriz: return {P, P, ANY};
+    case k_segmento: return {P, P, ANY};
+    case k_poligono: return {ANY, ANY, ANY};
+    case k_lado_poligono: return {P, P, POL};
+    case k_circunferencia_centro: return {P, ANY, ANY};
+    case k_circunferencia_centro_punto: return {P, P, ANY};
+    case k_circunferencia_radio_centro: return {P, P, P};
+    case k_arco_3_puntos: return {P, P, P};
+    case k_angulo: return {P, P, P};
+    case k_lugar_geometrico: return {ANY, P, ANY};
+    case k_punto_simetria_axial: return {P, L, ANY};
+    case k_punto_traslacion: return {P, P, P};
+    case k_punto_giro: return {P, P, NUM};
+    case k_punto_homotetico: return {P, P, NUM};
+    case k_punto_inverso: return {CIR, P, ANY};
+    case k_punto_desplazado: return {P, L, NUM};
+    case k_distancia_puntos: return {P, P, ANY};
+    case k_distancia_punto_recta: return {P, L, ANY};
+    case k_longitud_segmento: return {SEG, ANY, ANY};
+    case k_longitud_circunferencia: return {CIR, ANY, ANY};
+    case k_longitud_arco: return {ARC, ANY, ANY};
+    case k_perimetro_poligono: return {POL, ANY, ANY};
+    case k_area_circunferencia: return {CIR, ANY, ANY};
+    case k_area_poligono: return {POL, ANY, ANY};
+    case k_valor_angulo: return {P, P, P};
+    case k_calculo: return {NO, NO, NO};
+    case k_tabla: return {NO, NO, NO};
+    case k_ejes_coordenadas: return {P, ANY, ANY};
+    case k_eje_x: return {P, EJE, ANY};
+    case k_eje_y: return {P, EJE, ANY};
+    case k_coordenadas_punto: return {P, EJE, ANY};
+    case k_coordenada_x: return {P, bit(clase_coordenadas), ANY};
+    case k_coordenada_y: return {P, bit(clase_coordenadas), ANY};
+    case k_ecuacion_recta: return {L, EJE, ANY};
+    case k_ecuacion_circunferencia: return {CIR, EJE, ANY};
+    case k_texto: return {ANY, ANY, ANY};
+    case k_nombre: return {ANY, ANY, ANY};
+    case k_punto_con_coordenadas: return {NUM, NUM, EJE};
+    case k_comprobador_paralelismo: return {L, L, ANY};
+    case k_comprobador_perpendicularidad: return {L, L, ANY};
+    case k_comprobador_pertenencia: return {P, CUR, ANY};
+    case k_comprobador_equidistancia: return {P, P, P};
+    case k_comprobador_alineacion: return {P, P, P};
+    case k_conica_5_puntos: return {NO, NO, NO};
+    case k_pendiente: return {L, ANY, ANY};
+    case k_interseccion: return {ANY, ANY, ANY};
+    case k_ecuacion_conica: return {CON, EJE, ANY};
+    case k_vertice_poligono_regular: return {P, P, ANY};
+    case k_punto_representado: return {EJE, ANY, ANY};
+    case k_cuadricula: return {EJE, ANY, ANY};
+    case k_punto_en_cuadricula: return {CUA, ANY, ANY};
+    case k_parametro: return {ANY, ANY, ANY};
+    case k_funcion: return {NO, NO, NO};
+    case k_representacion_funcion: return {FUN, EJE, ANY};
+    case k_boton_ocultar_ver: return {NO, NO, NO};
+    case k_bitmap: return {ANY, ANY, ANY};
+    case k_proporcion: return {P | L, P | L, P};
+    case k_vector: return {P, P, ANY};
+    case k_boton_movimiento: return {NO, NO, NO};
+  }
+  return {NO, NO, NO};
+}
+
+struct entrada {
+  elem* e;
+  int posicion;  // index of the element (or of the sub-element's owner) in the list
+};
+
+class comprobador {
+ public:
+  comprobador(elem* head, bool es_macro) : es_macro_(es_macro) {
+    // In a macro the numbers below the first copy's number name the initial
+    // elements chosen when the macro is applied.
+    base_ = (es_macro && head) ? head->numero : 0;
+    int i = 0;
+    for (elem* e = head; e; e = e->sig, ++i) {
+      mapa_.emplace(e->numero, entrada{e, i});
+      const int n = num_sub_elementos(e);
+      for (int s = 0; s < n; ++s) mapa_.emplace(sub_elemento(e, s)->numero, entrada{sub_elemento(e, s), i});
+    }
+  }
+
+  bool valida(elem* head) {
+    if (es_macro_ && base_ < 0) return false;
+    int i = 0;
+    for (elem* e = head; e; e = e->sig, ++i)
+      if (!valida_elemento(e, i)) return false;
+    return true;
+  }
+
+ private:
+  // A reference from the element at position i: -1, an initial of a macro,
+  // or an earlier element of one of the classes in `clases`. With
+  // `obligatoria` the reference may not be empty.
+  bool referencia(int32_t n, int i, uint32_t clases, bool obligatoria, const elem** a = nullptr) const {
+    if (a) *a = nullptr;
+    if (n == -1) return !obligatoria;
+    if (es_macro_ && n >= 0 && n < base_) return true;
+    auto it = mapa_.find(n);
+    if (it == mapa_.end() || it->second.posicion >= i) return false;
+    if (a) *a = it->second.e;
+    const int32_t c = clase_de(it->second.e);
+    return c >= 0 && (clases & bit(c)) != 0;
+  }
+
+  bool valida_padres(const elem* e, int i) const {
+    const padres p = padres_de(e->tipo);
+    return (p.p1 == NO || referencia(e->num_padre1, i, p.p1, false)) &&
+           (p.p2 == NO || referencia(e->num_padre2, i, p.p2, false)) &&
+           (p.p3 == NO || referencia(e->num_padre3, i, p.p3, false));
+  }
+
+  // Sub-elements name points before their owner, or the owner itself.
+  bool valida_subs(elem* e, int i) const {
+    const int n = num_sub_elementos(e);
+    for (int s = 0; s < n; ++s) {
+      const elem* x = sub_elemento(e, s);
+      for (int32_t r : {x->num_padre1, x->num_padre2, x->num_padre3})
+        if (r != e->numero && !referencia(r, i, P, false)) return false;
+    }
+    return true;
+  }
+
+  bool valida_funcion(funcion* g, int i) const {
+    // Variables first, then the document functions the expression calls.
+    int n_variables = 0;
+    bool en_funciones = false;
+    for (int r = 0; r < g->n_referencias; ++r) {
+      const elem* a = nullptr;
+      if (!referencia(g->num_referencias[static_cast<size_t>(r)], i, NUM | FUN, true, &a)) return false;
+      const bool es_funcion = a ? clase_de(a) == clase_funcion : en_funciones;
+      if (es_funcion) en_funciones = true;
+      else if (en_funciones) return false;
+      else ++n_variables;
+    }
+    g->n_variables = n_variables;
+    // The code: a terminator, operands that name existing cells, calls that
+    // name listed functions; then its shape.
+    if (g->long_codigo < 1 || g->codigo[static_cast<size_t>(g->long_codigo - 1)] != 0) return false;
+    for (int k = 0; g->codigo[static_cast<size_t>(k)] != 0; ++k) {
+      const int32_t w = g->codigo[static_cast<size_t>(k)];
+      if (w < 0) {
+        if (w >= -1004 && w <= -1001) continue;
+        if (-static_cast<int64_t>(w) >= g->n_celdas) return false;
+      } else if (w >= 1000) {
+        const int64_t f = w - 1000;
+        if (f < 1 || n_variables + f - 1 >= g->n_referencias) return false;
+      }
+    }
+    return valida_postfija(g->codigo.data()) == 1;
+  }
+
+  bool valida_elemento(elem* e, int i) {
+    if (!valida_padres(e, i) || !valida_subs(e, i)) return false;
+    // The colour source may stand anywhere in the list, but it must be a number.
+    if (e->num_colorpar != -1 && !(es_macro_ && e->num_colorpar >= 0 && e->num_colorpar < base_)) {
+      auto it = mapa_.find(e->num_colorpar);
+      if (it == mapa_.end() || clase_de(it->second.e) != clase_numero) return false;
+    }
+    switch (e->registro) {
+      case reg_funcion:
+        return valida_funcion(como<funcion>(e), i);
+      case reg_boton: {
+        const boton* b = como<boton>(e);
+        const uint32_t c = e->tipo == k_boton_movimiento ? P : ANY;
+        for (int r = 0; r < b->n_elementos; ++r)
+          if (!referencia(b->num_elementos[static_cast<size_t>(r)], i, c, true)) return false;
+        return true;
+      }
+      case reg_conica:
+        for (int32_t n : como<conica>(e)->num_puntos5)
+          if (!referencia(n, i, P, true)) return false;
+        return true;
+      case reg_tabla: {
+        const tabla* t = como<tabla>(e);
+        for (int r = 0; r < t->n_columnas; ++r)
+          if (!referencia(t->num_columnas[static_cast<size_t>(r)], i, NUM, true)) return false;
+        return true;
+      }
+      case reg_nombre: {
+        // One label per element: the element keeps a single back link.
+        auto it = mapa_.find(e->num_padre1);
+        if (e->num_padre1 != -1 && it != mapa_.end() && !nombrados_.insert(it->second.e).second) return false;
+        return true;
+      }
+      case reg_curva: {
+        // A locus of a locus may be sampled more coarsely.
+        const curva* c = como<curva>(e);
+        auto it = mapa_.find(e->num_padre1);
+        const bool de_lugar = e->tipo == k_lugar_geometrico && it != mapa_.end() &&
+                              it->second.e->tipo == k_lugar_geometrico;
+        return c->n_muestras >= (de_lugar ? 5 : 10) && c->n_muestras <= 10000;
+      }
+      case reg_elem: case reg_poligono: case reg_ejes: case reg_coordenadas: case reg_ecuacion:
+      case reg_texto: case reg_comprop: case reg_parametro: case reg_imagen:
+        return true;
+    }
+    return true;
+  }
+
+  bool es_macro_;
+  int32_t base_ = 0;
+  std::unordered_map<int32_t, entrada> mapa_;
+  std::unordered_set<const elem*> nombrados_;
+};
+
+}  // namespace
+
+bool valida_lista_leida(elem* head, bool es_macro) {
+  comprobador c(head, es_macro);
+  return c.valida(head);
+}

@@ -1,0 +1,306 @@
+#include "kernel/numeracion.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "kernel/documento.h"
+#include "kernel/estado.h"
+#include "kernel/memoria.h"
+
+// --- sub-elements --------------------------------------------------------------
+
+int num_sub_elementos(const elem* e) {
+  if (!e) return 0;
+  switch (e->registro) {
+    case reg_poligono: {
+      const poligono* p = como<poligono>(e);
+      int n = p->n_lados;
+      int cap = static_cast<int>(p->lados.size());
+      return n < 0 ? 0 : (n > cap ? cap : n);
+    }
+    case reg_ejes:
+    case reg_coordenadas:
+      return 2;
+    case reg_elem: case reg_curva: case reg_funcion: case reg_tabla: case reg_ecuacion:
+    case reg_texto: case reg_nombre: case reg_comprop: case reg_conica: case reg_parametro:
+    case reg_boton: case reg_imagen:
+      return 0;
+  }
+  return 0;
+}
+
+elem* sub_elemento(elem* e, int i) {
+  if (!e || i < 0 || i >= num_sub_elementos(e)) return nullptr;
+  switch (e->registro) {
+    case reg_poligono: return &como<poligono>(e)->lados[static_cast<size_t>(i)];
+    case reg_ejes: return i == 0 ? como<ejes>(e)->eje_x : como<ejes>(e)->eje_y;
+    case reg_coordenadas: return i == 0 ? como<coordenadas>(e)->coord_x : como<coordenadas>(e)->coord_y;
+    default: return nullptr;
+  }
+}
+
+// --- numbering ------------------------------------------------------------------
+
+void numera(elem* head) {
+  int32_t k = 0;
+  for (elem* e = head; e; e = e->sig) {
+    e->numero = ++k;
+    const int n = num_sub_elementos(e);
+    for (int i = 0; i < n; ++i) sub_elemento(e, i)->numero = ++k;
+  }
+}
+
+void borra_numeros(elem* head) {
+  for (elem* e = head; e; e = e->sig) {
+    e->numero = 0;
+    const int n = num_sub_elementos(e);
+    for (int i = 0; i < n; ++i) sub_elemento(e, i)->numero = 0;
+  }
+}
+
+namespace {
+
+inline int32_t num_de(const elem* r) { return r ? r->numero : -1; }
+
+// Where a kind keeps its references: the class list of its record, or the
+// three parents. The colour source is handled apart by every caller.
+template <class F> void por_referencia(elem* e, F&& f) {
+  switch (e->registro) {
+    case reg_funcion: {
+      funcion* g = como<funcion>(e);
+      const size_t n = std::min(g->referencias.size(), g->num_referencias.size());
+      for (size_t i = 0; i < n && static_cast<int>(i) < g->n_referencias; ++i) f(g->referencias[i], g->num_referencias[i]);
+      return;
+    }
+    case reg_boton: {
+      boton* b = como<boton>(e);
+      const size_t n = std::min(b->elementos.size(), b->num_elementos.size());
+      for (size_t i = 0; i < n && static_cast<int>(i) < b->n_elementos; ++i) f(b->elementos[i], b->num_elementos[i]);
+      return;
+    }
+    case reg_conica: {
+      conica* c = como<conica>(e);
+      for (int i = 0; i < 5; ++i) f(c->puntos5[i], c->num_puntos5[i]);
+      return;
+    }
+    case reg_tabla: {
+      tabla* t = como<tabla>(e);
+      const size_t n = std::min(t->columnas.size(), t->num_columnas.size());
+      for (size_t i = 0; i < n && static_cast<int>(i) < t->n_columnas; ++i) f(t->columnas[i], t->num_columnas[i]);
+      return;
+    }
+    case reg_elem: case reg_poligono: case reg_curva: case reg_ejes: case reg_coordenadas:
+    case reg_ecuacion: case reg_texto: case reg_nombre: case reg_comprop: case reg_parametro:
+    case reg_imagen:
+      break;
+  }
+  f(e->padre1, e->num_padre1);
+  f(e->padre2, e->num_padre2);
+  f(e->padre3, e->num_padre3);
+}
+
+// Resolves e's references (and colour source) with a number -> element lookup.
+template <class B> void enlaza_con(elem* e, B&& busca) {
+  por_referencia(e, [&](elem*& p, int32_t n) { p = busca(n); });
+  e->colorpar = busca(e->num_colorpar);
+}
+
+}  // namespace
+
+void referencias_a_numeros(elem* e) {
+  if (!e) return;
+  por_referencia(e, [](elem*& p, int32_t& n) { n = num_de(p); });
+  e->num_colorpar = num_de(e->colorpar);
+  const int n = num_sub_elementos(e);
+  for (int i = 0; i < n; ++i) {
+    elem* s = sub_elemento(e, i);
+    s->num_padre1 = num_de(s->padre1);
+    s->num_padre2 = num_de(s->padre2);
+    // Axes and coordinate values name only their point and their owner.
+    s->num_padre3 = e->registro == reg_poligono ? num_de(s->padre3) : -1;
+  }
+}
+
+void serializa_lista(elem* head) {
+  numera(head);
+  for (elem* e = head; e; e = e->sig) referencias_a_numeros(e);
+}
+
+// --- walkers ----------------------------------------------------------------------
+
+int longitud_lista(const elem* head) {
+  int n = 0;
+  for (; head; head = head->sig) ++n;
+  return n;
+}
+
+int longitud_lista_sub(const elem* head) {
+  int n = 0;
+  for (; head; head = head->sig) n += 1 + num_sub_elementos(head);
+  return n;
+}
+
+elem* ultimo_elemento(elem* head) {
+  if (!head) return nullptr;
+  while (head->sig) head = head->sig;
+  return head;
+}
+
+elem* encadena_al_final(elem* e, elem* head) {
+  if (!e) return e;
+  if (head) ultimo_elemento(head)->sig = e;
+  e->sig = nullptr;
+  return e;
+}
+
+// --- relinking --------------------------------------------------------------------
+
+elem* elemento_de_tabla(elem* const* tabla, int i) { return i == -1 ? nullptr : tabla[i]; }
+
+void enlaza_con_tabla(elem* const* tabla, const int32_t* numeros, int n, elem* e) {
+  enlaza_con(e, [&](int32_t k) { return elemento_de_tabla(tabla, busca_indice(k, numeros, n)); });
+}
+
+void enlaza_copia(elem* head) {
+  // The number table: entry 0 is (null, -100), then every element and
+  // sub-element in numbering order. A number resolves to the first entry that
+  // carries it; the index makes that a lookup rather than a scan, since a
+  // read document may hold tens of thousands of elements.
+  std::vector<elem*> tabla{nullptr};
+  std::unordered_map<int32_t, size_t> indice{{-100, 0}};
+  tabla.reserve(static_cast<size_t>(longitud_lista_sub(head)) + 1);
+  auto entra = [&](elem* x) {
+    indice.emplace(x->numero, tabla.size());
+    tabla.push_back(x);
+  };
+  for (elem* e = head; e; e = e->sig) {
+    entra(e);
+    const int n = num_sub_elementos(e);
+    for (int i = 0; i < n; ++i) entra(sub_elemento(e, i));
+  }
+  auto busca = [&](int32_t k) -> elem* {
+    if (k == -1) return nullptr;
+    auto it = indice.find(k);
+    return it == indice.end() ? nullptr : tabla[it->second];
+  };
+  for (elem* e = head; e; e = e->sig) {
+    const int n = num_sub_elementos(e);
+    for (int i = 0; i < n; ++i) {
+      elem* s = sub_elemento(e, i);
+      s->padre1 = busca(s->num_padre1);
+      s->padre2 = busca(s->num_padre2);
+      s->padre3 = busca(s->num_padre3);
+      s->etiqueta = nullptr;
+      s->colorpar = nullptr;
+    }
+    enlaza_con(e, busca);
+    e->etiqueta = nullptr;
+    // A label announces itself to what it names; a label whose element did
+    // not resolve (a macro copy bound to nothing) has nobody to tell.
+    if (e->tipo == k_nombre && e->padre1) e->padre1->etiqueta = e;
+  }
+}
+
+elem* busca_por_numero(elem* lista, int k) {
+  if (k == -1) return nullptr;
+  if (k >= 0) {
+    int n = 0;
+    while (n < cap_excluidos && lista_excluidos[n]) ++n;
+    if (k < n) return lista_excluidos[k];
+  }
+  for (elem* e = lista; e; e = e->sig) {
+    if (e->numero == k) return e;
+    const int n = num_sub_elementos(e);
+    for (int i = 0; i < n; ++i)
+      if (sub_elemento(e, i)->numero == k) return sub_elemento(e, i);
+  }
+  return nullptr;
+}
+
+void enlaza_por_numeros(elem* lista, elem* e) {
+  if (!e) return;
+  enlaza_con(e, [&](int32_t k) { return busca_por_numero(lista, k); });
+}
+
+void sustituye_referencia(elem* e, elem* viejo, elem* nuevo) {
+  if (!e) return;
+  auto cambia = [&](elem*& p) {
+    if (p == viejo) p = nuevo;
+  };
+  switch (e->registro) {
+    case reg_funcion: for (elem*& r : como<funcion>(e)->referencias) cambia(r); break;
+    case reg_boton: for (elem*& r : como<boton>(e)->elementos) cambia(r); break;
+    case reg_conica: for (elem*& r : como<conica>(e)->puntos5) cambia(r); break;
+    case reg_tabla: for (elem*& r : como<tabla>(e)->columnas) cambia(r); break;
+    case reg_poligono: case reg_ejes: case reg_coordenadas: {
+      const int n = num_sub_elementos(e);
+      for (int i = 0; i < n; ++i) {
+        elem* s = sub_elemento(e, i);
+        cambia(s->padre1);
+        cambia(s->padre2);
+        if (e->registro == reg_poligono) cambia(s->padre3);
+      }
+      break;
+    }
+    case reg_elem: case reg_curva: case reg_ecuacion: case reg_texto: case reg_nombre:
+    case reg_comprop: case reg_parametro: case reg_imagen:
+      break;
+  }
+  cambia(e->padre1);
+  cambia(e->padre2);
+  cambia(e->padre3);
+  cambia(e->etiqueta);
+  cambia(e->colorpar);
+}
+
+// --- copying ------------------------------------------------------------------------
+
+namespace {
+
+bool en_trazas(const elem* s) {
+  for (int i = 0; i < max_trazas && doc_actual->lista_trazas[i]; ++i)
+    if (doc_actual->lista_trazas[i] == s) return true;
+  return false;
+}
+
+const animacion* animacion_de(const elem* s) {
+  for (int i = 0; i < max_animaciones && doc_actual->animaciones[i].elemento; ++i)
+    if (doc_actual->animaciones[i].elemento == s) return &doc_actual->animaciones[i];
+  return nullptr;
+}
+
+}  // namespace
+
+elem* copia_lista(elem* head, int con_trazas) {
+  const bool trazas = con_trazas == 1 && doc_actual;
+  int nt = 0, na = 0;
+  if (trazas) {
+    doc_actual->trazas_deshacer[0] = nullptr;
+    doc_actual->animaciones_deshacer[0] = animacion{};
+  }
+  serializa_lista(head);
+  elem* copia = nullptr;
+  elem* ultimo = nullptr;
+  for (elem* s = head; s; s = s->sig) {
+    elem* c = nuevo_como(s);
+    copia_datos(s, c);
+    if (trazas) {
+      // Both undo lists have the capacity of the lists they copy.
+      if (nt < max_trazas && en_trazas(s)) {
+        doc_actual->trazas_deshacer[nt++] = c;
+        doc_actual->trazas_deshacer[nt] = nullptr;
+      }
+      const animacion* a = animacion_de(s);
+      if (a && na < max_animaciones) {
+        doc_actual->animaciones_deshacer[na++] = animacion{c, a->en_marcha, a->sentido, a->velocidad};
+        doc_actual->animaciones_deshacer[na] = animacion{};
+      }
+    }
+    c->sig = nullptr;
+    if (ultimo) ultimo->sig = c; else copia = c;
+    ultimo = c;
+  }
+  enlaza_copia(copia);
+  return copia;
+}
