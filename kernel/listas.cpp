@@ -2,7 +2,6 @@
 #include "kernel/listas.h"
 
 #include <initializer_list>
-#include <unordered_set>
 #include <vector>
 
 #include "kernel/estado.h"
@@ -197,20 +196,22 @@ void pasada_marcas2(elem* e) {
 
 namespace {
 
-// Walks the ancestors with an explicit stack: a long chain of dependent
-// points must not exhaust the call stack.
+// Marks the ancestors of e, not e itself, walking with an explicit stack so
+// that a long chain of dependent points cannot exhaust the call stack. An
+// ancestor already marked is not followed again.
 template <class Padres> void marca_hacia_atras(elem* e, Padres&& padres) {
   if (!e) return;
-  std::unordered_set<const elem*> vistos;
-  std::vector<elem*> pila{e};
+  std::vector<elem*> pila;
+  auto sigue = [&](elem* p) {
+    if (p && p->numero != 1) pila.push_back(p);
+  };
+  padres(e, sigue);
   while (!pila.empty()) {
     elem* x = pila.back();
     pila.pop_back();
-    if (!vistos.insert(x).second) continue;
+    if (x->numero == 1) continue;
     pon_marca2(x, 1);
-    padres(x, [&](elem* p) {
-      if (p && !vistos.count(p)) pila.push_back(p);
-    });
+    padres(x, sigue);
   }
 }
 

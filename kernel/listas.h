@@ -44,9 +44,10 @@ void marca_descendientes(elem* e);
 void marca_descendientes2(elem* e);
 void pasada_marcas(elem* e);
 void pasada_marcas2(elem* e);
-// Marks (in numero) e and everything it depends on, colour sources included.
+// Marks (in numero) everything e depends on, colour sources included; not e.
 void marca_ascendientes(elem* e);
-// Marks (in numero) e and its geometric ancestors.
+// Marks (in numero) e's geometric ancestors, not e: no number is marked or
+// followed, a locus is followed through its traced element only.
 void marca_ascendientes_geom(elem* e);
 
 // --- scans -------------------------------------------------------------------

@@ -212,7 +212,7 @@ int comprueba_pares(elem* const* pares) {
   for (int i = 0; pares[i]; i += 2) {
     elem* p = pares[i];
     elem* t = pares[i + 1];
-    if (!t || p->tipo == k_punto_en_cuadricula) return 0;
+    if (!t || t == p || p->tipo == k_punto_en_cuadricula) return 0;
     if (clase_de(p) != clase_punto || clase_de(t) != clase_punto) return 0;
     borra_marcas2();
     if (p->tipo != k_punto_en_elemento) marca_ascendientes_geom(p);

@@ -5,6 +5,7 @@
 #include "kernel/documento.h"
 #include "kernel/listas.h"
 #include "kernel/posiciones.h"
+#include "kernel/listas.h"
 #include "kernel/provisional_primitivas.h"
 #include "platform/guarda_fp.h"
 

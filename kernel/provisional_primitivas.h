@@ -1,4 +1,4 @@
-// Stand-ins for functions of the drawing layer and of the list operations that
+// Stand-ins for functions of the drawing layer that
 // the geometry needs before those modules exist. Each keeps the signature of
 // the real one; remove the stand-in when the real function lands.
 #pragma once
