@@ -96,6 +96,10 @@ struct TForm1_datos {
   int32_t alto_barra_estado = 20;
   int32_t ancho_panel_izquierdo = 0;  // 0 while the left tool bar is hidden
   int32_t alto_panel_superior = 0;    // 0 while the top tool bar is hidden
+  // Scroll bar positions (0..10000) that pon_ventana computes for the
+  // pon_barras hook to apply.
+  int32_t pos_sb_h = 0;
+  int32_t pos_sb_v = 0;
 
   // Bars and views of the main window, and its placement.
   int32_t barras_antes_visor[3] = {1, 1, 1};
@@ -182,6 +186,8 @@ struct ganchos_ventana {
   std::function<void(int32_t (&)[5])> colocacion_ventana;
   // The caption (UTF-8) of the Documento menu item of documentos[i].
   std::function<std::string(int)> rotulo_documento;
+  // The mouse position in the main window's client pixels; false when unknown.
+  std::function<bool(int&, int&)> raton_cliente;
 };
 extern ganchos_ventana ganchos;
 

@@ -1,0 +1,122 @@
+#include "drawing/vista.h"
+
+#include <cmath>
+
+#include "drawing/dibujo_lineas.h"
+#include "kernel/estado.h"
+#include "platform/mapa_bits.h"
+
+double pixeles_por_unidad = 1.0;
+segmento bordes_plano[4];
+segmento bordes_ventana[4];
+plataforma::TCanvas* lienzo_impresora = nullptr;
+
+namespace {
+// Screen values stay well inside 32 bits so that box arithmetic on them
+// (centre + radius + 1) cannot overflow; the device clips them anyway.
+constexpr double limite_pantalla = 1e9;
+constexpr double limite_mundo = 1e10;
+constexpr int max_barra = 10000;
+
+int32_t a_entero(double v) {
+  if (!(v == v)) return 0;
+  if (v > limite_pantalla) return static_cast<int32_t>(limite_pantalla);
+  if (v < -limite_pantalla) return static_cast<int32_t>(-limite_pantalla);
+  return static_cast<int32_t>(v);
+}
+}  // namespace
+
+int32_t redondea(double v) {
+  if (!(v == v) || v == 0.0) return 0;
+  const double t = std::trunc(v);
+  const double f = v - std::floor(v);
+  if (v > 0) return a_entero(f >= 0.5 ? t + 1 : t);
+  return a_entero(v != t && f <= 0.5 ? t - 1 : t);
+}
+
+int32_t redondea_tamano(double v) {
+  if (!(v == v)) return 0;
+  const double t = std::trunc(v);
+  return a_entero(v - t > 0.5 ? t + 1 : t);
+}
+
+punto_pantalla a_pantalla(punto p) {
+  if (std::fabs(p.x) > limite_mundo || std::fabs(p.y) > limite_mundo || !(p.x == p.x) || !(p.y == p.y))
+    return {fuera_de_pantalla, fuera_de_pantalla};
+  const double* v = doc_actual ? doc_actual->ventana : nullptr;
+  const double xl = v ? v[0] : 0.0, yt = v ? v[1] : 0.0;
+  return {redondea((p.x - xl) * pixeles_por_unidad), redondea((p.y - yt) * pixeles_por_unidad * -1.0)};
+}
+
+punto a_mundo(int32_t px, int32_t py) {
+  const double* v = doc_actual ? doc_actual->ventana : nullptr;
+  const double xl = v ? v[0] : 0.0, yt = v ? v[1] : 0.0;
+  return {px / pixeles_por_unidad + xl, (py / pixeles_por_unidad) * -1.0 + yt};
+}
+
+static void pon_bordes(segmento b[4], double xl, double yt, double xr, double yb) {
+  b[borde_inferior] = {{xl, yb}, {xr, yb}};
+  b[borde_superior] = {{xl, yt}, {xr, yt}};
+  b[borde_izquierdo] = {{xl, yb}, {xl, yt}};
+  b[borde_derecho] = {{xr, yb}, {xr, yt}};
+}
+
+void pon_bordes_plano() {
+  const double h = datos_form1->tam_plano * 0.5;
+  pon_bordes(bordes_plano, -h, h, h, -h);
+}
+
+void pon_ventana(Documento_orva* doc, int barras) {
+  if (!doc) return;
+  const double* v = doc->ventana;
+  pon_bordes(bordes_ventana, v[0], v[1], v[2], v[3]);
+  if (!barras) return;
+  const double izq = bordes_plano[borde_izquierdo].p1.x;
+  const double arriba = bordes_plano[borde_superior].p1.y;
+  const double ancho = bordes_plano[borde_inferior].p2.x - izq;
+  const double alto = arriba - bordes_plano[borde_inferior].p1.y;
+  // A plane no wider than the window leaves nothing to scroll: the bar
+  // stays at its start rather than dividing by zero.
+  auto posicion = [](double num, double den) {
+    if (den <= 0.0) return 0;
+    const double p = std::trunc(max_barra * num / den);
+    return p < 0 ? 0 : (p > max_barra ? max_barra : static_cast<int>(p));
+  };
+  datos_form1->pos_sb_h = posicion(v[0] - izq, ancho - datos_form1->ancho_cliente);
+  datos_form1->pos_sb_v = posicion(arriba - v[1], alto - datos_form1->alto_cliente);
+  if (ganchos.pon_barras) ganchos.pon_barras();
+}
+
+plataforma::TCanvas* lienzo_dibujo() { return bitmap_dibujo ? bitmap_dibujo->Canvas() : nullptr; }
+plataforma::TCanvas* lienzo_traza() { return bitmap_traza ? bitmap_traza->Canvas() : nullptr; }
+
+int es_lienzo_pantalla(const plataforma::TCanvas* lienzo) {
+  if (!lienzo) return 0;
+  if (lienzo == lienzo_dibujo()) return 1;
+  if (lienzo == lienzo_traza()) return 1;
+  if (lienzo == lienzo_impresora) return 1;
+  return 0;
+}
+
+segmento caja_ventana() {
+  if (!doc_actual) return {};
+  const double* v = doc_actual->ventana;
+  return {{v[0], v[1]}, {v[2], v[3]}};
+}
+
+int segmento_visible(plataforma::TCanvas* lienzo, punto a, punto b) {
+  const segmento* bordes = es_lienzo_pantalla(lienzo) ? bordes_ventana : bordes_plano;
+  const segmento caja = caja_ventana();
+  if (punto_en_caja(a, caja) || punto_en_caja(b, caja)) return 1;
+  punto x;
+  for (int i = 0; i < 4; ++i)
+    if (corta_segmentos({a, b}, bordes[i], x)) return 1;
+  return 0;
+}
+
+void dibuja_rectangulo(plataforma::TCanvas* lienzo, int32_t color, int estilo, punto a, punto b) {
+  dibuja_segmento(lienzo, color, estilo, {a.x, b.y}, a);
+  dibuja_segmento(lienzo, color, estilo, a, {b.x, a.y});
+  dibuja_segmento(lienzo, color, estilo, {b.x, a.y}, b);
+  dibuja_segmento(lienzo, color, estilo, b, {a.x, b.y});
+}

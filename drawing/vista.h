@@ -1,0 +1,42 @@
+// The view: the scale, the world/screen transform and its rounding, the two
+// border sets used for clipping, and which canvases are drawn at view scale.
+#pragma once
+
+#include <cstdint>
+
+#include "drawing/provisional_dibujo.h"
+#include "kernel/documento.h"
+#include "platform/lienzo.h"
+
+// A screen pixel, y downwards.
+struct punto_pantalla {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
+// Pixels per world unit: 1.0 whenever the main view draws.
+extern double pixeles_por_unidad;
+// Border segments in the order bottom, top, left, right.
+enum { borde_inferior = 0, borde_superior = 1, borde_izquierdo = 2, borde_derecho = 3 };
+extern segmento bordes_plano[4];
+extern segmento bordes_ventana[4];
+// The printer's canvas while a print is in progress, else null.
+extern plataforma::TCanvas* lienzo_impresora;
+
+punto_pantalla a_pantalla(punto p);
+punto a_mundo(int32_t px, int32_t py);
+int32_t redondea(double v);
+int32_t redondea_tamano(double v);
+
+void pon_bordes_plano();
+void pon_ventana(Documento_orva* doc, int barras);
+
+int es_lienzo_pantalla(const plataforma::TCanvas* lienzo);
+int segmento_visible(plataforma::TCanvas* lienzo, punto a, punto b);
+void dibuja_rectangulo(plataforma::TCanvas* lienzo, int32_t color, int estilo, punto a, punto b);
+
+// The current document's view window as a box (top-left, bottom-right).
+segmento caja_ventana();
+// The canvases of the two view bitmaps (null while a bitmap does not exist).
+plataforma::TCanvas* lienzo_dibujo();
+plataforma::TCanvas* lienzo_traza();

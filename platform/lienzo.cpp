@@ -1,0 +1,394 @@
+#include "platform/lienzo.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/colores.h"
+#include "platform/cp1252.h"
+#include "platform/mapa_bits.h"
+
+namespace plataforma {
+
+namespace {
+
+// Lines that reach further than this beyond the device are cut before they
+// are handed to the painter: a dotted line to a far-away point would
+// otherwise be dashed over its whole length.
+constexpr double margen_recorte = 64.0;
+
+bool misma_fuente(const TFont& a, const TFont& b) {
+  return a.Name == b.Name && a.Color == b.Color && a.Size == b.Size && a.Bold == b.Bold &&
+         a.Italic == b.Italic && a.Underline == b.Underline && a.StrikeOut == b.StrikeOut;
+}
+
+double angulo_grados(double cx, double cy, double x, double y) {
+  if (x == cx && y == cy) return 0.0;
+  return std::atan2(-(y - cy), x - cx) * 180.0 / M_PI;
+}
+
+// Liang-Barsky clipping of the segment a + t (b - a), t in [t0, t1], to the
+// box; false when nothing of it is inside.
+bool recorta(double ax, double ay, double bx, double by, double xmin, double ymin, double xmax, double ymax,
+             double& t0, double& t1) {
+  const double dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {ax - xmin, xmax - ax, ay - ymin, ymax - ay};
+  t0 = 0.0;
+  t1 = 1.0;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0.0) {
+      if (r > t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r < t0) return false;
+      t1 = std::min(t1, r);
+    }
+  }
+  return t0 <= t1;
+}
+
+}  // namespace
+
+struct TCanvas::estado {
+  QPainter pintor;
+  bool pluma_valida = false;
+  TPen pluma;
+  qreal desfase_raya = 0.0;
+  bool brocha_valida = false;
+  TBrush brocha;
+  bool fuente_valida = false;
+  TFont fuente;
+  bool fuente_suave = true;
+  QFont qfuente;
+  bool suave_aplicado = true;
+  bool raster_aplicado = false;
+};
+
+TCanvas::TCanvas(QImage* imagen) : dispositivo_(imagen), e_(std::make_unique<estado>()) {}
+TCanvas::TCanvas(QPaintDevice* dispositivo) : dispositivo_(dispositivo), e_(std::make_unique<estado>()) {}
+
+TCanvas::~TCanvas() { termina(); }
+
+void TCanvas::termina() {
+  if (e_->pintor.isActive()) e_->pintor.end();
+}
+
+void TCanvas::nueva_pagina() {
+  if (auto* pag = dynamic_cast<QPagedPaintDevice*>(dispositivo_)) {
+    pintor();
+    pag->newPage();
+  }
+}
+
+QPainter* TCanvas::pintor() {
+  QPainter& p = e_->pintor;
+  if (!p.isActive()) {
+    if (!dispositivo_ || dispositivo_->paintingActive() || !p.begin(dispositivo_)) return nullptr;
+    e_->pluma_valida = e_->brocha_valida = false;
+    e_->raster_aplicado = false;
+    e_->suave_aplicado = !suavizado_;  // forces the hints below
+  }
+  // Antialiasing off while a raster operation is in force: raster ops ignore
+  // coverage.
+  const bool suave = suavizado_ && Pen.Mode == modo_pluma::copia;
+  if (suave != e_->suave_aplicado) {
+    p.setRenderHint(QPainter::Antialiasing, suave);
+    p.setRenderHint(QPainter::TextAntialiasing, suave);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, suave);
+    e_->suave_aplicado = suave;
+  }
+  return &p;
+}
+
+void TCanvas::pon_suavizado(bool si) {
+  suavizado_ = si;
+  e_->fuente_valida = false;
+}
+
+void TCanvas::modo_composicion(QPainter* p, bool raster) {
+  if (raster == e_->raster_aplicado) return;
+  p->setCompositionMode(raster ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver);
+  e_->raster_aplicado = raster;
+}
+
+void TCanvas::aplica_pluma(QPainter* p) {
+  modo_composicion(p, Pen.Mode == modo_pluma::xor_);
+  if (e_->pluma_valida && e_->pluma == Pen && e_->desfase_raya == 0.0) return;
+  if (Pen.Style == estilo_pluma::nula) {
+    p->setPen(Qt::NoPen);
+  } else {
+    const int w = Pen.Width > 0 ? Pen.Width : 1;
+    QPen q(a_qcolor(Pen.Color), w);
+    // Thin pens end exactly (LineTo leaves out the last pixel); wide pens
+    // have round ends and joins, as wide geometric pens do.
+    q.setCapStyle(w > 1 ? Qt::RoundCap : Qt::FlatCap);
+    q.setJoinStyle(w > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+    if (Pen.Style == estilo_pluma::punteada) q.setDashPattern({3, 3});
+    if (Pen.Style == estilo_pluma::raya_punto) q.setDashPattern({9, 6, 3, 6});
+    p->setPen(q);
+  }
+  e_->pluma = Pen;
+  e_->pluma_valida = true;
+  e_->desfase_raya = 0.0;
+}
+
+void TCanvas::aplica_brocha(QPainter* p) {
+  if (e_->brocha_valida && e_->brocha == Brush) return;
+  if (Brush.Style == estilo_brocha::nula)
+    p->setBrush(Qt::NoBrush);
+  else
+    p->setBrush(a_qcolor(Brush.Color));
+  e_->brocha = Brush;
+  e_->brocha_valida = true;
+}
+
+void TCanvas::aplica_fuente(QPainter* p) {
+  if (!e_->fuente_valida || !misma_fuente(e_->fuente, Font) || e_->fuente_suave != suavizado_) {
+    e_->qfuente = a_qfont(Font);
+    if (!suavizado_) e_->qfuente.setStyleStrategy(QFont::NoAntialias);
+    e_->fuente = Font;
+    e_->fuente_suave = suavizado_;
+    e_->fuente_valida = true;
+  }
+  if (p && p->font() != e_->qfuente) p->setFont(e_->qfuente);
+}
+
+void TCanvas::MoveTo(int x, int y) { pos_ = {x, y}; }
+
+void TCanvas::LineTo(int x, int y) {
+  const TPoint a = pos_;
+  pos_ = {x, y};
+  QPainter* p = pintor();
+  if (!p || Pen.Style == estilo_pluma::nula) return;
+  aplica_pluma(p);
+  const double o = e_->suave_aplicado ? 0.5 : 0.0;
+  const double ax = a.x + o, ay = a.y + o, bx = x + o, by = y + o;
+  const double m = margen_recorte + Pen.Width;
+  const double xmax = ancho() + m, ymax = alto() + m;
+  auto dentro = [&](double px, double py) { return px >= -m && py >= -m && px <= xmax && py <= ymax; };
+  if (dentro(ax, ay) && dentro(bx, by)) {
+    const int dx = x - a.x, dy = y - a.y;
+    const int mayor = std::abs(dx) >= std::abs(dy) ? dx : dy;
+    if (o == 0.0 && Pen.Width <= 1 && mayor < 0) {
+      // The aliased rasteriser always keeps the end with the smaller
+      // coordinate; a line drawn leftwards or upwards would lose its first
+      // pixel and keep its last. Stop one step short of the end and put the
+      // first pixel in, as LineTo does.
+      const double k = 1.0 / std::abs(mayor);
+      p->drawLine(QPointF(ax, ay), QPointF(bx - dx * k, by - dy * k));
+      p->fillRect(QRect(a.x, a.y, 1, 1), a_qcolor(Pen.Color));
+      return;
+    }
+    p->drawLine(QPointF(ax, ay), QPointF(bx, by));
+    return;
+  }
+  double t0, t1;
+  if (!recorta(ax, ay, bx, by, -m, -m, xmax, ymax, t0, t1)) return;
+  const double dx = bx - ax, dy = by - ay;
+  if (Pen.Style != estilo_pluma::solida && t0 > 0.0) {
+    // Keep the dash phase of the uncut line.
+    QPen q = p->pen();
+    const double largo = std::hypot(dx, dy) * t0 / std::max(1, Pen.Width);
+    q.setDashOffset(std::fmod(largo, Pen.Style == estilo_pluma::punteada ? 6.0 : 24.0));
+    p->setPen(q);
+    e_->desfase_raya = 1.0;
+  }
+  p->drawLine(QPointF(ax + dx * t0, ay + dy * t0), QPointF(ax + dx * t1, ay + dy * t1));
+}
+
+void TCanvas::SetPixel(int x, int y, int32_t color) {
+  QPainter* p = pintor();
+  if (!p) return;
+  modo_composicion(p, false);
+  p->fillRect(QRect(x, y, 1, 1), a_qcolor(color));
+}
+
+void TCanvas::Rectangle(int l, int t, int r, int b) {
+  QPainter* p = pintor();
+  if (!p) return;
+  if (r < l) std::swap(l, r);
+  if (b < t) std::swap(t, b);
+  aplica_pluma(p);
+  aplica_brocha(p);
+  if (Pen.Style == estilo_pluma::nula)
+    p->drawRect(QRectF(l, t, r - l, b - t));
+  else
+    p->drawRect(QRectF(l + (e_->suave_aplicado ? 0.5 : 0.0), t + (e_->suave_aplicado ? 0.5 : 0.0), r - l - 1,
+                       b - t - 1));
+}
+
+void TCanvas::Ellipse(int l, int t, int r, int b) {
+  QPainter* p = pintor();
+  if (!p) return;
+  if (r < l) std::swap(l, r);
+  if (b < t) std::swap(t, b);
+  aplica_pluma(p);
+  aplica_brocha(p);
+  const double o = e_->suave_aplicado ? 0.5 : 0.0;
+  p->drawEllipse(QRectF(l + o, t + o, r - l - 1, b - t - 1));
+}
+
+void TCanvas::Arc(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+  QPainter* p = pintor();
+  if (!p) return;
+  if (r < l) std::swap(l, r);
+  if (b < t) std::swap(t, b);
+  aplica_pluma(p);
+  const double o = e_->suave_aplicado ? 0.5 : 0.0;
+  const double cx = (l + r - 1) * 0.5, cy = (t + b - 1) * 0.5;
+  const double a0 = angulo_grados(cx, cy, xs, ys);
+  double span = angulo_grados(cx, cy, xe, ye) - a0;
+  while (span <= 0.0) span += 360.0;
+  if (span > 360.0) span = 360.0;
+  p->drawArc(QRectF(l + o, t + o, r - l - 1, b - t - 1), static_cast<int>(std::lround(a0 * 16)),
+             static_cast<int>(std::lround(span * 16)));
+}
+
+void TCanvas::Pie(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+  QPainter* p = pintor();
+  if (!p) return;
+  if (r < l) std::swap(l, r);
+  if (b < t) std::swap(t, b);
+  aplica_pluma(p);
+  aplica_brocha(p);
+  const double o = e_->suave_aplicado ? 0.5 : 0.0;
+  const double cx = (l + r - 1) * 0.5, cy = (t + b - 1) * 0.5;
+  const double a0 = angulo_grados(cx, cy, xs, ys);
+  double span = angulo_grados(cx, cy, xe, ye) - a0;
+  while (span <= 0.0) span += 360.0;
+  if (span > 360.0) span = 360.0;
+  p->drawPie(QRectF(l + o, t + o, r - l - 1, b - t - 1), static_cast<int>(std::lround(a0 * 16)),
+             static_cast<int>(std::lround(span * 16)));
+}
+
+void TCanvas::Polygon(const TPoint* pts, int n) {
+  QPainter* p = pintor();
+  if (!p || !pts || n < 2) return;
+  aplica_pluma(p);
+  aplica_brocha(p);
+  const double o = e_->suave_aplicado ? 0.5 : 0.0;
+  QPolygonF q;
+  q.reserve(n);
+  for (int i = 0; i < n; ++i) q << QPointF(pts[i].x + o, pts[i].y + o);
+  p->drawPolygon(q);
+}
+
+void TCanvas::Polyline(const TPoint* pts, int n) {
+  QPainter* p = pintor();
+  if (!p || !pts || n < 2 || Pen.Style == estilo_pluma::nula) return;
+  aplica_pluma(p);
+  const double o = e_->suave_aplicado ? 0.5 : 0.0;
+  QPolygonF q;
+  q.reserve(n);
+  for (int i = 0; i < n; ++i) q << QPointF(pts[i].x + o, pts[i].y + o);
+  p->drawPolyline(q);
+  pos_ = pts[n - 1];
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& texto) {
+  QPainter* p = pintor();
+  if (!p) return;
+  aplica_fuente(p);
+  modo_composicion(p, false);
+  const QString s = a_qstring(texto);
+  const QFontMetricsF fm(e_->qfuente, dispositivo_);
+  const double base = alineacion_ == alinea_linea_base ? y : y + fm.ascent();
+  if (modo_fondo_ == fondo_opaco)
+    p->fillRect(QRectF(x, base - fm.ascent(), fm.horizontalAdvance(s), fm.height()), a_qcolor(color_fondo_));
+  p->setPen(a_qcolor(Font.Color));
+  e_->pluma_valida = false;
+  p->drawText(QPointF(x, base), s);
+}
+
+int TCanvas::TextWidth(const std::string& texto) {
+  aplica_fuente(nullptr);
+  return QFontMetrics(e_->qfuente, dispositivo_).horizontalAdvance(a_qstring(texto));
+}
+
+int TCanvas::TextHeight(const std::string&) {
+  aplica_fuente(nullptr);
+  return QFontMetrics(e_->qfuente, dispositivo_).height();
+}
+
+void TCanvas::PatBlt(int x, int y, int w, int h) {
+  QPainter* p = pintor();
+  if (!p) return;
+  modo_composicion(p, false);
+  p->fillRect(QRect(x, y, w, h), a_qcolor(Brush.Color));
+}
+
+void TCanvas::BitBlt(int x, int y, int w, int h, const TBitmap& origen, int sx, int sy, operacion_raster op) {
+  const QImage& img = origen.imagen();  // ends the source's own painting
+  QPainter* p = pintor();
+  if (!p || img.isNull() || w <= 0 || h <= 0) return;
+  QPainter::CompositionMode m = QPainter::CompositionMode_Source;
+  switch (op) {
+    case operacion_raster::copia: m = QPainter::CompositionMode_Source; break;
+    case operacion_raster::o: m = QPainter::RasterOp_SourceOrDestination; break;
+    case operacion_raster::y: m = QPainter::RasterOp_SourceAndDestination; break;
+    case operacion_raster::xor_: m = QPainter::RasterOp_SourceXorDestination; break;
+  }
+  p->setCompositionMode(m);
+  const qreal r = img.devicePixelRatio();
+  p->drawImage(QRectF(x, y, w, h), img, QRectF(sx * r, sy * r, w * r, h * r));
+  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  e_->raster_aplicado = false;
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& origen) {
+  const QImage& img = origen.imagen();
+  QPainter* p = pintor();
+  if (!p || img.isNull()) return;
+  modo_composicion(p, false);
+  p->drawImage(QPointF(x, y), img);
+}
+
+void TCanvas::StretchDraw(int l, int t, int r, int b, const TBitmap& origen) {
+  const QImage& img = origen.imagen();
+  QPainter* p = pintor();
+  const int w = r - l, h = b - t;
+  if (!p || img.isNull() || w == 0 || h == 0) return;
+  modo_composicion(p, false);
+  // A box given right to left or bottom to top mirrors the picture.
+  p->save();
+  p->translate(l, t);
+  p->scale(w < 0 ? -1.0 : 1.0, h < 0 ? -1.0 : 1.0);
+  p->drawImage(QRectF(0, 0, std::abs(w), std::abs(h)), img);
+  p->restore();
+}
+
+int TCanvas::ppp_x() const { return dispositivo_ ? dispositivo_->logicalDpiX() : 96; }
+int TCanvas::ppp_y() const { return dispositivo_ ? dispositivo_->logicalDpiY() : 96; }
+
+int TCanvas::ancho() const {
+  if (!dispositivo_) return 0;
+  return static_cast<int>(dispositivo_->width() / dispositivo_->devicePixelRatioF());
+}
+int TCanvas::alto() const {
+  if (!dispositivo_) return 0;
+  return static_cast<int>(dispositivo_->height() / dispositivo_->devicePixelRatioF());
+}
+
+void tamano_pantalla(int& w, int& h) {
+  w = h = 0;
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  if (const QScreen* s = QGuiApplication::primaryScreen()) {
+    w = s->size().width();
+    h = s->size().height();
+  }
+}
+
+}  // namespace plataforma

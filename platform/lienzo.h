@@ -1,0 +1,139 @@
+// The canvas every drawer draws on: a pen, a brush and a font, and the
+// drawing calls of a classic device context in whole pixels (y downwards).
+// One class serves both devices: a bitmap (QImage, Format_RGB32, possibly
+// with a device pixel ratio) and a printer. Coordinates are logical pixels of
+// the device; a bitmap with a device pixel ratio scales them itself.
+//
+// The footprints follow the device-context conventions the drawers were
+// written against: LineTo leaves out its last pixel; Rectangle, Ellipse, Arc,
+// Pie and Polygon leave out the right and bottom edge of their box.
+// Antialiasing is on unless it is switched off (golden-pixel tests) or a
+// raster operation is in force (XOR pen), because raster operations ignore
+// coverage and an antialiased XOR line would be thick and ragged.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/fuente.h"
+
+class QPainter;
+class QPaintDevice;
+class QImage;
+
+namespace plataforma {
+
+class TBitmap;
+
+struct TPoint {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
+enum class estilo_pluma { solida, punteada, raya_punto, nula };
+enum class modo_pluma { copia, xor_ };
+enum class estilo_brocha { solida, nula };
+// BitBlt raster operations: SRCCOPY, SRCPAINT (OR), SRCAND, SRCINVERT (XOR).
+enum class operacion_raster { copia, o, y, xor_ };
+
+struct TPen {
+  int32_t Color = 0;
+  int32_t Width = 1;
+  estilo_pluma Style = estilo_pluma::solida;
+  modo_pluma Mode = modo_pluma::copia;
+  bool operator==(const TPen&) const = default;
+};
+
+struct TBrush {
+  int32_t Color = 0xFFFFFF;
+  estilo_brocha Style = estilo_brocha::solida;
+  bool operator==(const TBrush&) const = default;
+};
+
+// SetBkMode values and SetTextAlign flags as the drawers pass them.
+constexpr int fondo_transparente = 1;
+constexpr int fondo_opaco = 2;
+constexpr int alinea_arriba_izquierda = 0;
+constexpr int alinea_linea_base = 24;
+
+class TCanvas {
+ public:
+  // A canvas over an image (the image must outlive the canvas) or over any
+  // other paint device such as a printer. Painting starts at the first call.
+  explicit TCanvas(QImage* imagen);
+  explicit TCanvas(QPaintDevice* dispositivo);
+  ~TCanvas();
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+
+  // Antialiasing of lines, curves and text (on by default).
+  void pon_suavizado(bool si);
+  bool suavizado() const { return suavizado_; }
+
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  TPoint PenPos() const { return pos_; }
+  void SetPixel(int x, int y, int32_t color);
+  void Rectangle(int l, int t, int r, int b);
+  void Ellipse(int l, int t, int r, int b);
+  // Counter-clockwise on the screen from the radial through (xs, ys) to the
+  // radial through (xe, ye); equal radials give the whole ellipse.
+  void Arc(int l, int t, int r, int b, int xs, int ys, int xe, int ye);
+  void Pie(int l, int t, int r, int b, int xs, int ys, int xe, int ye);
+  void Polygon(const TPoint* p, int n);
+  void Polyline(const TPoint* p, int n);
+
+  void SetBkMode(int modo) { modo_fondo_ = modo; }
+  int GetBkMode() const { return modo_fondo_; }
+  void SetBkColor(int32_t color) { color_fondo_ = color; }
+  void SetTextAlign(int a) { alineacion_ = a; }
+  void TextOut(int x, int y, const std::string& texto);
+  int TextWidth(const std::string& texto);
+  int TextHeight(const std::string& texto);
+
+  // PatBlt with PATCOPY: the rectangle filled with the brush colour.
+  void PatBlt(int x, int y, int w, int h);
+  // w x h pixels of the source from (sx, sy) laid on this canvas at (x, y).
+  void BitBlt(int x, int y, int w, int h, const TBitmap& origen, int sx, int sy, operacion_raster op);
+  void Draw(int x, int y, const TBitmap& origen);
+  void StretchDraw(int l, int t, int r, int b, const TBitmap& origen);
+
+  // Device resolution in dots per inch (GetDeviceCaps LOGPIXELSX / Y).
+  int ppp_x() const;
+  int ppp_y() const;
+  // Logical size of the device in pixels.
+  int ancho() const;
+  int alto() const;
+
+  // Ends painting so that the device can be read, resized or handed to
+  // another painter; the next call starts it again.
+  void termina();
+  // A new page on a printer (nothing on a bitmap).
+  void nueva_pagina();
+
+ private:
+  struct estado;
+  QPainter* pintor();
+  void aplica_pluma(QPainter* p);
+  void aplica_brocha(QPainter* p);
+  void aplica_fuente(QPainter* p);
+  void modo_composicion(QPainter* p, bool raster);
+
+  QPaintDevice* dispositivo_;
+  std::unique_ptr<estado> e_;
+  TPoint pos_;
+  bool suavizado_ = true;
+  int modo_fondo_ = fondo_opaco;
+  int32_t color_fondo_ = 0xFFFFFF;
+  int alineacion_ = alinea_arriba_izquierda;
+};
+
+// The size of the primary screen in logical pixels (0 x 0 without one).
+void tamano_pantalla(int& w, int& h);
+
+}  // namespace plataforma
