@@ -14,6 +14,7 @@
 #include "kernel/posiciones.h"
 #include "kernel/primitivas.h"
 #include "drawing/vista.h"
+#include "kernel/grafica.h"
 #include "kernel/provisional_fabrica.h"
 #include "kernel/recalculo.h"
 #include "kernel/unidades.h"
