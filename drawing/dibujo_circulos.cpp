@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/colocacion.h"
 #include "drawing/dibujo_lineas.h"
 
 using plataforma::estilo_brocha;

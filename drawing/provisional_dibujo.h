@@ -21,21 +21,9 @@ int une_muestras(curva* grafica, int i);
 int recorre_lugar_objeto(plataforma::TCanvas* lienzo, curva* lugar, int32_t color, double& dist, punto p,
                          int probar, int estilo);
 
-// Texts, values and their placement.
-punto punto_medio_arco(punto p, punto q, punto c);
-void posicion_medida(elem* e);
-void color_por_parametro(elem* e);
-void dibuja_texto(plataforma::TCanvas* lienzo, elem* e, int32_t color, int32_t fondo);
-void dibuja_nombre(plataforma::TCanvas* lienzo, elem* e, int32_t color);
-void dibuja_medida(plataforma::TCanvas* lienzo, elem* e, int32_t color);
-void dibuja_funcion(plataforma::TCanvas* lienzo, elem* e, int32_t color);
-void dibuja_coordenadas(plataforma::TCanvas* lienzo, elem* e, int32_t color);
-void dibuja_comprobacion(plataforma::TCanvas* lienzo, elem* e, int32_t color);
-void dibuja_ecuacion(plataforma::TCanvas* lienzo, elem* e, int32_t color);
-void dibuja_tabla(plataforma::TCanvas* lienzo, elem* e, int32_t color);
-void dibuja_boton(plataforma::TCanvas* lienzo, elem* e, int32_t color);
-void dibuja_imagen(plataforma::TCanvas* lienzo, elem* e, int32_t estilo);
-void dibuja_panel_variables();
+// The text and value drawers, colour by parameter and the placement of
+// value texts live in drawing/textos*.h, numeros.h, color_parametro.h and
+// colocacion.h.
 
 // Hit test at a world point: fills out (null-terminated) and returns the count.
 int elementos_en_punto(const int32_t* filtro, elem** out, punto p);

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "drawing/color_parametro.h"
+#include "drawing/colocacion.h"
 #include "drawing/dibujo_circulos.h"
 #include "drawing/dibujo_curvas.h"
 #include "drawing/dibujo_ejes.h"
 #include "drawing/dibujo_lineas.h"
 #include "drawing/dibujo_previos.h"
+#include "drawing/textos.h"
+#include "drawing/textos_valores.h"
 #include "kernel/estado.h"
 #include "kernel/recalculo.h"
 #include "platform/mapa_bits.h"

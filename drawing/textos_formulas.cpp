@@ -1,0 +1,216 @@
+#include "drawing/textos_formulas.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <algorithm>
+#include <vector>
+
+#include "drawing/numeros.h"
+#include "drawing/textos.h"
+#include "kernel/estado.h"
+#include "kernel/expresiones.h"
+#include "kernel/primitivas.h"
+
+namespace {
+
+constexpr double casi_cero = 1e-8;
+const char* const cuadrado = "\xB2";
+constexpr char punto_medio_producto = '\xB7';
+
+// The signed term of a centre coordinate: "-a" for a > 0, "+|a|" otherwise.
+std::string termino_centro(int d, double a) {
+  return std::string(a > 0 ? "-" : "+") + num_texto(d, std::fabs(a));
+}
+
+bool es_delimitador(char c) { return c && std::strchr("+-*/^()", c) != nullptr; }
+
+}  // namespace
+
+const nombre* etiqueta_de(const elem* e) {
+  if (!e || !e->etiqueta || e->etiqueta->registro != reg_nombre) return nullptr;
+  return como<nombre>(e->etiqueta);
+}
+
+std::string ecuacion_recta(const elem* e) {
+  const double m = e->x, b = e->y;
+  const int d = e->decimales;
+  if (e->subtipo == 0) return "x = " + num_texto(d, e->y);
+  std::string s = "y = ";
+  if (std::fabs(m) > casi_cero) s += num_texto(d, m) + "x ";
+  if (!(std::fabs(b) <= casi_cero && std::fabs(m) >= casi_cero)) {
+    if (b > 0 && std::fabs(m) > casi_cero) s += "+";
+    s += num_texto(d, b);
+  }
+  return s;
+}
+
+std::string ecuacion_circunferencia(const elem* e) {
+  punto c{0, 0};
+  if (e->padre1) c = {e->padre1->x, e->padre1->y};
+  // Without its axes the centre is taken as it stands.
+  if (e->padre2 && e->padre2->registro == reg_ejes && e->padre2->padre1) c = coordenadas_en_ejes(e->padre2, c);
+  const double a = c.x, b = c.y;
+  const int d = e->decimales;
+  std::string s;
+  if (e->subtipo != 0) {
+    s = a != 0 ? "(x" + termino_centro(d, a) + ")" : "x";
+    s += cuadrado;
+    s += "+";
+    s += b != 0 ? "(y" + termino_centro(d, b) + ")" : "y";
+    s += cuadrado;
+    s += "=" + num_texto(d, e->x) + cuadrado;
+    return s;
+  }
+  s = a != 0 ? "(x" + termino_centro(d, a) + ")" + cuadrado + "/" : std::string("x") + cuadrado + "/";
+  s += num_texto(d, e->x);
+  s += cuadrado;
+  s += b != 0 ? "+(y" + termino_centro(d, b) + ")" + cuadrado + "/" : std::string("+y") + cuadrado + "/";
+  s += num_texto(d, e->y);
+  s += cuadrado;
+  s += "=1";
+  return s;
+}
+
+std::string ecuacion_conica(const double c[6], int d) {
+  static const char* const terminos[5] = {"y\xB2 ", "xy ", "x\xB2 ", "y ", "x "};
+  std::string s;
+  for (int i = 0; i < 5; ++i) {
+    const double k = c[i];
+    if (!(std::fabs(k) > casi_cero)) continue;
+    if (i > 0 && k > 0) s += "+";
+    if (std::fabs(k + 1) < casi_cero)
+      s += "-";
+    else if (!(std::fabs(k - 1) <= casi_cero))
+      s += num_texto(d, k);
+    s += terminos[i];
+  }
+  if (std::fabs(c[5]) > casi_cero) {
+    if (c[5] > 0) s += "+";
+    s += num_texto(d, c[5]);
+  }
+  s += " = 0";
+  return s;
+}
+
+std::string texto_coordenadas(plataforma::TCanvas* l, elem* e) {
+  if (!e || e->registro != reg_coordenadas) return "";
+  coordenadas* co = como<coordenadas>(e);
+  if (!co->coord_x || !co->coord_y) return "";
+  const std::string xs = texto_valor(co->coord_x->x, e->decimales);
+  const std::string ys = texto_valor(co->coord_y->x, e->decimales);
+  if (l) pon_fuente(l, fuente_o_defecto(e->fuente));
+  const nombre* n = etiqueta_de(e);
+  const std::string antes = (n ? n->texto_nombre : std::string()) + "(";
+  const std::string texto = antes + xs + ";" + ys + ")";
+  if (l) {
+    co->coord_x->x2 = e->x2 + l->TextWidth(antes);
+    co->coord_x->y2 = e->y2;
+    co->coord_y->x2 = co->coord_x->x2 + l->TextWidth(xs + ";");
+    co->coord_y->y2 = e->y2;
+  }
+  return texto;
+}
+
+std::string limpia_nombre(const std::string& s) {
+  auto recorta = [](const std::string& t) {
+    const size_t a = t.find_first_not_of(' ');
+    if (a == std::string::npos) return std::string();
+    return t.substr(a, t.find_last_not_of(' ') - a + 1);
+  };
+  std::string r = recorta(s);
+  if (!r.empty() && r.back() == '=') {
+    r.pop_back();
+    r = recorta(r);
+  }
+  return r;
+}
+
+std::string texto_expresion(const elem* e) {
+  if (!e || e->registro != reg_funcion) return "";
+  const funcion* f = como<funcion>(e);
+  std::string x;
+  for (char c : f->expresion)
+    if (c != ' ') x += c;
+  const int n = static_cast<int>(x.size());
+  // Which variable, if any, each character stands for.
+  std::vector<int> marca(static_cast<size_t>(n), -1);
+  const int nv = std::min<int>({f->n_variables, static_cast<int>(f->referencias.size()),
+                                static_cast<int>(sizeof letras_parametro - 1)});
+  for (int i = 0; i < nv; ++i) {
+    if (!etiqueta_de(f->referencias[static_cast<size_t>(i)])) continue;
+    const char L = letras_parametro[i];
+    const char l = static_cast<char>(std::tolower(static_cast<unsigned char>(L)));
+    for (int j = 0; j < n; ++j) {
+      const char c = x[static_cast<size_t>(j)];
+      if ((c != L && c != l) || marca[static_cast<size_t>(j)] >= 0) continue;
+      const bool antes = j == 0 || es_delimitador(x[static_cast<size_t>(j) - 1]);
+      const bool despues = j == n - 1 || es_delimitador(x[static_cast<size_t>(j) + 1]);
+      if (antes && despues) marca[static_cast<size_t>(j)] = i;
+    }
+  }
+  std::string r;
+  for (int j = 0; j < n; ++j) {
+    const int m = marca[static_cast<size_t>(j)];
+    if (m >= 0)
+      r += limpia_nombre(etiqueta_de(f->referencias[static_cast<size_t>(m)])->texto_nombre);
+    else
+      r += x[static_cast<size_t>(j)];
+  }
+  return sustituye_asterisco(r);
+}
+
+std::string sustituye_asterisco(const std::string& s) {
+  std::string r = s;
+  for (char& c : r)
+    if (c == '*') c = punto_medio_producto;
+  return r;
+}
+
+std::string prefijo_funcion(const elem* e) {
+  if (!e) return "";
+  static const char* const formas[5] = {"", "y = ", "x = ", "r = ", "w = "};
+  const int k = e->subtipo >= 1 && e->subtipo <= 4 ? e->subtipo : 0;
+  return formas[k] + texto_expresion(e);
+}
+
+std::string variable_funcion(const elem* e) {
+  if (!e) return "";
+  switch (e->subtipo) {
+    case 1: return "x";
+    case 2: return "y";
+    case 3: return "w";
+    case 4: return "r";
+    default: return "";
+  }
+}
+
+std::string texto_menu_elemento(const elem* e) {
+  if (!e) return "";
+  const nombre* n = etiqueta_de(e);
+  const std::string nom = n ? limpia_nombre(n->texto_nombre) : std::string();
+  std::string tipo;
+  if (e->tipo == k_ejes_coordenadas && e->registro == reg_ejes && como<ejes>(e)->marca_bajo_cursor)
+    tipo = datos_form1->nombre_unidad;
+  else if (e->tipo == k_representacion_funcion)
+    tipo = e->padre1 && e->padre1->registro == reg_funcion ? prefijo_funcion(e->padre1) : std::string();
+  else if (tipo_valido(e->tipo))
+    tipo = datos_form1->nombres_tipo[e->tipo];
+  return tipo + " " + nom;
+}
+
+std::string& subcadena(std::string& t, const std::string& s, int p) {
+  const size_t pos = p < 0 ? 0 : std::min(static_cast<size_t>(p), t.size());
+  t.insert(pos, s);
+  return t;
+}
+
+void inserta_texto(char* dst, size_t capacidad, const char* src, const char* ins, int pos) {
+  if (!dst || capacidad == 0) return;
+  const std::string a = src ? src : "";
+  std::string r = a;
+  subcadena(r, ins ? ins : "", pos);
+  const size_t n = std::min(r.size(), capacidad - 1);
+  std::memcpy(dst, r.data(), n);
+  dst[n] = '\0';
+}
