@@ -14,12 +14,15 @@
 #include "kernel/posiciones.h"
 #include "kernel/primitivas.h"
 #include "drawing/vista.h"
+#include "kernel/grafica.h"
 #include "kernel/provisional_fabrica.h"
 #include "kernel/recalculo.h"
 #include "kernel/unidades.h"
 #include "platform/colores.h"
 
 namespace {
+
+constexpr double pi = 3.141592653589793;
 
 TForm1_datos& f1() { return *datos_form1; }
 int32_t color_numeros() { return f1().fuente_numeros.Color; }

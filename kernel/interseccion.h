@@ -53,7 +53,12 @@ int corta_semirrecta_conica(const double* coefs, segmento R, punto& p1, punto& p
 // C1->C2 (y upwards) and p2 on its left.
 int corta_circunferencias(punto C1, punto Q1, punto C2, punto Q2, punto& p1, punto& p2);
 
-// The crossing of a sampled conic with a circle, an arc or another conic
-// (corta_curva_muestreada, with its duplicate test punto_nuevo) walks the
-// conic's samples and belongs with the conic code; it is built on the
-// segment versions above.
+// The conic element K, walked along its 120 samples, with E: a circle, an arc
+// (taken as its whole circle; the caller checks the arc) or another conic
+// element. Returns how many points were gathered, in the order found; the
+// first four go to out1..out4.
+int corta_curva_muestreada(const elem* K, const elem* E, punto& out1, punto& out2, punto& out3,
+                           punto& out4);
+// 0 when one of the first n points of lista equals P within 0.001 in both
+// coordinates, else 1.
+int punto_nuevo(int n, const punto* lista, punto P);

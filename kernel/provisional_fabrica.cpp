@@ -7,9 +7,6 @@
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 
-// The graph keeps the range its template gave it.
-void rango_visible(elem*) {}
-
 // The middle of the document's view window on the view canvases; the
 // origin and the plane's corner on any other canvas (null: the main view).
 void centro_vista(plataforma::TCanvas* lienzo, punto& V, double& dV) {

@@ -9,9 +9,6 @@ namespace plataforma {
 class TCanvas;
 }
 
-// The range of a function graph from the current view.
-void rango_visible(elem* grafica);
-
 // World point at the middle of the drawing area and its distance to the
 // view's lower-left corner.
 void centro_vista(plataforma::TCanvas* lienzo, punto& V, double& dV);

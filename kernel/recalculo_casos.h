@@ -9,7 +9,10 @@
 #include "kernel/pendiente.h"
 #include "kernel/posiciones.h"
 #include "kernel/primitivas.h"
-#include "kernel/provisional_recalculo.h"
+#include "kernel/conicas.h"
+#include "kernel/grafica.h"
+#include "kernel/interseccion_muestreada.h"
+#include "kernel/lugar_geometrico.h"
 #include "kernel/unidades.h"
 
 // Points of a parent: its first point (x, y), its second point (x2, y2), and

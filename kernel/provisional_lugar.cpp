@@ -1,0 +1,15 @@
+// Stand-ins (see provisional_lugar.h): nothing is drawn and nothing is near,
+// so a locus of curves is swept but shows nothing until the drawers exist.
+#include "kernel/provisional_lugar.h"
+
+int cerca_lugar(elem*, double&, int&, int&, punto) { return 0; }
+int cerca_poligono(const elem*, int&, punto) { return 0; }
+int cerca_arco(const elem*, double&, punto) { return 0; }
+
+void dibuja_traza(plataforma::TCanvas*, curva*, int32_t, int) {}
+void dibuja_lugar(plataforma::TCanvas*, curva*, int32_t, int) {}
+void dibuja_conica(plataforma::TCanvas*, conica*, int32_t, int) {}
+void dibuja_arco(plataforma::TCanvas*, int32_t, int, punto, punto, punto) {}
+void dibuja_poligono(plataforma::TCanvas*, poligono*, int32_t, int, int32_t) {}
+
+void color_por_parametro(elem*) {}
