@@ -1,31 +1,16 @@
-// Stand-ins for operations other parts of the program provide and that the
-// drawers call: conic, graph and locus helpers, the hit test and a
-// main-window service. Each is declared as its owner will declare it; the bodies in provisional_dibujo.cpp are minimal and go away
-// when the owner's version arrives.
+// Stand-in for a main-window service the drawers call. Declared as its owner
+// will declare it; the body in provisional_dibujo.cpp is minimal and goes
+// away when the owner's version arrives.
 #pragma once
 
 #include "kernel/constantes.h"
+#include "kernel/conicas.h"
 #include "kernel/elementos.h"
+#include "kernel/grafica.h"
 #include "kernel/interseccion.h"
+#include "kernel/lugar_geometrico.h"
 #include "kernel/primitivas.h"
 #include "kernel/provisional_fabrica.h"
-
-namespace plataforma {
-class TCanvas;
-}
-
-// Conics, graphs and loci.
-int centro_circunferencia(const double coeficientes[6], punto& centro);
-int une_muestras(curva* grafica, int i);
-int recorre_lugar_objeto(plataforma::TCanvas* lienzo, curva* lugar, int32_t color, double& dist, punto p,
-                         int probar, int estilo);
-
-// The text and value drawers, colour by parameter and the placement of
-// value texts live in drawing/textos*.h, numeros.h, color_parametro.h and
-// colocacion.h.
-
-// Hit test at a world point: fills out (null-terminated) and returns the count.
-int elementos_en_punto(const int32_t* filtro, elem** out, punto p);
 
 // Main-window service: the drawing area's origin in client pixels.
 void origen_vista(int& x, int& y);

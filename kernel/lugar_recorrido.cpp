@@ -6,8 +6,12 @@
 #include "kernel/lugar_barrido.h"
 #include "kernel/lugar_geometrico.h"
 #include "kernel/listas.h"
-#include "kernel/provisional_lugar.h"
-#include "kernel/provisional_primitivas.h"
+#include "drawing/color_parametro.h"
+#include "drawing/dibujo_circulos.h"
+#include "drawing/dibujo_curvas.h"
+#include "drawing/dibujo_lineas.h"
+#include "drawing/deteccion.h"
+#include "drawing/vista.h"
 #include "kernel/recalculo.h"
 
 namespace {
