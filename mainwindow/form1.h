@@ -207,6 +207,18 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void FormResize();
   void FormCreate();
 
+  // Hover, previews, panning, zoom and dragging (mouse moves).
+  void empieza_arrastre();
+  void apaga_ver_ocultos();
+  void paso_desplazamiento(int x, int y);
+  void paso_zoom(punto W);
+  void paso_arrastre_raton(Qt::KeyboardModifiers Shift, punto W);
+  void muestra_previo(punto W);
+  // The last mouse position over the client area, in its pixels.
+  int raton_x = 0;
+  int raton_y = 0;
+  bool raton_conocido = false;
+
   // Timer handlers.
   void parpadeo();
   void fin_retardo_arrastre();

@@ -4,10 +4,48 @@
 // with its own; until then the control is wired and does nothing.
 #include "mainwindow/form1.h"
 
+#include "documents/provisional_form1.h"
+#include "drawing/vista.h"
+#include "kernel/documento.h"
+#include "mainwindow/cliente.h"
+
 // Mouse, keyboard and window size.
-void TForm1::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::FormMouseMove(Qt::KeyboardModifiers, int, int) {}
-void TForm1::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+// Until the click-construction module lands, only the parts of the press
+// that start what a mouse move carries on: a pan, a drag in the move tool
+// and a zoom drag.
+void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+  raton_x = X;
+  raton_y = Y;
+  raton_conocido = true;
+  X -= origen_x();
+  Y -= origen_y();
+  if (num_documento == -1 || !doc_actual) return;
+  raton_abajo[0] = X;
+  raton_abajo[1] = Y;
+  if (modo == modo_mover && cursor_en_uso == 2) pon_cursor(4);
+  if (Button == Qt::RightButton && !hay_bajo_cursor && !varios_bajo_cursor) {
+    pon_cursor(3);
+    desplazando_vista = 1;
+    origen_desplazamiento[0] = X;
+    origen_desplazamiento[1] = Y;
+    doc_actual->esquina_arrastre[0] = doc_actual->ventana[0];
+    doc_actual->esquina_arrastre[1] = doc_actual->ventana[1];
+    if (cliente && cliente->isVisible()) cliente->grabMouse();
+    return;
+  }
+  if (modo == modo_mover && Button == Qt::LeftButton && hay_bajo_cursor && elem_bajo_cursor[0]) {
+    temporizador_arrastre->start();
+    empieza_arrastre();
+    return;
+  }
+  if (modo == modo_zoom && Button == Qt::LeftButton) {
+    guarda_deshacer();
+    const punto W = a_mundo(X, Y);
+    desp_arrastre[0] = punto_zoom[0] = W.x;
+    desp_arrastre[1] = punto_zoom[1] = W.y;
+    num_elegidos = 1;
+  }
+}
 void TForm1::FormDblClick() {}
 void TForm1::FormKeyDown(int&, Qt::KeyboardModifiers) {}
 void TForm1::FormKeyUp(int&, Qt::KeyboardModifiers) {}
@@ -19,7 +57,6 @@ void TForm1::FormResize() {
 
 // Timers.
 void TForm1::parpadeo() {}
-void TForm1::fin_retardo_arrastre() {}
 void TForm1::abre_panel_color() {}
 void TForm1::abre_panel_comp() {}
 void TForm1::abre_panel_forma() {}
