@@ -8,9 +8,9 @@
 #include "drawing/vista.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
+#include "kernel/interseccion_muestreada.h"
 #include "kernel/pendiente.h"
 #include "kernel/primitivas.h"
-#include "kernel/interseccion_muestreada.h"
 #include "kernel/recalculo.h"
 
 namespace {

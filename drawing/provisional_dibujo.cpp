@@ -1,6 +1,10 @@
-// Minimal body for the operation declared in provisional_dibujo.h.
+// Minimal body for the main-window service declared in provisional_dibujo.h.
 #include "drawing/provisional_dibujo.h"
 
+#include <cmath>
+
+#include "drawing/vista.h"
+#include "kernel/documento.h"
 #include "kernel/estado.h"
 
 void origen_vista(int& x, int& y) {
