@@ -64,6 +64,3 @@ void lee_recientes() {}
 void lee_directorios() {}
 void guarda_recientes() {}
 void guarda_directorios() {}
-
-// Placeholder: the documents free their macros when they close.
-void libera_todas_macros() {}

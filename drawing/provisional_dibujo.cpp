@@ -10,18 +10,6 @@
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 
-int centro_circunferencia(const double c[6], punto& centro) {
-  if (std::fabs(c[0] - 1) < 0.0001 && std::fabs(c[1]) < 0.0001 && std::fabs(c[2] - 1) < 0.0001) {
-    centro = {-c[4] / 2, -c[3] / 2};
-    return 1;
-  }
-  return 0;
-}
-
-int une_muestras(curva*, int) { return 1; }
-
-int recorre_lugar_objeto(plataforma::TCanvas*, curva*, int32_t, double&, punto, int, int) { return 0; }
-
 int elementos_en_punto(const int32_t*, elem** out, punto) {
   if (out) out[0] = nullptr;
   return 0;

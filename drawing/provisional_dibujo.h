@@ -15,11 +15,10 @@ namespace plataforma {
 class TCanvas;
 }
 
-// Conics, graphs and loci.
-int centro_circunferencia(const double coeficientes[6], punto& centro);
-int une_muestras(curva* grafica, int i);
-int recorre_lugar_objeto(plataforma::TCanvas* lienzo, curva* lugar, int32_t color, double& dist, punto p,
-                         int probar, int estilo);
+// Conics, graphs and loci are the kernel's.
+#include "kernel/conicas.h"
+#include "kernel/grafica.h"
+#include "kernel/lugar_geometrico.h"
 
 // The text and value drawers, colour by parameter and the placement of
 // value texts live in drawing/textos*.h, numeros.h, color_parametro.h and

@@ -10,6 +10,7 @@
 #include "kernel/primitivas.h"
 #include "kernel/provisional_lugar.h"
 #include "kernel/provisional_primitivas.h"
+#include "drawing/dibujo_ejes.h"
 #include "kernel/recalculo.h"
 
 int nivel_barrido::actual = 0;

@@ -9,6 +9,7 @@
 #include "kernel/provisional_lugar.h"
 #include "kernel/provisional_primitivas.h"
 #include "kernel/recalculo.h"
+#include "drawing/vista.h"
 
 namespace {
 

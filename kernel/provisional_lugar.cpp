@@ -5,11 +5,3 @@
 int cerca_lugar(elem*, double&, int&, int&, punto) { return 0; }
 int cerca_poligono(const elem*, int&, punto) { return 0; }
 int cerca_arco(const elem*, double&, punto) { return 0; }
-
-void dibuja_traza(plataforma::TCanvas*, curva*, int32_t, int) {}
-void dibuja_lugar(plataforma::TCanvas*, curva*, int32_t, int) {}
-void dibuja_conica(plataforma::TCanvas*, conica*, int32_t, int) {}
-void dibuja_arco(plataforma::TCanvas*, int32_t, int, punto, punto, punto) {}
-void dibuja_poligono(plataforma::TCanvas*, poligono*, int32_t, int, int32_t) {}
-
-void color_por_parametro(elem*) {}
