@@ -10,11 +10,6 @@
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 
-int elementos_en_punto(const int32_t*, elem** out, punto) {
-  if (out) out[0] = nullptr;
-  return 0;
-}
-
 void origen_vista(int& x, int& y) {
   x = datos_form1->ancho_panel_izquierdo;
   y = datos_form1->alto_panel_superior;

@@ -24,8 +24,5 @@ class TCanvas;
 // value texts live in drawing/textos*.h, numeros.h, color_parametro.h and
 // colocacion.h.
 
-// Hit test at a world point: fills out (null-terminated) and returns the count.
-int elementos_en_punto(const int32_t* filtro, elem** out, punto p);
-
 // Main-window service: the drawing area's origin in client pixels.
 void origen_vista(int& x, int& y);

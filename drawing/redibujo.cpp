@@ -4,6 +4,7 @@
 
 #include "drawing/color_parametro.h"
 #include "drawing/colocacion.h"
+#include "drawing/deteccion.h"
 #include "drawing/dibujo_circulos.h"
 #include "drawing/dibujo_curvas.h"
 #include "drawing/dibujo_ejes.h"

@@ -58,6 +58,7 @@ int tipo_funcion = 0;
 elem* lista_param_calc[max_variables_calc + 1];
 elem* lista_func_calc[max_funciones_calc + 1];
 std::string texto_ed_expr;
+elem* elemento_editado = nullptr;
 
 estado_ventanas ventanas;
 ganchos_ventana ganchos;
@@ -80,6 +81,10 @@ void repinta() {
 void lee_texto_ventana(elem* t) {
   if (ganchos.lee_texto_ventana) ganchos.lee_texto_ventana(t);
 }
+void pon_cursor(int n) {
+  if (ganchos.pon_cursor) ganchos.pon_cursor(n);
+}
+int cursor_actual() { return ganchos.cursor_actual ? ganchos.cursor_actual() : 0; }
 
 int busca_indice(int valor, const int* array, int n) {
   if (valor == -1) return -1;

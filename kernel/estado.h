@@ -160,6 +160,7 @@ extern int tipo_funcion;
 extern elem* lista_param_calc[max_variables_calc + 1];
 extern elem* lista_func_calc[max_funciones_calc + 1];
 extern std::string texto_ed_expr;  // the calculator's expression field
+extern elem* elemento_editado;     // the calculation or function it re-edits; null for a new one
 
 // Which secondary windows are open; the redraw and the traces depend on them.
 struct estado_ventanas {
@@ -188,6 +189,10 @@ struct ganchos_ventana {
   std::function<std::string(int)> rotulo_documento;
   // The mouse position in the main window's client pixels; false when unknown.
   std::function<bool(int&, int&)> raton_cliente;
+  // Shows custom cursor n (1..24) over the drawing area, and the cursor number
+  // shown now (0 for the arrow).
+  std::function<void(int)> pon_cursor;
+  std::function<int()> cursor_actual;
 };
 extern ganchos_ventana ganchos;
 
@@ -197,6 +202,8 @@ void pon_estado(const std::string& texto, int flag);
 void accion_boton(elem* b, int estado);
 void repinta();
 void lee_texto_ventana(elem* t);
+void pon_cursor(int n);
+int cursor_actual();  // 0 while no window says otherwise
 
 // Index of value among the first n entries, -1 when absent (also for -1).
 int busca_indice(int valor, const int* array, int n);

@@ -5,7 +5,7 @@
 #include "kernel/estado.h"
 #include "kernel/fabrica.h"
 #include "kernel/listas.h"
-#include "kernel/provisional_fabrica.h"
+#include "drawing/provisional_dibujo.h"
 #include "kernel/recalculo.h"
 
 namespace {

@@ -8,8 +8,11 @@
 #include "kernel/lugar_barrido.h"
 #include "kernel/pendiente.h"
 #include "kernel/primitivas.h"
-#include "kernel/provisional_lugar.h"
-#include "kernel/provisional_primitivas.h"
+#include "drawing/color_parametro.h"
+#include "drawing/deteccion.h"
+#include "drawing/dibujo_circulos.h"
+#include "drawing/dibujo_curvas.h"
+#include "drawing/dibujo_lineas.h"
 #include "drawing/dibujo_ejes.h"
 #include "kernel/recalculo.h"
 

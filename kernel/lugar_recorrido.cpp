@@ -6,8 +6,11 @@
 #include "kernel/lugar_barrido.h"
 #include "kernel/lugar_geometrico.h"
 #include "kernel/listas.h"
-#include "kernel/provisional_lugar.h"
-#include "kernel/provisional_primitivas.h"
+#include "drawing/color_parametro.h"
+#include "drawing/deteccion.h"
+#include "drawing/dibujo_circulos.h"
+#include "drawing/dibujo_curvas.h"
+#include "drawing/dibujo_lineas.h"
 #include "kernel/recalculo.h"
 #include "drawing/vista.h"
 

@@ -5,7 +5,7 @@
 
 #include "kernel/interseccion.h"
 #include "kernel/listas.h"
-#include "kernel/provisional_primitivas.h"
+#include "drawing/deteccion.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "figura_prueba.h"
+#include "kernel/estado.h"
 
 namespace {
 
@@ -199,6 +200,10 @@ conica* circulo_conica(figura_prueba& f) {
 
 TEST(PosicionEnConica, MuestraMasFraccionIdaYVuelta) {
   figura_prueba f;
+  // With no pick distance nothing is near the conic, so the chord comes from
+  // the nearest sample and its neighbour, closing chord included.
+  const int distancia_antes = dist_deteccion;
+  dist_deteccion = 0;
   conica* q = circulo_conica(f);
   elem* p = punto_en(f, q);
   // Through the conic and back, the closing chord (from sample 0) included.
@@ -224,6 +229,21 @@ TEST(PosicionEnConica, MuestraMasFraccionIdaYVuelta) {
   // A parameter from a broken file stays inside the sample table.
   punto_de_parametro_conica(q, X, 5000.0);
   punto_de_parametro_conica(q, X, -3.0);
+  dist_deteccion = distancia_antes;
+}
+
+TEST(PosicionEnConica, CercaDeLaConicaTomaLaCuerdaDeLaPrueba) {
+  figura_prueba f;
+  conica* q = circulo_conica(f);
+  elem* p = punto_en(f, q);
+  // Within the pick distance the chord is the first one the hit test finds:
+  // beside sample 0 on the closing chord that is the chord 0-1, whose own
+  // first sample is near.
+  const punto bajo{50 * std::cos(-0.4 * 2 * pi / 120), 50 * std::sin(-0.4 * 2 * pi / 120)};
+  double dist = -1;
+  const double t = parametro_en_objeto(p, dist, bajo);
+  EXPECT_GE(t, 0.0);
+  EXPECT_LT(t, 1.0);
 }
 
 TEST(PosicionEnLugar, InterpolaParametrosYMuestrasIndefinidas) {
