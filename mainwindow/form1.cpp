@@ -37,6 +37,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ganchos.cursor_modo = [this] { cursor_modo(); };
   ganchos.pon_estado = [this](const std::string& t, int f) { pon_estado(t, f); };
   ganchos.repinta = [this] { FormPaint(); };
+  ganchos.prepara_paso = [this] { prepara_paso(); };
   ganchos.aplica_textos = [this] { aplica_textos_controles(); };
 
   FormCreate();
@@ -58,6 +59,7 @@ TForm1::~TForm1() {
   ganchos.cursor_modo = nullptr;
   ganchos.pon_estado = nullptr;
   ganchos.repinta = nullptr;
+  ganchos.prepara_paso = nullptr;
   ganchos.aplica_textos = nullptr;
   if (datos_form1 == this) datos_form1 = datos_anteriores_;
   if (Form1 == this) Form1 = nullptr;

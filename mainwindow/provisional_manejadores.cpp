@@ -5,10 +5,8 @@
 #include "mainwindow/form1.h"
 
 // Mouse, keyboard and window size.
-void TForm1::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
 void TForm1::FormMouseMove(Qt::KeyboardModifiers, int, int) {}
 void TForm1::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::FormDblClick() {}
 void TForm1::FormKeyDown(int&, Qt::KeyboardModifiers) {}
 void TForm1::FormKeyUp(int&, Qt::KeyboardModifiers) {}
 // Only what the scroll-bar panels need until the resize handler lands.
@@ -62,3 +60,17 @@ void TForm1::M_traza_desactivarClick(QObject*) {}
 void TForm1::M_dibtodoClick(QObject*) {}
 void TForm1::BotEditClick(QObject*) {}
 void TForm1::M_compClick(QObject*) {}
+
+// Services the click construction calls: the element editor and the
+// attribute tools, the drag start, the label selection, the
+// point-by-coordinates dialog and the parameter bar.
+void TForm1::edita_elemento() {}
+void TForm1::cambia_atributo() {}
+void TForm1::empieza_arrastre() {}
+void TForm1::copia_seleccion_etiqueta(elem*) {}
+void TForm1::abre_puncoord(elem*) {}
+void TForm1::abre_barra_parametro(elem*) {}
+
+// The calculator, macro, redefinition and object tools (41 to 57 but 44, 49
+// and 54, and 64, 65): until their cases are written a click there does nothing.
+void TForm1::casos_objetos(int, int, punto) {}
