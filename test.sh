@@ -29,4 +29,11 @@ fi
 cmake -S . -B "$dir" -G Ninja "${opts[@]}" >/dev/null
 cmake --build "$dir" "$@" | grep -Ev '^\[[0-9]+/[0-9]+\] ' || true
 test "${PIPESTATUS[0]}" -eq 0
+# Two definitions of one function in different static libraries link
+# silently (the first one found wins): refuse them.
+dobles=$(for a in "$dir"/liborva_*.a; do nm --defined-only "$a" 2>/dev/null | awk '$2=="T"{print $3}'; done |
+         sort | uniq -d | c++filt)
+if [[ -n $dobles ]]; then
+  echo "Functions defined twice:"; echo "$dobles"; exit 1
+fi
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300

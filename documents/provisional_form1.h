@@ -22,6 +22,4 @@ void lee_directorios();
 void guarda_recientes();
 void guarda_directorios();
 
-// The macros of every open document (documents/ficheros_nombres.cpp; declared
-// here too because ficheros.h and ajustes.h cannot be included together yet).
-void libera_todas_macros();
+// The macros of every open document.

@@ -8,12 +8,9 @@
 #include "drawing/vista.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
+#include "kernel/interseccion_muestreada.h"
 #include "kernel/pendiente.h"
 #include "kernel/primitivas.h"
-#include "kernel/conicas.h"
-#include "kernel/grafica.h"
-#include "kernel/interseccion_muestreada.h"
-#include "kernel/lugar_geometrico.h"
 #include "kernel/recalculo.h"
 
 namespace {

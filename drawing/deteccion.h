@@ -41,7 +41,7 @@ int cerca_arco(const elem* arco, double& d, punto P);
 // 1 and the distance of P from the mark's circle when P's direction from the
 // vertex lies in the marked sector.
 int toca_marca_angulo(const elem* ang, double& d, punto P);
-// 1 with the pair of sample indices of the piece of the conic near P; the
+// 1 with the pair of sample indices of the chord of the conic near P; the
 // closing chord is reported as (0, 119).
 int cerca_conica(const elem* c, double& d, int& i1, int& i2, punto P);
 // 1 when P is near the locus or graph, with the sample pair where the curve is

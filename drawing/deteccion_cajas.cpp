@@ -25,23 +25,14 @@ struct medida {
   int alto = 0;
 };
 
-// The character height of a font set by its size in points, as the font's
-// height property gives it (rounded like MulDiv).
-int alto_caracter(const plataforma::TFont& f, const TCanvas* l) {
-  const int ppp = l ? l->ppp_y() : 96;
-  const long v = static_cast<long>(f.Size) * ppp;
-  return static_cast<int>(v >= 0 ? (v + 36) / 72 : -((-v + 36) / 72));
-}
-
-// Applies the record font (when there is one) to the measuring canvas and
-// measures t in it.
+// Applies the record font (the drawers' default when the element has none)
+// to the measuring canvas and measures t in it; the height is the font's
+// character height.
 medida mide(const tFont* fuente, const std::string& t) {
   TCanvas* l = lienzo_dibujo();
-  plataforma::TFont f = l ? l->Font : plataforma::TFont{};
-  if (fuente) aplica_tFont(f, *fuente);
-  ajusta_fuente(f);
-  if (l) l->Font = f;
-  return {l ? l->TextWidth(t) : 0, alto_caracter(f, l)};
+  if (!l) return {};
+  pon_fuente(l, fuente_o_defecto(fuente));
+  return {l->TextWidth(t), altura_caracter(l)};
 }
 
 // The box of a value text: anchor (x2, y2), 4 units of margin below.
@@ -82,10 +73,7 @@ void rect_texto(const elem* e, punto& a, punto& b) {
   // The text drawer keeps the corners as it draws; only the font is applied,
   // so that the canvas is left as after any other box.
   TCanvas* l = lienzo_dibujo();
-  if (l && e->registro == reg_texto && como<texto>(e)->fuente_base) {
-    aplica_tFont(l->Font, *como<texto>(e)->fuente_base);
-    ajusta_fuente(l->Font);
-  }
+  if (l && e->registro == reg_texto) pon_fuente(l, fuente_o_defecto(como<texto>(e)->fuente_base));
   a = {e->x, e->y};
   b = {e->x2, e->y2};
 }

@@ -10,9 +10,10 @@
 
 #include "drawing/deteccion.h"
 #include "drawing/dibujo_ejes.h"
-#include "drawing/provisional_dibujo.h"
 #include "drawing/vista.h"
 #include "kernel/estado.h"
+#include "kernel/grafica.h"
+#include "kernel/lugar_geometrico.h"
 #include "kernel/primitivas.h"
 
 namespace {

@@ -1,7 +1,4 @@
-// Minimal bodies for the operations declared in provisional_dibujo.h: the
-// circle test of a conic and the middle of an arc compute what their owners'
-// versions compute; the text drawers, colour by parameter, the hit test and
-// the locus sweep do nothing yet, and every graph sample may be joined.
+// Minimal body for the main-window service declared in provisional_dibujo.h.
 #include "drawing/provisional_dibujo.h"
 
 #include <cmath>

@@ -110,14 +110,20 @@ void dibuja_texto_pantalla(TCanvas* l, texto* t, punto_pantalla s, int lineas, i
 
   // The baseline of each line below the text's top: each line is as tall as
   // the tallest font among its characters.
+  // The lines stack by their heights; each baseline is raised above its
+  // line's bottom by the line's deepest descent, so that descenders stay
+  // inside the box the text reports (a baseline on the line's bottom would
+  // hang the last line's descenders below it).
   std::vector<int> fondo_linea(static_cast<size_t>(lineas), 0);
+  std::vector<int> base_linea(static_cast<size_t>(lineas), 0);
   long p = 0;
   for (int i = 0; i < lineas; ++i) {
     const long L = static_cast<long>(t->lineas[static_cast<size_t>(i)].size());
-    int alto = 0;
+    int alto = 0, bajo = 0;
     if (L == 0) {
       pon_fuente(l, tr.fuente(tr.indice(p)));
       alto = l->TextHeight("Wg");
+      bajo = l->TextDescent();
     } else {
       int ultimo = -2;
       for (long j = 0; j < L; ++j) {
@@ -126,15 +132,17 @@ void dibuja_texto_pantalla(TCanvas* l, texto* t, punto_pantalla s, int lineas, i
         ultimo = r;
         pon_fuente(l, tr.fuente(r));
         alto = std::max(alto, l->TextHeight("Wg"));
+        bajo = std::max(bajo, l->TextDescent());
       }
       p += L + 2;
     }
     fondo_linea[static_cast<size_t>(i)] = alto + (i > 0 ? fondo_linea[static_cast<size_t>(i) - 1] : 0);
+    base_linea[static_cast<size_t>(i)] = fondo_linea[static_cast<size_t>(i)] - bajo;
   }
 
-  // The pieces. A run whose count reaches past the end of its line goes on
+  // The fragments. A run whose count reaches past the end of its line goes on
   // at the start of the next one with what is left of it (a line end counts
-  // two characters). Every piece lies within its line: a run that has
+  // two characters). Every fragment lies within its line: a run that has
   // nothing left is passed over, and the last run, spent or not, takes what
   // remains of each line, so run counts that do not add up to the text
   // (older files count one character fewer per line) neither loop nor read
@@ -161,7 +169,7 @@ void dibuja_texto_pantalla(TCanvas* l, texto* t, punto_pantalla s, int lineas, i
       const long pieza = cruza ? L - j : k;
       pon_fuente(l, tr.fuente(r));
       const std::string trozo = linea.substr(static_cast<size_t>(j), static_cast<size_t>(pieza));
-      l->TextOut(s.x + xo, s.y + fondo_linea[static_cast<size_t>(i)], trozo);
+      l->TextOut(s.x + xo, s.y + base_linea[static_cast<size_t>(i)], trozo);
       xo += l->TextWidth(trozo);
       if (cruza) {
         const long resto = j + k - L - 2;

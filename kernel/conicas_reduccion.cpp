@@ -169,7 +169,7 @@ void puntos_conica(const elem* e, const double* r, int n, punto* s) {
     } else {
       for (int i = 0; i <= q; ++i) {
         const double x = double(i) * i * i / 3.0 + a;
-        s[q - i] = {x, std::sqrt(raiz((x * x / (a * a) - 1.0) * b * b))};
+        s[q - i] = {x, raiz((x * x / (a * a) - 1.0) * b * b)};
       }
       for (int i = q; i <= mitad; ++i) s[i] = {s[2 * q - i].x, -s[2 * q - i].y};
       for (int i = mitad; i < n; ++i) s[i] = {-s[2 * mitad - i].x, s[2 * mitad - i].y};

@@ -182,13 +182,13 @@ struct ganchos_ventana {
   std::function<void(elem*)> lee_texto_ventana;
   std::function<void()> pon_barras;  // scroll bar positions after pon_ventana
   std::function<void()> aplica_textos;  // copies the text table into the controls
+  // The mouse position in the main window's client pixels; false when unknown.
+  std::function<bool(int&, int&)> raton_cliente;
   // The main window's Left, Top, Height, Width and WindowState (0 normal,
   // 1 minimised, 2 maximised), saved with a document in viewer mode.
   std::function<void(int32_t (&)[5])> colocacion_ventana;
   // The caption (UTF-8) of the Documento menu item of documentos[i].
   std::function<std::string(int)> rotulo_documento;
-  // The mouse position in the main window's client pixels; false when unknown.
-  std::function<bool(int&, int&)> raton_cliente;
   // Shows custom cursor n (1..24) over the drawing area, and the cursor number
   // shown now (0 for the arrow).
   std::function<void(int)> pon_cursor;

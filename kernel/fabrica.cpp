@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
-
 TForm1_datos& f1() { return *datos_form1; }
 int32_t color_numeros() { return f1().fuente_numeros.Color; }
 

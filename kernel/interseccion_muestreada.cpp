@@ -1,5 +1,5 @@
 // Intersections of sampled curves. The walk joins samples closer than 0.1
-// into one piece, never tests a piece across a break or a jump, and keeps a
+// into one chord, never tests a chord across a break or a jump, and keeps a
 // point only when it is not within 0.0001 of one found before.
 #include "kernel/interseccion_muestreada.h"
 
@@ -34,7 +34,7 @@ bool indefinida(const curva* c, int i) {
   return c->estados[k] == muestra_indefinida;
 }
 
-// For every i >= 1: may the piece from sample i-1 to sample i be tested?
+// For every i >= 1: may the chord from sample i-1 to sample i be tested?
 // Computed once per search, since a graph's break test evaluates the function.
 std::vector<char> continuidad(curva* c, double salto_lugar) {
   const int n = en_uso(c);
@@ -58,7 +58,7 @@ struct otro_elemento {
   std::vector<char> une;
 };
 
-// The crossing of the piece P with a sampled E: the first crossing of a piece
+// The crossing of the chord P with a sampled E: the first crossing of a chord
 // of E's polyline.
 bool corta_con_curva(const otro_elemento& o, segmento P, punto& hallado) {
   const curva* E = o.c;

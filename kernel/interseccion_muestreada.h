@@ -1,7 +1,7 @@
 // Where a sampled curve (a locus or a function graph) meets a line, ray,
 // segment, vector, circle, arc, conic or another sampled curve. The curve is
 // resampled more finely for the search and put back before returning; each
-// piece of its polyline gives at most one point.
+// chord of its polyline gives at most one point.
 #pragma once
 
 #include "kernel/elementos.h"

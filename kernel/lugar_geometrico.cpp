@@ -9,10 +9,8 @@
 #include "kernel/pendiente.h"
 #include "kernel/primitivas.h"
 #include "drawing/color_parametro.h"
+#include "drawing/provisional_dibujo.h"
 #include "drawing/deteccion.h"
-#include "drawing/dibujo_circulos.h"
-#include "drawing/dibujo_curvas.h"
-#include "drawing/dibujo_lineas.h"
 #include "drawing/dibujo_ejes.h"
 #include "kernel/recalculo.h"
 

@@ -6,13 +6,14 @@
 #include "kernel/lugar_barrido.h"
 #include "kernel/lugar_geometrico.h"
 #include "kernel/listas.h"
-#include "drawing/color_parametro.h"
-#include "drawing/deteccion.h"
 #include "drawing/dibujo_circulos.h"
 #include "drawing/dibujo_curvas.h"
 #include "drawing/dibujo_lineas.h"
-#include "kernel/recalculo.h"
+#include "drawing/color_parametro.h"
+#include "drawing/provisional_dibujo.h"
+#include "drawing/deteccion.h"
 #include "drawing/vista.h"
+#include "kernel/recalculo.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "kernel/listas.h"
 #include "kernel/posiciones.h"
 #include "drawing/dibujo_ejes.h"
+#include "kernel/listas.h"
 #include "platform/guarda_fp.h"
 
 namespace {

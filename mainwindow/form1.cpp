@@ -8,9 +8,10 @@
 #include "dialogs/v_inicio.h"
 #include "documents/ajustes.h"
 #include "documents/ayuda.h"
+#include "documents/ficheros.h"
 #include "documents/provisional_form1.h"
 #include "documents/textos.h"
-#include "drawing/provisional_form1.h"
+#include "drawing/redibujo.h"
 #include "kernel/elementos.h"
 #include "kernel/memoria.h"
 #include "mainwindow/cliente.h"
@@ -68,7 +69,7 @@ TForm1::~TForm1() {
 void TForm1::dimensiona_bitmap(plataforma::TBitmap* b) {
   b->SetSize(ancho_pantalla() + 1, alto_pantalla() + 1);
   if (doc_actual) {
-    if (b == bitmap_traza) borra_fondo_traza();
+    if (b == bitmap_traza) borra_fondo(bitmap_traza->Canvas());
     else b->imagen().fill(plataforma::a_qcolor(doc_actual->color_fondo));
   }
 }
@@ -145,7 +146,7 @@ void TForm1::FormPaint() {
 void TForm1::abre_menu() {
   hay_bajo_cursor = 0;
   varios_bajo_cursor = 0;
-  dibuja_todo_vista(nullptr);
+  dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
   FormPaint();
   desplazando_vista = 0;
   arrastrando = 0;

@@ -4,7 +4,7 @@
 
 #include "documents/provisional_form1.h"
 #include "drawing/filtros.h"
-#include "drawing/provisional_form1.h"
+#include "drawing/redibujo.h"
 #include "kernel/patrones.h"
 #include "kernel/listas.h"
 #include "mainwindow/cliente.h"
@@ -82,7 +82,7 @@ void TForm1::reinicia_construccion() {
   if (temporizador_parpadeo) temporizador_parpadeo->stop();
   hay_bajo_cursor = 0;
   varios_bajo_cursor = 0;
-  dibuja_todo_vista(nullptr);
+  dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
   FormPaint();
   desplazando_vista = 0;
   arrastrando = 0;

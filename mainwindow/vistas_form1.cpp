@@ -10,7 +10,7 @@
 
 #include "documents/provisional_form1.h"
 #include "drawing/filtros.h"
-#include "drawing/provisional_form1.h"
+#include "drawing/redibujo.h"
 #include "kernel/memoria.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
@@ -47,7 +47,7 @@ void TForm1::TodosElem1Click(QObject*) {
   TodosElem1->setChecked(ver_ocultos != 0);
   hay_bajo_cursor = 0;
   varios_bajo_cursor = 0;
-  recalcula_y_dibuja_vista(nullptr, 0);
+  recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
   FormPaint();
 }
 
@@ -123,11 +123,11 @@ void TForm1::M_ElimTodoClick(QObject*) {
   if (!doc_actual || !doc_actual->lista_elementos.primero) return;
   guarda_deshacer();
   doc_actual->lista_trazas[0] = nullptr;
-  borra_fondo_traza();
+  borra_fondo(bitmap_traza->Canvas());
   doc_actual->animaciones[0] = animacion{};
   cambia_modo(modo_mover, Sel);
   borra_elementos(doc_actual->lista_elementos.primero, doc_actual->lista_elementos.ultimo);
-  recalcula_y_dibuja_vista(nullptr, 0);
+  recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
   FormPaint();
 }
 

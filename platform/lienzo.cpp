@@ -323,6 +323,11 @@ int TCanvas::TextHeight(const std::string&) {
   return QFontMetrics(e_->qfuente, dispositivo_).height();
 }
 
+int TCanvas::TextDescent() {
+  aplica_fuente(nullptr);
+  return QFontMetrics(e_->qfuente, dispositivo_).descent();
+}
+
 void TCanvas::PatBlt(int x, int y, int w, int h) {
   QPainter* p = pintor();
   if (!p) return;

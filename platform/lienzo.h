@@ -95,6 +95,8 @@ class TCanvas {
   void TextOut(int x, int y, const std::string& texto);
   int TextWidth(const std::string& texto);
   int TextHeight(const std::string& texto);
+  // How far the font reaches below its baseline, in pixels.
+  int TextDescent();
 
   // PatBlt with PATCOPY: the rectangle filled with the brush colour.
   void PatBlt(int x, int y, int w, int h);
