@@ -11,7 +11,7 @@
 
 #include "documents/ficheros.h"
 #include "documents/ficheros_validacion.h"
-#include "documents/provisional_ficheros.h"
+#include "kernel/macros.h"
 #include "kernel/estado.h"
 #include "kernel/fuentes.h"
 #include "kernel/memoria.h"

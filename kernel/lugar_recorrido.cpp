@@ -2,6 +2,7 @@
 // traced curve is drawn, or tested against a point, and nothing is stored.
 #include <cmath>
 
+#include "drawing/vista.h"
 #include "kernel/estado.h"
 #include "kernel/lugar_barrido.h"
 #include "kernel/lugar_geometrico.h"

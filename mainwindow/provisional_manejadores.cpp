@@ -7,46 +7,9 @@
 #include "documents/provisional_form1.h"
 #include "drawing/vista.h"
 #include "kernel/documento.h"
-#include "mainwindow/cliente.h"
+
 
 // Mouse, keyboard and window size.
-// Until the click-construction module lands, only the parts of the press
-// that start what a mouse move carries on: a pan, a drag in the move tool
-// and a zoom drag.
-void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
-  raton_x = X;
-  raton_y = Y;
-  raton_conocido = true;
-  X -= origen_x();
-  Y -= origen_y();
-  if (num_documento == -1 || !doc_actual) return;
-  raton_abajo[0] = X;
-  raton_abajo[1] = Y;
-  if (modo == modo_mover && cursor_en_uso == 2) pon_cursor(4);
-  if (Button == Qt::RightButton && !hay_bajo_cursor && !varios_bajo_cursor) {
-    pon_cursor(3);
-    desplazando_vista = 1;
-    origen_desplazamiento[0] = X;
-    origen_desplazamiento[1] = Y;
-    doc_actual->esquina_arrastre[0] = doc_actual->ventana[0];
-    doc_actual->esquina_arrastre[1] = doc_actual->ventana[1];
-    if (cliente && cliente->isVisible()) cliente->grabMouse();
-    return;
-  }
-  if (modo == modo_mover && Button == Qt::LeftButton && hay_bajo_cursor && elem_bajo_cursor[0]) {
-    temporizador_arrastre->start();
-    empieza_arrastre();
-    return;
-  }
-  if (modo == modo_zoom && Button == Qt::LeftButton) {
-    guarda_deshacer();
-    const punto W = a_mundo(X, Y);
-    desp_arrastre[0] = punto_zoom[0] = W.x;
-    desp_arrastre[1] = punto_zoom[1] = W.y;
-    num_elegidos = 1;
-  }
-}
-void TForm1::FormDblClick() {}
 void TForm1::FormKeyDown(int&, Qt::KeyboardModifiers) {}
 void TForm1::FormKeyUp(int&, Qt::KeyboardModifiers) {}
 // Only what the scroll-bar panels need until the resize handler lands.
@@ -99,3 +62,28 @@ void TForm1::M_traza_desactivarClick(QObject*) {}
 void TForm1::M_dibtodoClick(QObject*) {}
 void TForm1::BotEditClick(QObject*) {}
 void TForm1::M_compClick(QObject*) {}
+
+// Services the click construction calls: the element editor and the
+// attribute tools, the drag start, the label selection, the
+// point-by-coordinates dialog and the parameter bar.
+void TForm1::edita_elemento() {}
+void TForm1::cambia_atributo() {}
+void TForm1::copia_seleccion_etiqueta(elem* e) {
+  if (e && e->etiqueta) e->etiqueta->seleccionado = e->seleccionado;
+}
+void TForm1::abre_puncoord(elem*) {}
+void TForm1::abre_barra_parametro(elem*) {}
+
+// The calculator, macro, redefinition and object tools (41 to 57 but 44, 49
+// and 54, and 64, 65): until their cases are written a click there does nothing.
+// Of the object tools' cases only the zoom tool's press is here until
+// their module lands: it starts the zoom drag that mouse moves carry on.
+void TForm1::casos_objetos(int, int, punto) {
+  if (modo != modo_zoom || !doc_actual) return;
+  guarda_deshacer();
+  doc_actual->modificado = 1;
+  num_elegidos = 1;
+  const punto W = a_mundo(raton_abajo[0], raton_abajo[1]);
+  desp_arrastre[0] = punto_zoom[0] = W.x;
+  desp_arrastre[1] = punto_zoom[1] = W.y;
+}

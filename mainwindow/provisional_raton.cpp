@@ -10,7 +10,3 @@ int hay_lugar_de_cuadricula() {
     if (e->tipo == k_lugar_geometrico && e->padre2 && e->padre2->tipo == k_punto_en_cuadricula) return 1;
   return 0;
 }
-
-void copia_seleccion_etiqueta(elem* e) {
-  if (e && e->etiqueta) e->etiqueta->seleccionado = e->seleccionado;
-}

@@ -1,5 +1,5 @@
 // Stand-ins for main-window operations that the mouse handlers call and
-// whose modules are not in the tree yet (edit commands, palettes and timers).
+// whose modules are not in the tree yet (edit commands).
 // Each keeps the signature its owner gives it and goes when the real one
 // lands.
 #pragma once
@@ -8,5 +8,3 @@
 
 // 1 when the current document holds a locus driven by a point on a grid.
 int hay_lugar_de_cuadricula();
-// The name label of e takes e's selection.
-void copia_seleccion_etiqueta(elem* e);
