@@ -14,7 +14,7 @@
 #include "kernel/fabrica.h"
 #include "kernel/listas.h"
 #include "kernel/patrones.h"
-#include "kernel/provisional_construccion.h"
+#include "kernel/derivadas.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
 

@@ -10,7 +10,7 @@
 #include "kernel/listas.h"
 #include "kernel/lugar_geometrico.h"
 #include "kernel/posiciones.h"
-#include "kernel/provisional_construccion.h"
+#include "kernel/derivadas.h"
 #include "kernel/recalculo.h"
 #include "mainwindow/construccion.h"
 #include "mainwindow/form1.h"

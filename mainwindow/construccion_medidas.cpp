@@ -7,7 +7,7 @@
 #include "kernel/listas.h"
 #include "kernel/posiciones.h"
 #include "kernel/primitivas.h"
-#include "kernel/provisional_construccion.h"
+#include "kernel/derivadas.h"
 #include "mainwindow/construccion.h"
 #include "mainwindow/form1.h"
 
