@@ -22,7 +22,7 @@ void prepara_arrastre(punto W0);
 // drawing bitmap. 1 when something was redrawn and wants a repaint.
 int paso_arrastre(punto W);
 
-// The rules of paso_arrastre, exposed for the pieces that live apart.
+// Two rules of paso_arrastre that live in their own file.
 // The locus search: E is traced by the locus L; moves L's driving point to
 // the trial position that brings E nearest to W.
 void busca_en_lugar(elem* E, curva* L, punto W);
