@@ -41,6 +41,7 @@ elem intersecciones_temp[4];
 int mueve_seleccion = 0;
 int arrastra_ancla = 0;
 double desp_arrastre[2] = {0, 0};
+double punto_zoom[2] = {0, 0};
 int origen_desplazamiento[2] = {0, 0};
 int tras_doble_clic = 0;
 int fase_parpadeo = 0;

@@ -140,6 +140,8 @@ extern elem intersecciones_temp[4];  // candidate intersection points under the 
 extern int mueve_seleccion;
 extern int arrastra_ancla;
 extern double desp_arrastre[2];
+// World point of the cursor at the previous step of a zoom drag.
+extern double punto_zoom[2];
 extern int origen_desplazamiento[2];
 extern int tras_doble_clic;
 extern int fase_parpadeo;

@@ -33,7 +33,13 @@ void cliente_form1::mouseReleaseEvent(QMouseEvent* e) {
   form_->FormMouseUp(e->button(), e->modifiers(), q.x(), q.y());
 }
 
-void cliente_form1::mouseDoubleClickEvent(QMouseEvent*) { form_->FormDblClick(); }
+// The double click comes in place of the second press of the pair: the
+// frame expects the double click first and then that press.
+void cliente_form1::mouseDoubleClickEvent(QMouseEvent* e) {
+  form_->FormDblClick();
+  QPoint q = e->position().toPoint();
+  form_->FormMouseDown(e->button(), e->modifiers(), q.x(), q.y());
+}
 
 void cliente_form1::keyPressEvent(QKeyEvent* e) {
   int k = e->key();

@@ -38,9 +38,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ganchos.cursor_modo = [this] { cursor_modo(); };
   ganchos.pon_estado = [this](const std::string& t, int f) { pon_estado(t, f); };
   ganchos.repinta = [this] { FormPaint(); };
+  ganchos.prepara_paso = [this] { prepara_paso(); };
   ganchos.aplica_textos = [this] { aplica_textos_controles(); };
   ganchos.pon_cursor = [this](int n) { pon_cursor(n); };
   ganchos.cursor_actual = [this] { return cursor_en_uso; };
+  ganchos.raton_cliente = [this](int& x, int& y) {
+    x = raton_x;
+    y = raton_y;
+    return raton_conocido;
+  };
 
   FormCreate();
   inicia_programa();
@@ -61,9 +67,11 @@ TForm1::~TForm1() {
   ganchos.cursor_modo = nullptr;
   ganchos.pon_estado = nullptr;
   ganchos.repinta = nullptr;
+  ganchos.prepara_paso = nullptr;
   ganchos.aplica_textos = nullptr;
   ganchos.pon_cursor = nullptr;
   ganchos.cursor_actual = nullptr;
+  ganchos.raton_cliente = nullptr;
   if (datos_form1 == this) datos_form1 = datos_anteriores_;
   if (Form1 == this) Form1 = nullptr;
 }

@@ -207,6 +207,39 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void FormResize();
   void FormCreate();
 
+  // Click construction: the point a click designates, the end of a
+  // construction and the start of the next one, the candidate menu.
+  elem* crea_punto_clic(elem* e, int X, int Y, int redibuja);
+  elem* fin_paso();
+  void prepara_paso();
+  void paso1colorpar();
+  void menu_candidatos(int X, int Y);
+  void elige_candidato(QObject* Sender);
+  // The cases of the tools after the frame of FormMouseDown: points, lines,
+  // curves, intersections and loci; transformations, checks, measures and
+  // coordinates; calculator, macro, redefinition and object tools.
+  void casos_construccion(int X, int Y, punto W);
+  void casos_medidas(int X, int Y, punto W);
+  void casos_objetos(int X, int Y, punto W);
+  // Services of the editor, the attribute tools, the drag, the selection of
+  // labels, the point-by-coordinates dialog and the parameter bar.
+  void edita_elemento();
+  void cambia_atributo();
+  void empieza_arrastre();
+  void copia_seleccion_etiqueta(elem* e);
+  void abre_puncoord(elem* e);
+  void abre_barra_parametro(elem* e);
+  // Hover, previews, panning, zoom and dragging (mouse moves).
+  void apaga_ver_ocultos();
+  void paso_desplazamiento(int x, int y);
+  void paso_zoom(punto W);
+  void paso_arrastre_raton(Qt::KeyboardModifiers Shift, punto W);
+  void muestra_previo(punto W);
+  // The last mouse position over the client area, in its pixels.
+  int raton_x = 0;
+  int raton_y = 0;
+  bool raton_conocido = false;
+
   // Timer handlers.
   void parpadeo();
   void fin_retardo_arrastre();

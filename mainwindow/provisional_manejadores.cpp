@@ -4,11 +4,12 @@
 // with its own; until then the control is wired and does nothing.
 #include "mainwindow/form1.h"
 
+#include "documents/provisional_form1.h"
+#include "drawing/vista.h"
+#include "kernel/documento.h"
+
+
 // Mouse, keyboard and window size.
-void TForm1::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::FormMouseMove(Qt::KeyboardModifiers, int, int) {}
-void TForm1::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::FormDblClick() {}
 void TForm1::FormKeyDown(int&, Qt::KeyboardModifiers) {}
 void TForm1::FormKeyUp(int&, Qt::KeyboardModifiers) {}
 // Only what the scroll-bar panels need until the resize handler lands.
@@ -19,7 +20,6 @@ void TForm1::FormResize() {
 
 // Timers.
 void TForm1::parpadeo() {}
-void TForm1::fin_retardo_arrastre() {}
 void TForm1::abre_panel_color() {}
 void TForm1::abre_panel_comp() {}
 void TForm1::abre_panel_forma() {}
@@ -62,3 +62,28 @@ void TForm1::M_traza_desactivarClick(QObject*) {}
 void TForm1::M_dibtodoClick(QObject*) {}
 void TForm1::BotEditClick(QObject*) {}
 void TForm1::M_compClick(QObject*) {}
+
+// Services the click construction calls: the element editor and the
+// attribute tools, the drag start, the label selection, the
+// point-by-coordinates dialog and the parameter bar.
+void TForm1::edita_elemento() {}
+void TForm1::cambia_atributo() {}
+void TForm1::copia_seleccion_etiqueta(elem* e) {
+  if (e && e->etiqueta) e->etiqueta->seleccionado = e->seleccionado;
+}
+void TForm1::abre_puncoord(elem*) {}
+void TForm1::abre_barra_parametro(elem*) {}
+
+// The calculator, macro, redefinition and object tools (41 to 57 but 44, 49
+// and 54, and 64, 65): until their cases are written a click there does nothing.
+// Of the object tools' cases only the zoom tool's press is here until
+// their module lands: it starts the zoom drag that mouse moves carry on.
+void TForm1::casos_objetos(int, int, punto) {
+  if (modo != modo_zoom || !doc_actual) return;
+  guarda_deshacer();
+  doc_actual->modificado = 1;
+  num_elegidos = 1;
+  const punto W = a_mundo(raton_abajo[0], raton_abajo[1]);
+  desp_arrastre[0] = punto_zoom[0] = W.x;
+  desp_arrastre[1] = punto_zoom[1] = W.y;
+}

@@ -1,0 +1,172 @@
+// One step of dragging a free point that drives a figure of 10,000 elements:
+// the move, the recomputation of the marked elements, the redraw of the
+// drawing bitmap and the copy of the drawing area to a window-sized image,
+// as the mouse-move handler does it. Counter: milliseconds per step (goal:
+// under one 60 Hz frame, 16.7 ms).
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+#include "documents/ajustes.h"
+#include "drawing/redibujo.h"
+#include "drawing/vista.h"
+#include "kernel/documento.h"
+#include "kernel/elementos.h"
+#include "kernel/estado.h"
+#include "kernel/fabrica.h"
+#include "kernel/listas.h"
+#include "kernel/memoria.h"
+#include "kernel/recalculo.h"
+#include "mainwindow/arrastre.h"
+#include "platform/mapa_bits.h"
+
+namespace {
+
+constexpr int ancho = 1920, alto = 1080;
+// The window's drawing area, copied at every step.
+constexpr int ancho_area = 1280, alto_area = 800;
+
+// Texts (name labels) need a GUI application for their fonts.
+void asegura_aplicacion() {
+  static int argc = 1;
+  static char nombre[] = "orva_bench";
+  static char* argv[] = {nombre, nullptr};
+  static std::unique_ptr<QGuiApplication> app;
+  if (QCoreApplication::instance()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  app = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr) {
+  elem_nuevo->tipo = tipo;
+  elem_nuevo->padre1 = p1;
+  elem_nuevo->padre2 = p2;
+  elem_nuevo->padre3 = nullptr;
+  return crea_elemento(elem_nuevo);
+}
+elem* libre(double x, double y) {
+  elem_nuevo->x = x;
+  elem_nuevo->y = y;
+  return crea(k_punto_libre);
+}
+
+// The driver P and 2,000 fixed anchors A; for each anchor the segment PA,
+// its midpoint M, the circle of centre M through A and the line MA: every
+// element but the anchors follows P.
+struct figura {
+  Documento_orva doc;
+  plataforma::TBitmap dibujo, traza;
+  elem* motor = nullptr;
+  figura() {
+    asegura_aplicacion();
+    inicia_tablas_tipo();
+    opciones_por_defecto(1);  // the looks a new user gets
+    doc.ventana[0] = 0;
+    doc.ventana[1] = alto;
+    doc.ventana[2] = ancho;
+    doc.ventana[3] = 0;
+    doc_actual = &doc;
+    datos_form1->tam_plano = 4000;
+    pon_bordes_plano();
+    pon_ventana(&doc, 0);
+    dibujo.SetSize(ancho, alto);
+    traza.SetSize(ancho, alto);
+    bitmap_dibujo = &dibujo;
+    bitmap_traza = &traza;
+    motor = libre(ancho / 2.0, alto / 2.0);
+    for (int i = 0; i < 2000; ++i) {
+      const double a = i * 0.00314159 * 2, r = 100 + (i % 50) * 8;
+      elem* A = libre(ancho / 2.0 + r * std::cos(a), alto / 2.0 + r * std::sin(a));
+      crea(k_segmento, motor, A);
+      elem* M = crea(k_punto_medio, motor, A);
+      crea(k_circunferencia_centro_punto, M, A);
+      crea(k_recta_por_2_puntos, M, A);
+    }
+    recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+    elem_bajo_cursor[0] = motor;
+    elem_bajo_cursor[1] = nullptr;
+    prepara_arrastre({motor->x, motor->y});
+    arrastrando = 1;
+  }
+  ~figura() {
+    arrastrando = 0;
+    elem_bajo_cursor[0] = nullptr;
+    libera_lista_elementos(doc.primero());
+    bitmap_dibujo = bitmap_traza = nullptr;
+    doc_actual = nullptr;
+  }
+};
+
+void BM_PasoArrastre(benchmark::State& state) {
+  figura f;
+  int n = 0, marcados = 0, dibujables = 0;
+  for (elem* e = f.doc.primero(); e; e = e->sig) {
+    ++n;
+    marcados += e->marca != 0;
+    dibujables += es_dibujable(e);
+  }
+  QImage ventana(ancho_area, alto_area, QImage::Format_RGB32);
+  double total = 0;
+  int paso = 0;
+  using reloj = std::chrono::steady_clock;
+  for (auto _ : state) {
+    const double t = ++paso * 0.05;
+    const punto W = {ancho / 2.0 + 40 * std::cos(t), alto / 2.0 + 40 * std::sin(t)};
+    const auto t0 = reloj::now();
+    paso_arrastre(W);
+    {
+      QPainter p(&ventana);
+      p.drawImage(QPoint(0, 0), f.dibujo.imagen(), QRect(0, 0, ancho_area, alto_area));
+    }
+    benchmark::DoNotOptimize(ventana.constBits());
+    total += std::chrono::duration<double, std::milli>(reloj::now() - t0).count();
+  }
+  {
+    const QImage& im = f.dibujo.imagen();
+    int distintos = 0;
+    const QRgb fondo = im.pixel(0, 0);
+    for (int y = 0; y < alto; y += 3)
+      for (int x = 0; x < ancho; x += 3) distintos += im.pixel(x, y) != fondo;
+    // Ink on every ninth pixel: the step really drew the figure.
+    state.counters["pixeles_tinta"] = distintos;
+  }
+  state.counters["elementos"] = n;
+  state.counters["marcados"] = marcados;
+  state.counters["dibujables"] = dibujables;
+  state.counters["ms_paso"] = total / static_cast<double>(state.iterations());
+}
+// The same step's parts apart: the move and recomputation alone, and the
+// redraw alone, to show where the time goes.
+void BM_PasoArrastrePartes(benchmark::State& state) {
+  figura f;
+  double t_calculo = 0, t_dibujo = 0;
+  int paso = 0;
+  using reloj = std::chrono::steady_clock;
+  for (auto _ : state) {
+    const double t = ++paso * 0.05;
+    f.motor->x = ancho / 2.0 + 40 * std::cos(t);
+    f.motor->y = alto / 2.0 + 40 * std::sin(t);
+    const auto t0 = reloj::now();
+    for (elem* e = f.doc.primero(); e; e = e->sig)
+      if (e->marca) recalcula(e);
+    const auto t1 = reloj::now();
+    dibuja_todo(lienzo_dibujo(), nullptr);
+    benchmark::DoNotOptimize(f.dibujo.imagen().constBits());
+    const auto t2 = reloj::now();
+    t_calculo += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    t_dibujo += std::chrono::duration<double, std::milli>(t2 - t1).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ms_recalculo"] = t_calculo / n;
+  state.counters["ms_redibujo"] = t_dibujo / n;
+}
+BENCHMARK(BM_PasoArrastrePartes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+BENCHMARK(BM_PasoArrastre)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace

@@ -1,0 +1,269 @@
+// The click machine of the drawing area: the fixed frame every mouse-down
+// goes through, the point a click designates, the end of a construction and
+// the start of the next one, the double click. The tools' own cases are in
+// construccion_figuras.cpp, construccion_medidas.cpp and the object tools.
+#include "mainwindow/construccion.h"
+
+#include <cstring>
+
+#include "documents/provisional_form1.h"
+#include "drawing/filtros.h"
+#include "drawing/redibujo.h"
+#include "drawing/vista.h"
+#include "kernel/documento.h"
+#include "kernel/fabrica.h"
+#include "kernel/listas.h"
+#include "kernel/patrones.h"
+#include "kernel/derivadas.h"
+#include "mainwindow/cliente.h"
+#include "mainwindow/form1.h"
+
+namespace construccion {
+
+elem* bajo_cursor() { return hay_bajo_cursor ? elem_bajo_cursor[0] : nullptr; }
+
+int anota(elem* e) {
+  // The capacity of the pick list is a hard limit: a pick beyond it is not
+  // recorded, whatever the tool.
+  if (num_elegidos < 0 || num_elegidos >= cap_excluidos) return 0;
+  lista_excluidos[num_elegidos] = e;
+  lista_excluidos[num_elegidos + 1] = nullptr;
+  ++num_elegidos;
+  return 1;
+}
+
+void parpadea(TForm1& f) {
+  if (f.temporizador_parpadeo) f.temporizador_parpadeo->start();
+}
+
+void sin_parpadeo(TForm1& f) {
+  if (f.temporizador_parpadeo) f.temporizador_parpadeo->stop();
+}
+
+void filtro_de_patron() { pon_filtro(filtro_actual, patron_actual); }
+
+void pon_palabras(std::initializer_list<int> clases, uint16_t v) {
+  for (int c : clases)
+    if (c >= 0 && c < num_clases) patron_actual[c] = v;
+  filtro_de_patron();
+}
+
+void solo_clases(std::initializer_list<int> clases) {
+  for (auto& w : patron_actual) w = 0;
+  pon_palabras(clases, 1);
+}
+
+elem* punto_clic(TForm1& f, elem* E, int X, int Y, int redibuja) {
+  if (E && clase_de(E) == clase_punto) return E;
+  elem* P = f.crea_punto_clic(E, X, Y, redibuja);
+  elem_bajo_cursor[0] = P;
+  elem_bajo_cursor[1] = nullptr;
+  return P;
+}
+
+bool eleccion_de_excluidos(int n) {
+  if (n < 0 || n > cap_lista) return false;
+  for (int i = 0; i < n; ++i) lista_eleccion[i] = lista_excluidos[i];
+  lista_eleccion[n] = nullptr;
+  return true;
+}
+
+void redibuja(TForm1& f, int refresca) {
+  if (bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, refresca);
+  f.FormPaint();
+}
+
+bool es_lineal(const elem* e) {
+  const int c = clase_de(e);
+  return c == clase_recta || c == clase_semirecta || c == clase_segmento || c == clase_vector;
+}
+
+}  // namespace construccion
+
+using namespace construccion;
+
+void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+  X -= origen_x();
+  Y -= origen_y();
+  if (num_documento == -1 || !doc_actual) return;
+  raton_abajo[0] = X;
+  raton_abajo[1] = Y;
+  const bool izquierdo = Button == Qt::LeftButton;
+  if (modo == modo_mover && cursor_en_uso == 2) pon_cursor(4);
+
+  // A right press on empty space pans the view in every tool; a construction
+  // in progress keeps its picks.
+  if (Button == Qt::RightButton && !hay_bajo_cursor && !varios_bajo_cursor) {
+    pon_cursor(3);
+    desplazando_vista = 1;
+    origen_desplazamiento[0] = X;
+    origen_desplazamiento[1] = Y;
+    doc_actual->esquina_arrastre[0] = doc_actual->ventana[0];
+    doc_actual->esquina_arrastre[1] = doc_actual->ventana[1];
+    if (cliente) cliente->grabMouse();
+    return;
+  }
+  if (varios_bajo_cursor && (modo == modo_mover || izquierdo)) {
+    menu_candidatos(X, Y);
+    return;
+  }
+  if (hay_bajo_cursor && ((modo == modo_mover && Button == Qt::RightButton) || (modo == modo_editar && izquierdo))) {
+    guarda_deshacer();
+    edita_elemento();
+  }
+  if (!tras_doble_clic && modo == modo_mover && izquierdo && !hay_bajo_cursor && !varios_bajo_cursor) {
+    const punto W = a_mundo(X, Y);
+    rectangulo_valido = 0;
+    rectangulo_activo = 1;
+    rectangulo_sel[0] = rectangulo_sel[2] = W.x;
+    rectangulo_sel[1] = rectangulo_sel[3] = W.y;
+    borra_marcas();
+    if (Shift & Qt::ShiftModifier) {
+      for (elem* e = doc_actual->lista_elementos.primero; e; e = e->sig)
+        if (e->seleccionado) e->marca = 1;
+    } else {
+      selecciona_todo(0);
+    }
+  }
+  tras_doble_clic = 0;
+  if (modo == modo_mover && izquierdo && hay_bajo_cursor) {
+    elem* E = elem_bajo_cursor[0];
+    if (clase_de(E) == clase_boton && E->subtipo != 0) {
+      // A button pressed again while it still shows pressed does nothing.
+      if (!temporizador_boton->isActive()) {
+        guarda_deshacer();
+        doc_actual->modificado = 1;
+        E->subtipo2 = E->subtipo2 == 0 ? 1 : 0;
+        accion_boton(E, E->subtipo2);
+        redibuja(*this, 1);
+      }
+    } else {
+      temporizador_arrastre->start();
+      empieza_arrastre();
+    }
+  }
+  if (!izquierdo || modo == modo_mover || varios_bajo_cursor) return;
+  if (modo >= modo_ocultar_ver && modo != modo_color_parametrico && modo != modo_relleno_parametrico &&
+      hay_bajo_cursor)
+    cambia_atributo();
+
+  const punto W = a_mundo(X, Y);
+  switch (modo) {
+    case modo_punto: case modo_recta: case modo_semirecta: case modo_conica: case modo_circunferencia:
+    case modo_circunferencia_radio: case modo_recta_paralela: case modo_recta_perpendicular:
+    case modo_segmento: case modo_poligono: case modo_poligono_regular: case modo_vector: case modo_arco:
+    case modo_punto_medio: case modo_bisectriz: case modo_mediatriz: case modo_interseccion:
+    case modo_lugar_geometrico: case modo_angulo:
+      casos_construccion(X, Y, W);
+      break;
+    case modo_simetria_central: case modo_simetria_axial: case modo_traslacion: case modo_giro:
+    case modo_homotecia: case modo_inversion: case modo_comp_paralelismo: case modo_comp_perpendicularidad:
+    case modo_comp_pertenencia: case modo_comp_equidistancia: case modo_comp_alineacion:
+    case modo_punto_desplazado: case modo_punto_coordenadas: case modo_representar_puntos:
+    case modo_longitud_distancia: case modo_mide_angulo: case modo_area: case modo_pendiente:
+    case modo_proporcion: case modo_ejes: case modo_ecuacion_coordenadas: case modo_cuadricula:
+    case modo_representar_funcion: case modo_tabla:
+      casos_medidas(X, Y, W);
+      break;
+    case modo_calcular: case modo_parametro: case modo_funcion: case modo_redefinir_punto: case modo_traza:
+    case modo_animacion: case modo_zoom: case modo_macro_aplicar: case modo_macro_iniciales:
+    case modo_macro_finales: case modo_texto: case modo_boton_ocultar_ver: case modo_boton_movimiento:
+    case modo_bitmap: case modo_color_parametrico: case modo_relleno_parametrico:
+      casos_objetos(X, Y, W);
+      break;
+    default:  // the move tool and the attribute tools have no case
+      break;
+  }
+  mensaje_modo();
+}
+
+elem* TForm1::crea_punto_clic(elem* e, int X, int Y, int redibuja) {
+  // One snapshot for the whole construction, taken before its first point.
+  if (copia_paso_tomada == 0) {
+    copia_paso_tomada = 1;
+    guarda_deshacer();
+  }
+  const punto W = a_mundo(X, Y);
+  elem* P = nullptr;
+  if (!e) {
+    elem t;
+    t.tipo = k_punto_libre;
+    t.x = W.x;
+    t.y = W.y;
+    P = crea_elemento(&t);
+  } else if (e->tipo == k_interseccion) {
+    // The candidate keeps its two curves and its solution.
+    e->tipo = k_punto_interseccion;
+    P = crea_elemento(e);
+  } else {
+    P = crea_punto_sobre_objeto(e, nullptr, 0, W);
+  }
+  if (redibuja) {
+    elem_senalado = nullptr;
+    construccion::redibuja(*this, 0);
+  }
+  return P;
+}
+
+elem* TForm1::fin_paso() {
+  if (modo != modo_interseccion && !copia_paso_tomada) guarda_deshacer();
+  elem* E = crea_elemento(elem_nuevo);
+  prepara_paso();
+  return E;
+}
+
+void TForm1::prepara_paso() {
+  copia_filtro(patron_actual, patron_modo[modo]);
+  pon_filtro(filtro_actual, patron_actual);
+  sin_parpadeo(*this);
+  lista_excluidos[0] = nullptr;
+  num_elegidos = 0;
+  copia_paso_tomada = 0;
+  construccion::redibuja(*this, 0);
+}
+
+void TForm1::paso1colorpar() {
+  guarda_deshacer();
+  lista_excluidos[0] = elem_bajo_cursor[0];
+  lista_excluidos[1] = nullptr;
+  parpadea(*this);
+  solo_clases({clase_numero, clase_coordenadas});
+  num_elegidos = 1;
+}
+
+void TForm1::FormDblClick() {
+  tras_doble_clic = 1;
+  selecciona_todo(0);
+  if (!doc_actual) return;
+  if (modo == modo_poligono && num_elegidos > 2) {
+    sin_parpadeo(*this);
+    elem_nuevo->tipo = k_poligono;
+    if (eleccion_de_excluidos(num_elegidos)) {
+      fin_paso();
+      lista_eleccion[0] = nullptr;
+    }
+    cambia_modo(modo_mover, Sel);
+    return;
+  }
+  if (modo != modo_mover || !hay_bajo_cursor) return;
+  elem* E = elem_bajo_cursor[0];
+  switch (E->tipo) {
+    case k_calculo:
+    case k_funcion:
+      if (E->tipo == k_calculo) cambia_modo(modo_calcular, B_N_calcular);
+      else cambia_modo(modo_funcion, B_N_funcion);
+      elemento_editado = E;
+      if (V_calc) V_calc->show();
+      break;
+    case k_parametro:
+      pon_estado(mensaje(1095), 0);
+      abre_barra_parametro(E);
+      cambia_modo(modo_mover, Sel);
+      break;
+    case k_punto_representado:
+      abre_puncoord(E);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,107 @@
+// The preview of the element being built: what the next click would make,
+// with the cursor standing in for the missing point. The drawing is not
+// recomputed; it is redrawn without the old preview and the new one is drawn
+// over it.
+#include <algorithm>
+#include <utility>
+
+#include "drawing/deteccion.h"
+#include "drawing/dibujo_circulos.h"
+#include "drawing/dibujo_lineas.h"
+#include "drawing/dibujo_previos.h"
+#include "drawing/redibujo.h"
+#include "drawing/vista.h"
+#include "kernel/estado.h"
+#include "mainwindow/form1.h"
+
+namespace {
+
+punto posicion_de(const elem* e) { return {e->x, e->y}; }
+
+}  // namespace
+
+void TForm1::muestra_previo(punto W) {
+  plataforma::TCanvas* l = lienzo_dibujo();
+  if (!l || !elem_nuevo) return;
+  elem* P1 = elem_nuevo->padre1;
+  elem* P2 = elem_nuevo->padre2;
+  const auto color_de = [this](int clase) { return color_nuevos ? color_actual : color_clase[clase]; };
+  // Which preview the tool shows now, if any.
+  const bool falta_uno = patron_actual[0] == 1 && P1;
+  bool dibuja = false;
+  switch (modo) {
+    case modo_recta:
+    case modo_semirecta:
+    case modo_circunferencia:
+    case modo_segmento:
+    case modo_vector:
+      dibuja = falta_uno;
+      break;
+    case modo_poligono:
+      dibuja = num_elegidos > 1 && lista_excluidos[0];
+      break;
+    case modo_poligono_regular:
+      dibuja = (num_elegidos == 1 && P1) || (num_elegidos == 2 && P1 && P2);
+      break;
+    case modo_arco:
+    case modo_angulo:
+      dibuja = num_elegidos == 2 && P1 && P2;
+      break;
+    default:
+      break;
+  }
+  if (!dibuja) return;
+  dibuja_todo(l, nullptr);
+  switch (modo) {
+    case modo_recta:
+      dibuja_recta(l, color_de(clase_recta), estilo_clase[clase_recta], posicion_de(P1), W);
+      break;
+    case modo_semirecta:
+      dibuja_semirrecta(l, color_de(clase_semirecta), estilo_clase[clase_semirecta], posicion_de(P1), W);
+      break;
+    case modo_circunferencia:
+      dibuja_circunferencia(l, color_de(clase_circunferencia), estilo_clase[clase_circunferencia], posicion_de(P1), W, -1);
+      break;
+    case modo_segmento:
+      dibuja_segmento(l, color_de(clase_segmento), estilo_clase[clase_segmento], posicion_de(P1), W);
+      break;
+    case modo_vector:
+      dibuja_vector(l, color_de(clase_segmento), estilo_clase[clase_segmento], posicion_de(P1), W);
+      break;
+    case modo_poligono:
+      dibuja_poligono_previo(l, lista_excluidos, color_de(clase_poligono), 1, W);
+      break;
+    case modo_poligono_regular:
+      if (num_elegidos == 1) {
+        dibuja_circunferencia(l, color_de(clase_circunferencia), 3, posicion_de(P1), W, -1);
+      } else {
+        int n = 0, k = 0;
+        if (elige_poligono_regular(n, k, posicion_de(P1), posicion_de(P2), W)) {
+          elem_nuevo->subtipo = n;
+          elem_nuevo->tipo = k;
+          dibuja_poligono_regular_previo(l, n, k, posicion_de(P1), posicion_de(P2), color_de(clase_poligono), 1);
+        }
+      }
+      break;
+    case modo_arco:
+      dibuja_arco(l, color_de(clase_arco), estilo_clase[clase_arco], posicion_de(P1), posicion_de(P2), W);
+      break;
+    case modo_angulo: {
+      punto A = posicion_de(P1), V = posicion_de(P2), B = W;
+      double a = 0.0;
+      angulo_orientado(A, V, B, a);
+      elem_nuevo->x = a;
+      // The mark always spans the turn of at most a straight angle.
+      if (a > pi) std::swap(A, B);
+      const double r =
+          std::max(8.0, std::min(distancia(posicion_de(P1), V), distancia(V, W)) * tam_marca_angulo);
+      dibuja_angulo(l, color_de(clase_angulo), estilo_clase[clase_angulo], -1, r, A, V, B);
+      break;
+    }
+    default:
+      break;
+  }
+  varios_bajo_cursor = 0;
+  actualiza_bajo_cursor();
+  FormPaint();
+}

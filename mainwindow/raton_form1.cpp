@@ -1,0 +1,178 @@
+// The main window's mouse moves: each does one thing, a pan step, or the
+// hover hit test followed by the tool's reaction (the drag, the zoom, the
+// preview of the element being built). The end of a pan and of a drag at
+// the button's release is here too.
+//
+// Every move is handled at once and draws nothing twice: no event loop runs
+// inside a step and the repaint is a direct copy of the drawing bitmap, so
+// while a step is slow Qt keeps folding the waiting moves into the latest
+// one and the next step starts from where the mouse is now.
+#include <QGuiApplication>
+
+#include <cmath>
+
+#include "drawing/deteccion.h"
+#include "drawing/redibujo.h"
+#include "drawing/vista.h"
+#include "kernel/documento.h"
+#include "kernel/estado.h"
+#include "kernel/pendiente.h"
+#include "mainwindow/arrastre.h"
+#include "mainwindow/cliente.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/provisional_raton.h"
+#include "platform/cp1252.h"
+
+namespace {
+
+// Custom cursor numbers.
+constexpr int cursor_arrcon = 2;
+
+// The previewing tools.
+bool tiene_previo(int m) {
+  switch (m) {
+    case modo_recta:
+    case modo_semirecta:
+    case modo_circunferencia:
+    case modo_segmento:
+    case modo_vector:
+    case modo_poligono:
+    case modo_poligono_regular:
+    case modo_arco:
+    case modo_angulo:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void TForm1::FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
+  raton_x = X;
+  raton_y = Y;
+  raton_conocido = true;
+  const int x = X - origen_x(), y = Y - origen_y();
+  const punto W = a_mundo(x, y);
+  if (desplazando_vista) {
+    paso_desplazamiento(x, y);
+    return;
+  }
+  if (!arrastrando && !rectangulo_activo && !(Shift & Qt::ControlModifier)) {
+    num_bajo_cursor = elementos_en_punto(filtro_actual, elem_bajo_cursor, W);
+    if (num_bajo_cursor >= 1) FormPaint();
+    else if (StatusBar1 && StatusBar1->panel(2) != plataforma::a_qstring(texto_estado)) pon_estado(texto_estado, 0);
+  }
+  if (modo == modo_mover) {
+    // The rubber band follows the cursor while it is being dragged.
+    if (rectangulo_activo) {
+      rectangulo_sel[2] = W.x;
+      rectangulo_sel[3] = W.y;
+      dibuja_todo(lienzo_dibujo(), nullptr);
+      FormPaint();
+    }
+    paso_arrastre_raton(Shift, W);
+  } else if (modo == modo_zoom) {
+    paso_zoom(W);
+  } else if (tiene_previo(modo)) {
+    muestra_previo(W);
+  }
+}
+
+void TForm1::paso_desplazamiento(int x, int y) {
+  Documento_orva* d = doc_actual;
+  if (!d) return;
+  d->modificado = 1;
+  const double u = pixeles_por_unidad > 0.0 ? pixeles_por_unidad : 1.0;
+  const double dx = std::trunc((origen_desplazamiento[0] - x) / u);
+  const double dy = std::trunc((origen_desplazamiento[1] - y) / u);
+  d->esquina_nueva[0] = d->esquina_arrastre[0] + dx;
+  d->esquina_nueva[1] = d->esquina_arrastre[1] - dy;
+  const double h = tam_plano / 2;
+  double cx = d->esquina_nueva[0], cy = d->esquina_nueva[1];
+  if (cx < -h) cx = -h;
+  if (cx > h - frameGeometry().width() - 1.0) cx = h - frameGeometry().width() - 1.0;
+  if (cy > h) cy = h;
+  if (cy < height() + 8.0 - h) cy = height() + 8.0 - h;
+  d->ventana[0] = cx;
+  d->ventana[1] = cy;
+  d->ventana[2] = cx + ancho_pantalla();
+  d->ventana[3] = cy - alto_pantalla();
+  pon_ventana(d, 1);
+  // A locus driven by a grid point samples the visible part of the grid.
+  if (hay_lugar_de_cuadricula()) recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+  else dibuja_todo(lienzo_dibujo(), nullptr);
+  FormPaint();
+}
+
+void TForm1::paso_zoom(punto W) {
+  if (num_elegidos != 1) return;
+  double k = 1.0 + 0.003 * (W.y - punto_zoom[1]);
+  // A fast drag downwards asks for a ratio of zero or less, which would
+  // collapse the figure onto the click point or turn it inside out.
+  if (!(k >= razon_minima_escala)) k = razon_minima_escala;
+  escala_figura({desp_arrastre[0], desp_arrastre[1]}, k);
+  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+  FormPaint();
+  punto_zoom[0] = W.x;
+  punto_zoom[1] = W.y;
+}
+
+void TForm1::paso_arrastre_raton(Qt::KeyboardModifiers Shift, punto W) {
+  if (arrastrando && !elem_bajo_cursor[0]) {
+    arrastrando = 0;
+    cursor_modo();
+    return;
+  }
+  if (!arrastrando || (Shift & Qt::ShiftModifier) || (temporizador_arrastre && temporizador_arrastre->isActive()))
+    return;
+  if (paso_arrastre(W)) FormPaint();
+}
+
+void TForm1::empieza_arrastre() {
+  prepara_arrastre(a_mundo(raton_abajo[0], raton_abajo[1]));
+  pon_cursor(cursor_arrcon);
+  rectangulo_valido = 0;
+  rectangulo_activo = 0;
+  elem_senalado = nullptr;
+  arrastrando = 1;
+}
+
+void TForm1::fin_retardo_arrastre() {
+  if (temporizador_arrastre) temporizador_arrastre->stop();
+}
+
+void TForm1::apaga_ver_ocultos() {
+  if (!ver_ocultos) return;
+  ver_ocultos = 0;
+  if (B_todoelem) B_todoelem->pon_abajo(false);
+  if (TodosElem1) TodosElem1->setChecked(false);
+  varios_bajo_cursor = 0;
+  hay_bajo_cursor = 0;
+}
+
+// The end of a pan, of a zoom drag and of a drag; a press and release on an
+// element with no effective step between them toggles its selection.
+void TForm1::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+  raton_x = X;
+  raton_y = Y;
+  raton_conocido = true;
+  if (desplazando_vista) {
+    if (cliente && QWidget::mouseGrabber() == cliente) cliente->releaseMouse();
+    desplazando_vista = 0;
+  }
+  if (modo == modo_zoom) num_elegidos = 0;
+  if (hay_bajo_cursor && arrastrando) {
+    elem* E = elem_bajo_cursor[0];
+    if (E && !(clase_de(E) == clase_boton && E->subtipo != 0)) {
+      E->seleccionado = E->seleccionado ? 0 : 1;
+      copia_seleccion_etiqueta(E);
+    }
+  }
+  cursor_modo();
+  arrastra_ancla = 0;
+  arrastrando = 0;
+  actualiza_bajo_cursor();
+  if (modo == modo_mover) dibuja_todo(lienzo_dibujo(), nullptr);
+  FormPaint();
+}
