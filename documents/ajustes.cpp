@@ -12,7 +12,7 @@
 #include "documents/avisos.h"
 #include "documents/idiomas.h"
 #include "documents/provisional_ajustes.h"
-#include "drawing/provisional_ajustes.h"
+#include "drawing/vista.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "platform/colores.h"
@@ -337,7 +337,7 @@ opciones recoge(int cual) {
 QByteArray a_bytes(const opciones& o) {
   escritor e;
   e.b.append("ORVA", 4);
-  e.u32(version_fichero);
+  e.u32(version_ajustes);
   e.cadena(o.idioma);
   for (int32_t v : o.ventana) e.i32(v);
   e.i32(o.fondo_nuevo);
@@ -364,7 +364,7 @@ QByteArray a_bytes(const opciones& o) {
 
 bool de_bytes(const QByteArray& datos, opciones& o) {
   lector l{datos};
-  if (l.bytes(4) != "ORVA" || l.u32() != version_fichero) return false;
+  if (l.bytes(4) != "ORVA" || l.u32() != version_ajustes) return false;
   const uint32_t largo = l.u32();
   if (!l.bien || largo > static_cast<uint32_t>(max_nombre_idioma)) return false;
   o.idioma = l.bytes(largo);
@@ -462,8 +462,8 @@ int existe_opciones() {
   QFile fichero(ruta_q(fichero_opciones));
   if (fichero_opciones.empty() || !fichero.open(QIODevice::ReadOnly)) return 0;
   const QByteArray cabecera = fichero.read(8);
-  static const char esperada[8] = {'O', 'R', 'V', 'A', static_cast<char>(version_fichero & 0xFF),
-                                   static_cast<char>(version_fichero >> 8), 0, 0};
+  static const char esperada[8] = {'O', 'R', 'V', 'A', static_cast<char>(version_ajustes & 0xFF),
+                                   static_cast<char>(version_ajustes >> 8), 0, 0};
   return cabecera == QByteArray(esperada, 8) ? 1 : 0;
 }
 

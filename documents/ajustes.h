@@ -14,7 +14,7 @@ extern std::string fichero_opciones;
 // The program's version, "4.0.2"; refreshed after each language file.
 extern std::string texto_version;
 
-constexpr uint32_t version_fichero = 400;
+constexpr uint32_t version_ajustes = 400;  // the settings file's version
 constexpr int max_nombre_idioma = 40;  // bytes of the language name on file
 
 // which 0: also resets the current document's five settings; non-zero: the

@@ -6,6 +6,5 @@
 
 // The number of used macro slots of the current document.
 int numero_de_macros();
-// 1 when the 0-terminated postfix code is well formed (every operator has
-// its operands and one value remains), else 0.
-int valida_postfija(const int32_t* codigo);
+// The check of a postfix code comes from the expression compiler.
+#include "kernel/expresiones.h"

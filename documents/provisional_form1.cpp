@@ -8,15 +8,6 @@
 #include "mainwindow/form1.h"
 #include "platform/cp1252.h"
 
-// Placeholder: the built-in option values of TForm1_datos stand.
-void carga_opciones() {}
-
-// Placeholder: only the saved size is applied.
-void aplica_opciones() {
-  if (!Form1) return;
-  Form1->resize(Form1->ventana_guardada[3], Form1->ventana_guardada[2]);
-}
-
 // Placeholder: no file can be read yet.
 int abre_documento(const std::string&) { return 0; }
 
@@ -73,6 +64,3 @@ void lee_recientes() {}
 void lee_directorios() {}
 void guarda_recientes() {}
 void guarda_directorios() {}
-
-// Placeholder: the documents free their macros when they close.
-void libera_todas_macros() {}

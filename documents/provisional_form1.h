@@ -5,11 +5,10 @@
 
 #include <string>
 
-struct Documento_orva;
+#include "documents/ajustes.h"
+#include "documents/ficheros.h"
 
-// Settings file: read it (or ask the language and write it) and apply it.
-void carga_opciones();
-void aplica_opciones();
+struct Documento_orva;
 
 // Open documents.
 int abre_documento(const std::string& ruta);
@@ -25,6 +24,3 @@ void lee_recientes();
 void lee_directorios();
 void guarda_recientes();
 void guarda_directorios();
-
-// The macros of every open document.
-void libera_todas_macros();

@@ -1,3 +1,4 @@
+#include "kernel/constantes.h"
 #include "drawing/dibujo_circulos.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ using plataforma::estilo_pluma;
 using plataforma::TCanvas;
 
 namespace {
-constexpr double pi = 3.141592653589793;
+
 // No chain of chords is longer than this many links, whatever the input.
 constexpr int max_cuerdas = 200000;
 

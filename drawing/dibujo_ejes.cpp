@@ -1,3 +1,4 @@
+#include "kernel/constantes.h"
 #include "drawing/dibujo_ejes.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@ using plataforma::estilo_pluma;
 using plataforma::TCanvas;
 
 namespace {
-constexpr double pi = 3.141592653589793;
+
 // Bounds the dots and ticks of one drawing whatever the units a file holds.
 constexpr double max_pasos = 100000.0;
 }  // namespace

@@ -1,3 +1,4 @@
+#include "kernel/constantes.h"
 #include "drawing/dibujo_previos.h"
 
 #include <cmath>
@@ -8,7 +9,7 @@
 #include "kernel/estado.h"
 
 namespace {
-constexpr double pi = 3.141592653589793;
+
 
 constexpr int cuenta_estrellas() {
   int c = 0;

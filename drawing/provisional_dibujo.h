@@ -7,31 +7,12 @@
 #pragma once
 
 #include "kernel/elementos.h"
+#include "kernel/interseccion.h"
+#include "kernel/primitivas.h"
 
 namespace plataforma {
 class TCanvas;
 }
-
-// Two points: a segment, or the line or ray through them.
-struct segmento {
-  punto p1;
-  punto p2;
-};
-
-// Point primitives.
-double distancia(punto p, punto q);
-int angulo_orientado(punto a, punto v, punto b, double& out);
-punto gira_punto(punto c, punto p, double a);
-// Box given as its top-left then its bottom-right corner.
-int punto_en_caja(punto p, segmento caja);
-int circuncentro(punto a, punto b, punto c, punto& out);
-int esta_en_arco_puntos(punto p, punto a, punto m, punto c);
-
-// Crossings.
-int corta_segmentos(segmento s1, segmento s2, punto& out);
-int corta_recta_segmento(segmento l, segmento s, punto& out);
-int corta_segmento_semirrecta(segmento r, segmento s, punto& out);
-int corta_circunferencias(punto c1, punto q1, punto c2, punto q2, punto& p1, punto& p2);
 
 // Conics, graphs and loci.
 int centro_circunferencia(const double coeficientes[6], punto& centro);

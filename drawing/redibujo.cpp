@@ -1,3 +1,4 @@
+#include "kernel/constantes.h"
 #include "drawing/redibujo.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@
 using plataforma::TCanvas;
 
 namespace {
-constexpr double pi = 3.141592653589793;
+
 constexpr int32_t gris = 0x808080, plata = 0xC0C0C0, blanco = 0xFFFFFF;
 // The smallest area the background clear covers, whatever the screen.
 constexpr int min_borrado = 340;

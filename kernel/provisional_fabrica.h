@@ -12,8 +12,5 @@ class TCanvas;
 // The range of a function graph from the current view.
 void rango_visible(elem* grafica);
 
-// Screen pixel of the drawing area to world point.
-punto a_mundo(int px, int py);
-// World point at the middle of the drawing area and its distance to the
-// view's lower-left corner.
-void centro_vista(plataforma::TCanvas* lienzo, punto& V, double& dV);
+// The view transform and the middle of the view come from the drawing.
+#include "drawing/vista.h"

@@ -5,7 +5,7 @@
 #include "documents/provisional_form1.h"
 #include "drawing/provisional_form1.h"
 #include "kernel/patrones.h"
-#include "kernel/provisional_form1.h"
+#include "kernel/listas.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/cursores.h"
 #include "mainwindow/form1.h"

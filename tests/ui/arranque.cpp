@@ -6,10 +6,13 @@
 #include <stdexcept>
 
 #include "dialogs/v_inicio.h"
+#include "entorno_prueba.h"
+#include "modales.h"
 #include "mainwindow/arranque.h"
 #include "mainwindow/form1.h"
 
 TEST(Arranque, SinArgumentoAbreUnDocumentoEnModoMoverYEsperaAlTemporizador) {
+  carpetas_prueba carpetas;
   arranca_programa("");
   ASSERT_NE(Form1, nullptr);
   ASSERT_NE(V_inicio, nullptr);
@@ -54,6 +57,8 @@ TEST(Arranque, LaLineaDeComandosEsUnaSolaRutaSinLimite) {
 }
 
 TEST(Arranque, UnaRutaQueNoSeAbreDejaUnDocumentoNuevo) {
+  carpetas_prueba carpetas;
+  respuestas_modales r;  // the unreadable path is reported
   arranca_programa("/no/existe.ORV");
   EXPECT_EQ(linea_comandos, "/no/existe.ORV");
   ASSERT_NE(documentos[0], nullptr);

@@ -4,9 +4,11 @@
 #include <QTest>
 #include <memory>
 
+#include "entorno_prueba.h"
 #include "mainwindow/form1.h"
 
 struct ventana_prueba {
+  carpetas_prueba carpetas;
   std::unique_ptr<TForm1> f;
   ventana_prueba() {
     f = std::make_unique<TForm1>();
