@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "documents/provisional_form1.h"
+#include "documents/deshacer.h"
 #include "drawing/filtros.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
@@ -14,7 +14,7 @@
 #include "kernel/fabrica.h"
 #include "kernel/listas.h"
 #include "kernel/patrones.h"
-#include "kernel/provisional_construccion.h"
+#include "kernel/derivadas.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
 

@@ -3,14 +3,14 @@
 // and star polygons, parallels and perpendiculars, intersections and loci.
 #include <QApplication>
 
-#include "documents/provisional_form1.h"
+#include "documents/deshacer.h"
 #include "drawing/dibujo_previos.h"
 #include "drawing/redibujo.h"
 #include "kernel/fabrica.h"
 #include "kernel/listas.h"
 #include "kernel/lugar_geometrico.h"
 #include "kernel/posiciones.h"
-#include "kernel/provisional_construccion.h"
+#include "kernel/derivadas.h"
 #include "kernel/recalculo.h"
 #include "mainwindow/construccion.h"
 #include "mainwindow/form1.h"
