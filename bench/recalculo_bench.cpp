@@ -1,6 +1,7 @@
-// One recomputation pass over a 10,000-element document of mixed kinds
-// (points, midpoints, lines, circles, intersections, measures), against a
-// loop that computes the same formulas inline on plain arrays. The counters
+// One recomputation pass (recalcula_lista, as the redraw drivers run it) over
+// a 10,000-element document of mixed kinds (points, midpoints, lines,
+// circles, intersections, measures), against a loop that computes the same
+// formulas inline on plain arrays. The counters
 // give the time per element and the ratio of the two; the goal is a ratio of
 // at most 3.
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include "kernel/documento.h"
 #include "kernel/memoria.h"
 #include "kernel/recalculo.h"
+#include "kernel/unidades.h"
 
 namespace {
 
@@ -66,10 +68,22 @@ struct documento_bench {
   }
 };
 
-// The same group of formulas on plain arrays: midpoint, two lines, a circle,
-// a line-line and a line-circle crossing, a distance.
+// The same group of computations on plain arrays: the midpoint, the two lines'
+// distinct-points tests, the circle, the line-line crossing, the line-circle
+// crossing and the distance, each with the arithmetic and the tolerance tests
+// that the kernel's cases and their geometry helpers carry out (the kernel
+// takes the line-circle crossing through the tangency test and the quadratic
+// of the line's equation, not through the foot of the perpendicular), so that
+// both loops give the same numbers bit for bit; the benchmark checks that they
+// do. What the baseline leaves out is the frame: the list, the dispatch, the
+// parents' defined flags, the fault guard and the finiteness checks.
 struct arreglos {
+  struct pt {
+    double x, y;
+  };
   std::vector<double> px, py, qx, qy, rx, ry, res;
+  double factor = 1.0;  // the length unit, read once as the kernel reads it once per measure
+
   arreglos() {
     for (int g = 0; g < grupos; ++g) {
       px.push_back(g);
@@ -80,25 +94,77 @@ struct arreglos {
       ry.push_back(9);
     }
     res.assign(grupos, 0.0);
+    factor = factor_unidad();
   }
+
+  static double dist(pt a, pt b) {
+    const double dx = a.x - b.x, dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+  }
+  static pt unitario(pt a, pt b) {
+    double l = dist(a, b);
+    if (l < 1e-12) l = 1e-12;
+    return {a.x + (b.x - a.x) * 1.0 / l, a.y + (b.y - a.y) * 1.0 / l};
+  }
+  // Crossing of the lines a1-a2 and b1-b2; false when (nearly) parallel.
+  static bool rectas(pt a1, pt a2, pt b1, pt b2, pt& x) {
+    if (dist(a1, a2) < 0.1) a2 = unitario(a1, a2);
+    if (dist(b1, b2) < 0.1) b2 = unitario(b1, b2);
+    const double ea = a1.y - a2.y, eb = a2.x - a1.x, ec = eb * a1.y + ea * a1.x;
+    const double fa = b1.y - b2.y, fb = b2.x - b1.x, fc = fb * b1.y + fa * b1.x;
+    const double det = ea * fb - eb * fa;
+    if (std::fabs(det) < 1e-5) return false;
+    x = {(ec * fb - eb * fc) / det, (ea * fc - fa * ec) / det};
+    return true;
+  }
+  // The second point of the perpendicular through c to the line a-b.
+  static bool perpendicular(pt c, pt a, pt b, pt& n) {
+    if (dist(a, b) < 0.0001) return false;
+    if (a.x == b.x) n = {c.x + (b.y - a.y), c.y};
+    else if (a.y == b.y) n = {c.x, c.y + (a.x - b.x)};
+    else n = {c.x + (b.y - a.y), c.y + (b.y - a.y) * (-1.0 / ((b.y - a.y) / (b.x - a.x)))};
+    return true;
+  }
+  // The first crossing of the line a-b with the circle of centre c through q.
+  static bool recta_circunferencia(pt a, pt b, pt c, pt q, pt& s) {
+    const double r = dist(c, q);
+    pt n, f;
+    if (perpendicular(c, a, b, n) && rectas(a, b, c, n, f) && std::fabs(dist(f, c) - r) < 1e-8)
+      return perpendicular(c, a, b, n) && rectas(a, b, c, n, s);
+    if (dist(a, b) < 0.0001) return false;
+    const double la = a.y - b.y, lb = b.x - a.x, lc = (b.y - a.y) * a.x - (b.x - a.x) * a.y;
+    const double D = -2.0 * c.x, E = -2.0 * c.y, F = c.x * c.x + c.y * c.y - r * r;
+    if (!(std::fabs(lb) > 0.001)) return false;  // not met in this figure
+    const double A = 1.0 + la * la / (lb * lb);
+    const double B = 2.0 * la * lc / (lb * lb) + D - E * la / lb;
+    const double K = lc * lc / (lb * lb) - E * lc / lb + F;
+    double disc = B * B - 4.0 * A * K;
+    if (std::fabs(A) < 1e-8 || disc <= -0.001) return false;
+    disc = std::fabs(disc);
+    if (disc < 1e-8) return false;
+    pt p1, p2;
+    p1.x = (std::sqrt(disc) - B) / (2.0 * A);
+    p2.x = -(B / A + p1.x);
+    p1.y = -(la * p1.x + lc) / lb;
+    p2.y = -(la * p2.x + lc) / lb;
+    // In line order: the kernel swaps when p2->p1 runs as b->a.
+    const bool mismo = std::fabs(p2.x - p1.x) < 0.001
+                           ? ((p2.y > p1.y && b.y > a.y) || (p2.y < p1.y && b.y < a.y))
+                           : ((p2.x > p1.x && b.x > a.x) || (p2.x < p1.x && b.x < a.x));
+    s = mismo ? p2 : p1;
+    return true;
+  }
+
   void calcula() {
-    for (int g = 0; g < grupos; ++g) {
-      const double mx = px[g] + (qx[g] - px[g]) * 0.5, my = py[g] + (qy[g] - py[g]) * 0.5;
-      // Line p-q with line m-r.
-      const double a1 = py[g] - qy[g], b1 = qx[g] - px[g], c1 = b1 * py[g] + a1 * px[g];
-      const double a2 = my - ry[g], b2 = rx[g] - mx, c2 = b2 * my + a2 * mx;
-      const double det = a1 * b2 - b1 * a2;
-      const double xx = (c1 * b2 - b1 * c2) / det, xy = (a1 * c2 - a2 * c1) / det;
-      // Line p-q with the circle of centre m through r: the first crossing.
-      const double r = std::sqrt((rx[g] - mx) * (rx[g] - mx) + (ry[g] - my) * (ry[g] - my));
-      const double l = std::sqrt(b1 * b1 + a1 * a1);
-      const double ux = b1 / l, uy = -a1 / l;
-      const double t0 = (mx - px[g]) * ux + (my - py[g]) * uy;
-      const double fx = px[g] + ux * t0, fy = py[g] + uy * t0;
-      const double d = std::sqrt((fx - mx) * (fx - mx) + (fy - my) * (fy - my));
-      const double h = std::sqrt(std::fabs(r * r - d * d));
-      const double cx = fx + ux * h, cy = fy + uy * h;
-      res[g] = std::sqrt((xx - cx) * (xx - cx) + (xy - cy) * (xy - cy)) / 40.0;
+    for (size_t g = 0; g < static_cast<size_t>(grupos); ++g) {
+      const pt p{px[g], py[g]}, q{qx[g], qy[g]}, r{rx[g], ry[g]};
+      const pt m{p.x + (q.x - p.x) * 0.5, p.y + (q.y - p.y) * 0.5};
+      const bool l1 = dist(p, q) >= 0.0001, l2 = dist(m, r) >= 0.0001;
+      const bool c = !(m.x == r.x && m.y == r.y);
+      pt x1, x2;
+      const bool d1 = l1 && l2 && rectas(p, q, m, r, x1);
+      const bool d2 = l1 && c && recta_circunferencia(p, q, m, r, x2);
+      res[g] = d1 && d2 ? dist(x1, x2) / 40 * factor : 0.0;
     }
     benchmark::DoNotOptimize(res.data());
     benchmark::ClobberMemory();
@@ -117,13 +183,28 @@ double ns_por_elemento_base() {
   return std::chrono::duration<double, std::nano>(t1 - t0).count() / vueltas / (grupos * 10.0);
 }
 
+// Groups whose distance comes out bit for bit the same from the kernel and
+// from the baseline, starting from the same positions: the baseline is only
+// fair if this is every group.
+double mismos_resultados() {
+  documento_bench d;
+  arreglos a;
+  recalcula_lista(d.doc->primero(), nullptr);
+  a.calcula();
+  int iguales = 0;
+  int g = 0;
+  for (elem* e = d.doc->primero(); e; e = e->sig)
+    if (e->tipo == k_distancia_puntos) iguales += e->definido && e->x == a.res[static_cast<size_t>(g++)];
+  return iguales;
+}
+
 // One pass over the document, in ns per element.
 double ns_por_elemento_documento(documento_bench& d) {
   const int vueltas = 200;
   const auto t0 = std::chrono::steady_clock::now();
   for (int i = 0; i < vueltas; ++i) {
     d.libres[static_cast<size_t>(i % grupos)]->x += 0.001;
-    for (elem* e = d.doc->primero(); e; e = e->sig) recalcula(e);
+    recalcula_lista(d.doc->primero(), nullptr);
     benchmark::ClobberMemory();
   }
   const auto t1 = std::chrono::steady_clock::now();
@@ -136,7 +217,7 @@ void BM_recalculo_10000(benchmark::State& st) {
   int i = 0;
   for (auto _ : st) {
     d.libres[static_cast<size_t>(i++ % grupos)]->x += 0.001;
-    for (elem* e = d.doc->primero(); e; e = e->sig) recalcula(e);
+    recalcula_lista(d.doc->primero(), nullptr);
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * d.n);
@@ -146,6 +227,7 @@ void BM_recalculo_10000(benchmark::State& st) {
   st.counters["ns_por_elemento"] = doc;
   st.counters["ns_base"] = base;
   st.counters["razon"] = doc / base;
+  st.counters["iguales"] = mismos_resultados();
 }
 BENCHMARK(BM_recalculo_10000)->Unit(benchmark::kMicrosecond);
 

@@ -222,17 +222,14 @@ void dibuja_todo(TCanvas* l, elem* parada) {
 
 void recalcula_y_dibuja(TCanvas* l, elem* parada, int refresca) {
   hay_bajo_cursor = 0;
-  if (doc_actual)
-    for (elem* e = doc_actual->primero(); e && e != parada; e = e->sig) recalcula(e);
+  if (doc_actual) recalcula_lista(doc_actual->primero(), parada);
   dibuja_todo(l, parada);
   if (refresca) actualiza_bajo_cursor();
 }
 
 void recalcula_marcados_y_dibuja(TCanvas* l, int refresca) {
   hay_bajo_cursor = 0;
-  if (doc_actual)
-    for (elem* e = doc_actual->primero(); e; e = e->sig)
-      if (e->marca) recalcula(e);
+  if (doc_actual) recalcula_marcados(doc_actual->primero());
   dibuja_todo(l, nullptr);
   if (refresca) actualiza_bajo_cursor();
 }

@@ -11,9 +11,6 @@ namespace {
 
 punto posicion(const elem* e) { return e ? punto{e->x, e->y} : punto{}; }
 
-// Above this magnitude the difference of two finite doubles may overflow.
-constexpr double limite_resta = 0x1p1022;
-
 // a - b, taken as 0 when it faults: it overflows or is invalid (inf - inf).
 // A difference that merely carries a non-finite operand along (inf - 1, a NaN)
 // is no fault and stays as it is. Ordinary coordinates take the plain path: a
@@ -51,7 +48,7 @@ double direccion(punto X, punto V) {
 
 // --- distances and comparisons --------------------------------------------------
 
-double distancia(punto P, punto Q) {
+double distancia_guardada(punto P, punto Q) {
   const double dx = resta_segura(P.x, Q.x);
   const double dy = resta_segura(P.y, Q.y);
   return std::fabs(std::sqrt(std::fabs(dx * dx + dy * dy)));
@@ -84,8 +81,6 @@ punto punto_a_distancia(punto P, punto Q, double d) {
 }
 
 segmento segmento_unitario(segmento S) { return {S.p1, punto_a_distancia(S.p1, S.p2, 1.0)}; }
-
-punto punto_medio(punto A, punto B) { return {A.x + (B.x - A.x) * 0.5, A.y + (B.y - A.y) * 0.5}; }
 
 punto simetrico_central(punto P, punto C) { return {C.x + (C.x - P.x), C.y + (C.y - P.y)}; }
 

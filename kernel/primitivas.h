@@ -7,6 +7,8 @@
 // 0 leaving it as it was.
 #pragma once
 
+#include <cmath>
+
 #include "kernel/constantes.h"
 #include "kernel/elementos.h"
 
@@ -18,8 +20,11 @@ struct segmento {
   punto p2;
 };
 
-// Distances and comparisons.
-double distancia(punto P, punto Q);
+// Distances and comparisons. distancia and punto_medio are defined here so
+// that they inline: every recomputation calls them several times per element,
+// and the call, with its points passed through the stack, cost more than the
+// arithmetic.
+inline double distancia(punto P, punto Q);
 double distancia_2(punto P, punto Q);
 int puntos_distintos(punto P, punto Q);
 double distancia_a_circunferencia(punto Q, punto C, punto P);
@@ -29,7 +34,7 @@ int mas_horizontal(punto P, punto Q);
 // Points from points.
 punto punto_a_distancia(punto P, punto Q, double d);
 segmento segmento_unitario(segmento S);
-punto punto_medio(punto A, punto B);
+inline punto punto_medio(punto A, punto B);
 punto simetrico_central(punto P, punto C);
 punto punto_homotetico(punto O, punto P, double k);
 int punto_inverso(punto O, punto P, double k, punto& out);
@@ -61,3 +66,30 @@ punto coordenadas_en_ejes(const elem* e, punto P);
 // Box tests, with a margin of 1.0 world unit on every side.
 int punto_en_caja(punto P, segmento caja);
 int punto_en_caja_segmento(punto P, segmento S);
+
+// --- the inline primitives ------------------------------------------------------
+
+// Above this magnitude the difference of two finite doubles may overflow.
+constexpr double limite_resta = 0x1p1022;
+
+// distancia for coordinates whose differences may fault (huge or not finite):
+// each difference that faults is taken as 0.
+double distancia_guardada(punto P, punto Q);
+
+inline double distancia(punto P, punto Q) {
+  // islessequal is quiet, so a NaN goes to the guarded path without raising
+  // a flag in the caller's guard.
+  if (std::islessequal(std::fabs(P.x), limite_resta) &&
+      std::islessequal(std::fabs(Q.x), limite_resta) &&
+      std::islessequal(std::fabs(P.y), limite_resta) &&
+      std::islessequal(std::fabs(Q.y), limite_resta)) {
+    const double dx = P.x - Q.x;
+    const double dy = P.y - Q.y;
+    return std::fabs(std::sqrt(std::fabs(dx * dx + dy * dy)));
+  }
+  return distancia_guardada(P, Q);
+}
+
+inline punto punto_medio(punto A, punto B) {
+  return {A.x + (B.x - A.x) * 0.5, A.y + (B.y - A.y) * 0.5};
+}

@@ -198,17 +198,18 @@ bool datos_finitos(elem* e) {
   return true;
 }
 
-}  // namespace
-
-void recalcula(elem* e) {
-  if (!e || !tipo_valido(e->tipo)) return;
+// One element under a guard that the caller opened. The fault flags are
+// clear on entry and are left clear, so that a single guard serves a whole
+// pass: reading the flags once per element is cheap, while saving, clearing
+// and restoring them around every element cost more than most elements'
+// computations.
+inline void recalcula_bajo(elem* e, plataforma::guarda_fp_rapida& guarda) {
   // Kept to undo a fault that left infinities or NaNs behind: lines through
   // one point and circles by their centre build on their own stored points,
   // and a non-finite leftover would keep them undefined for good.
   const double antes[4] = {e->x, e->y, e->x2, e->y2};
   bool fallo = false;
   try {
-    plataforma::guarda_fp_rapida guarda;
     despacha(e);
     // The case wrote its results through e, out of this file's sight, so
     // they exist before the flags are read.
@@ -218,6 +219,8 @@ void recalcula(elem* e) {
   }
   if (!fallo && e->definido && !datos_finitos(e)) fallo = true;
   if (fallo) {
+    // Writing MXCSR is slow, but this is the rare path.
+    guarda.limpia_fallos();
     e->definido = 0;
     if (!finito(e)) {
       e->x = antes[0];
@@ -226,4 +229,24 @@ void recalcula(elem* e) {
       e->y2 = antes[3];
     }
   }
+}
+
+}  // namespace
+
+void recalcula(elem* e) {
+  if (!e || !tipo_valido(e->tipo)) return;
+  plataforma::guarda_fp_rapida guarda;
+  recalcula_bajo(e, guarda);
+}
+
+void recalcula_lista(elem* primero, elem* parada) {
+  plataforma::guarda_fp_rapida guarda;
+  for (elem* e = primero; e && e != parada; e = e->sig)
+    if (tipo_valido(e->tipo)) recalcula_bajo(e, guarda);
+}
+
+void recalcula_marcados(elem* primero) {
+  plataforma::guarda_fp_rapida guarda;
+  for (elem* e = primero; e; e = e->sig)
+    if (e->marca && tipo_valido(e->tipo)) recalcula_bajo(e, guarda);
 }

@@ -17,6 +17,13 @@ constexpr int32_t marca_candidato = 111;
 // floating-point fault or any exception inside makes the element undefined.
 // A defined element never holds a non-finite coordinate or value.
 void recalcula(elem* e);
+// The passes of the redraw drivers: recalcula on every element from primero
+// up to parada (not included; null: to the end of the list), or on every
+// element whose marca is set, in list order. Each element ends exactly as
+// its own recalcula call would leave it; the pass only shares the fault
+// guard among the elements.
+void recalcula_lista(elem* primero, elem* parada);
+void recalcula_marcados(elem* primero);
 
 // --- intersection points ------------------------------------------------------
 

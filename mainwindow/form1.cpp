@@ -42,6 +42,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ganchos.repinta = [this] { FormPaint(); };
   ganchos.prepara_paso = [this] { prepara_paso(); };
   ganchos.aplica_textos = [this] { aplica_textos_controles(); };
+  ganchos.pon_cursor = [this](int n) { pon_cursor(n); };
+  ganchos.cursor_actual = [this] { return cursor_en_uso; };
 
   FormCreate();
   inicia_programa();
@@ -64,6 +66,8 @@ TForm1::~TForm1() {
   ganchos.repinta = nullptr;
   ganchos.prepara_paso = nullptr;
   ganchos.aplica_textos = nullptr;
+  ganchos.pon_cursor = nullptr;
+  ganchos.cursor_actual = nullptr;
   if (datos_form1 == this) datos_form1 = datos_anteriores_;
   if (Form1 == this) Form1 = nullptr;
 }

@@ -40,6 +40,7 @@ class guarda_fp {
   }
   // Clears the flags raised so far inside the guard.
   void limpia() { std::feclearexcept(FE_ALL_EXCEPT); }
+  void limpia_fallos() { limpia(); }
 
  private:
   std::fexcept_t exterior_{};
@@ -89,6 +90,20 @@ class guarda_fp_rapida {
     asm volatile("stmxcsr %0" : "=m"(ahora) : : "memory");
     asm volatile("fnstsw %0" : "=m"(x87) : : "memory");
     return static_cast<int>((ahora | x87) & mascara);
+  }
+  // Clears the fault flags raised so far inside the guard, so that one guard
+  // can serve a run of computations checked one by one. Called only after a
+  // fault, as writing MXCSR is slow.
+  void limpia_fallos() {
+    if (completa_) {
+      completa_->limpia();
+      return;
+    }
+    unsigned ahora;
+    asm volatile("stmxcsr %0" : "=m"(ahora) : : "memory");
+    ahora &= ~mascara;
+    asm volatile("ldmxcsr %0" : : "m"(ahora) : "memory");
+    asm volatile("fnclex" : : : "memory");
   }
 
  private:
