@@ -11,7 +11,7 @@
 
 #include "documents/avisos.h"
 #include "documents/idiomas.h"
-#include "documents/provisional_ajustes.h"
+#include "documents/documentos.h"
 #include "drawing/vista.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"

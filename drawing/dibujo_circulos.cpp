@@ -1,3 +1,4 @@
+#include "kernel/constantes.h"
 #include "drawing/dibujo_circulos.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@ using plataforma::estilo_pluma;
 using plataforma::TCanvas;
 
 namespace {
+
 // No chain of chords is longer than this many links, whatever the input.
 constexpr int max_cuerdas = 200000;
 

@@ -1,3 +1,4 @@
+#include "kernel/constantes.h"
 #include "drawing/dibujo_ejes.h"
 
 #include <cmath>
@@ -11,6 +12,7 @@ using plataforma::estilo_pluma;
 using plataforma::TCanvas;
 
 namespace {
+
 // Bounds the dots and ticks of one drawing whatever the units a file holds.
 constexpr double max_pasos = 100000.0;
 }  // namespace

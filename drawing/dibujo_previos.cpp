@@ -1,3 +1,4 @@
+#include "kernel/constantes.h"
 #include "drawing/dibujo_previos.h"
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "kernel/estado.h"
 
 namespace {
+
 
 constexpr int cuenta_estrellas() {
   int c = 0;

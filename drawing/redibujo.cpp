@@ -1,3 +1,4 @@
+#include "kernel/constantes.h"
 #include "drawing/redibujo.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 using plataforma::TCanvas;
 
 namespace {
+
 constexpr int32_t gris = 0x808080, plata = 0xC0C0C0, blanco = 0xFFFFFF;
 // The smallest area the background clear covers, whatever the screen.
 constexpr int min_borrado = 340;

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "documents/provisional_form1.h"
+#include "documents/deshacer.h"
 #include "drawing/filtros.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"

@@ -3,7 +3,7 @@
 // and star polygons, parallels and perpendiculars, intersections and loci.
 #include <QApplication>
 
-#include "documents/provisional_form1.h"
+#include "documents/deshacer.h"
 #include "drawing/dibujo_previos.h"
 #include "drawing/redibujo.h"
 #include "kernel/fabrica.h"

@@ -1,7 +1,7 @@
 // The cases of the tools that build images under a transformation, property
 // checks, displaced points, measures, axes, grids, coordinates, equations,
 // function graphs on axes, and tables.
-#include "documents/provisional_form1.h"
+#include "documents/deshacer.h"
 #include "drawing/redibujo.h"
 #include "kernel/fabrica.h"
 #include "kernel/listas.h"

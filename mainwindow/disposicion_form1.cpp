@@ -7,7 +7,11 @@
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/glifos.h"
-#include "documents/provisional_form1.h"
+#include "documents/ajustes.h"
+#include "documents/deshacer.h"
+#include "documents/documentos.h"
+#include "documents/ficheros.h"
+#include "documents/registro.h"
 #include "platform/colores.h"
 #include "mainwindow/ventanas.h"
 

@@ -9,7 +9,9 @@
 #include "documents/ajustes.h"
 #include "documents/ayuda.h"
 #include "documents/ficheros.h"
-#include "documents/provisional_form1.h"
+#include "documents/deshacer.h"
+#include "documents/documentos.h"
+#include "documents/registro.h"
 #include "documents/textos.h"
 #include "drawing/redibujo.h"
 #include "kernel/elementos.h"
@@ -161,7 +163,7 @@ void TForm1::abre_menu() {
   desplazando_vista = 0;
   arrastrando = 0;
   cursor_modo();
-  // The macro menu is rebuilt by the document module when it exists.
+  menu_macros();
 }
 
 void TForm1::cambia_pantalla() {
@@ -209,7 +211,7 @@ void TForm1::FormClose() {
   lista_finales = nullptr;
   borra_elementos(portapapeles_elem.primero, portapapeles_elem.ultimo);
   // Documents left open (the window destroyed without a granted close).
-  while (documentos[0]) cierra_documento(documentos[0], 0, 0);
+  libera_documentos();
   doc_actual = nullptr;
   delete elem_nuevo;
   elem_nuevo = nullptr;

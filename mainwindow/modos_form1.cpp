@@ -2,9 +2,13 @@
 // status text of each mode, and the click handlers that choose a mode.
 #include <cstring>
 
-#include "documents/provisional_form1.h"
 #include "drawing/filtros.h"
 #include "drawing/redibujo.h"
+#include "documents/ajustes.h"
+#include "documents/deshacer.h"
+#include "documents/documentos.h"
+#include "documents/ficheros.h"
+#include "documents/registro.h"
 #include "kernel/patrones.h"
 #include "kernel/listas.h"
 #include "mainwindow/cliente.h"
@@ -54,10 +58,8 @@ void TForm1::cambia_modo(int n, boton_rapido* boton) {
   }
   rectangulo_valido = 0;
   rectangulo_activo = 0;
-  if (copia_paso_tomada == 1 && doc_actual && doc_actual->hay_deshacer) {
-    deshaz();
-    copia_paso_tomada = 0;
-  }
+  // Undone in the document where the construction took its snapshot.
+  abandona_construccion();
   reinicia_construccion();
 }
 

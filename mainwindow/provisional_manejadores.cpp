@@ -35,22 +35,10 @@ void TForm1::M_op_GenClick(QObject*) {}
 void TForm1::M_op_aspClick(QObject*) {}
 
 // Documents, settings, registry and help.
-void TForm1::AbrirClick(QObject*) {}
-void TForm1::GuardarClick(QObject*) {}
-void TForm1::GuardarComoClick(QObject*) {}
-void TForm1::M_cerrardocClick(QObject*) {}
-void TForm1::M_cerrartodoClick(QObject*) {}
 void TForm1::Imprimir1Click(QObject*) {}
 void TForm1::M_op_origClick(QObject*) {}
-void TForm1::M_borrar_recientesClick(QObject*) {}
-void TForm1::abre_reciente(QObject*) {}
-void TForm1::M_documentoClick(QObject*) {}
-void TForm1::M_doc_sigClick(QObject*) {}
-void TForm1::M_doc_antClick(QObject*) {}
-void TForm1::M_listadocClick(QObject*) {}
 
 // Edit commands, clipboard, export, palettes.
-void TForm1::M_undoClick(QObject*) {}
 void TForm1::M_cortarClick(QObject*) {}
 void TForm1::M_copiarClick(QObject*) {}
 void TForm1::M_pegarClick(QObject*) {}

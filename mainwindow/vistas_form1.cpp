@@ -8,9 +8,13 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 
-#include "documents/provisional_form1.h"
 #include "drawing/filtros.h"
 #include "drawing/redibujo.h"
+#include "documents/ajustes.h"
+#include "documents/deshacer.h"
+#include "documents/documentos.h"
+#include "documents/ficheros.h"
+#include "documents/registro.h"
 #include "kernel/memoria.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
@@ -77,7 +81,7 @@ void TForm1::PantallaComClick(QObject*) {
         move((ancho_pantalla() - width()) / 2, (alto_pantalla() - height()) / 2);
     }
   }
-  // The document combo is refilled by the document module (rellena_cb_doc).
+  rellena_cb_doc();
 }
 
 void TForm1::M_modovisorClick(QObject*) {
@@ -108,10 +112,10 @@ void TForm1::Edicin1Click(QObject*) {
 
 void TForm1::B_NuevoClick(QObject*) {
   if (num_documento == -1 && doc_actual) {
-    // Leaving the placeholder state belongs to the document module
-    // (habilita_ui); the placeholder becomes document 1.
+    // The placeholder becomes document 1.
     num_documento = 1;
     doc_actual->color_fondo = color_fondo_nuevo;
+    habilita_ui(1);
     cambia_modo(modo_mover, Sel);
     return;
   }

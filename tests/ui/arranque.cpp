@@ -6,12 +6,14 @@
 #include <stdexcept>
 
 #include "dialogs/v_inicio.h"
+#include "entorno_prueba.h"
+#include "modales.h"
 #include "mainwindow/arranque.h"
 #include "mainwindow/form1.h"
 #include "ventana_prueba.h"
 
 TEST(Arranque, SinArgumentoAbreUnDocumentoEnModoMoverYEsperaAlTemporizador) {
-  prepara_ajustes_prueba();
+  carpetas_prueba carpetas;
   arranca_programa("");
   ASSERT_NE(Form1, nullptr);
   ASSERT_NE(V_inicio, nullptr);
@@ -56,7 +58,8 @@ TEST(Arranque, LaLineaDeComandosEsUnaSolaRutaSinLimite) {
 }
 
 TEST(Arranque, UnaRutaQueNoSeAbreDejaUnDocumentoNuevo) {
-  prepara_ajustes_prueba();
+  carpetas_prueba carpetas;
+  respuestas_modales r;  // the unreadable path is reported
   arranca_programa("/no/existe.ORV");
   EXPECT_EQ(linea_comandos, "/no/existe.ORV");
   ASSERT_NE(documentos[0], nullptr);

@@ -94,11 +94,12 @@ TEST(Menus, AtajosEtiquetasYRecientes) {
   EXPECT_EQ(v.item("M_comp_pert")->property("Tag").toInt(), 27);
   EXPECT_EQ(v.item("M_comp_3pa")->property("Tag").toInt(), 29);
   EXPECT_EQ(v.item("M_comp_eq")->property("Tag").toInt(), 28);
+  // With no recent files the disabled title stands alone; the ten items exist.
   QList<QAction*> recientes = v.f->M_abrir_recientes->actions();
-  ASSERT_EQ(recientes.size(), 11);
+  ASSERT_EQ(recientes.size(), 1);
   EXPECT_EQ(recientes[0], v.f->titulo_recientes);
   EXPECT_FALSE(v.f->titulo_recientes->isEnabled());
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(recientes[i + 1], v.f->recientes[i]);
+  for (int i = 0; i < 10; ++i) EXPECT_NE(v.f->recientes[i], nullptr);
   // The captions the layout gives keep their text.
   EXPECT_EQ(v.item("M_doc_sig")->text(), QStringLiteral("&Siguiente"));
   EXPECT_EQ(v.item("M_op_impresion")->text(), QString::fromUtf8("Configurar Impresión..."));

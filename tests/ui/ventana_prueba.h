@@ -4,30 +4,13 @@
 #include <QTest>
 #include <memory>
 
-#include "documents/ajustes.h"
-#include "documents/textos.h"
+#include "entorno_prueba.h"
 #include "mainwindow/form1.h"
 
-// A settings file naming the Spanish language, so that start-up asks nothing.
-inline void prepara_ajustes_prueba() {
-  directorio_programa();
-  ruta_opciones();
-  if (existe_opciones()) return;
-  TForm1_datos d;
-  TForm1_datos* antes = datos_form1;
-  datos_form1 = &d;
-  textos_por_defecto(&d);
-  opciones_por_defecto(1);
-  d.idioma = "Espa\xF1ol";
-  d.ventana_guardada[4] = 0;
-  guarda_opciones(1);
-  datos_form1 = antes;
-}
-
 struct ventana_prueba {
+  carpetas_prueba carpetas;
   std::unique_ptr<TForm1> f;
   ventana_prueba() {
-    prepara_ajustes_prueba();
     f = std::make_unique<TForm1>();
     f->setWindowState(Qt::WindowNoState);
     f->resize(1040, 720);

@@ -1,0 +1,54 @@
+// The common open and save dialogs of every file command. Each pattern is
+// offered in both letter cases, as Linux file names are case-sensitive.
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "documents/documentos.h"
+
+namespace {
+
+QStringList filtros_qt(const filtro_fichero& filtro) {
+  QStringList lista;
+  for (const auto& [nombre, patrones] : filtro) {
+    QStringList p;
+    for (const QString& q : QString::fromStdString(patrones).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      if (q == QStringLiteral("*.*")) {
+        p << QStringLiteral("*");
+        continue;
+      }
+      for (const QString& v : {q, q.toUpper(), q.toLower()})
+        if (!p.contains(v)) p << v;
+    }
+    lista << QStringLiteral("%1 (%2)").arg(QString::fromStdString(nombre), p.join(QLatin1Char(' ')));
+  }
+  return lista;
+}
+
+int dialogo(bool guardar, QWidget* dueno, const filtro_fichero& filtro, const std::string& extension,
+            const std::string& carpeta, std::string& nombre, int conserva_carpeta) {
+  QFileDialog d(dueno);
+  d.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  d.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  d.setNameFilters(filtros_qt(filtro));
+  d.setDefaultSuffix(QString::fromStdString(extension));
+  if (!carpeta.empty()) d.setDirectory(QString::fromStdString(carpeta));
+  if (!nombre.empty()) d.selectFile(QString::fromStdString(nombre));
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return 0;
+  const QString elegido = d.selectedFiles().constFirst();
+  nombre = QFileInfo(elegido).absoluteFilePath().toStdString();
+  if (conserva_carpeta) QDir::setCurrent(QFileInfo(elegido).absolutePath());
+  return 1;
+}
+
+}  // namespace
+
+int dialogo_abrir(QWidget* dueno, const filtro_fichero& filtro, const std::string& extension,
+                  const std::string& carpeta, std::string& nombre, int conserva_carpeta) {
+  return dialogo(false, dueno, filtro, extension, carpeta, nombre, conserva_carpeta);
+}
+
+int dialogo_guardar(QWidget* dueno, const filtro_fichero& filtro, const std::string& extension,
+                    const std::string& carpeta, std::string& nombre, int conserva_carpeta) {
+  return dialogo(true, dueno, filtro, extension, carpeta, nombre, conserva_carpeta);
+}

@@ -1,0 +1,375 @@
+// Creating, opening, saving, closing and switching the open documents.
+#include "documents/documentos.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "documents/ajustes.h"
+#include "documents/avisos.h"
+#include "documents/deshacer.h"
+#include "documents/documentos_internos.h"
+#include "documents/ficheros.h"
+#include "documents/provisional_documentos.h"
+#include "kernel/expresiones.h"
+#include "kernel/macros.h"
+#include "documents/registro.h"
+#include "drawing/redibujo.h"
+#include "drawing/vista.h"
+#include "kernel/memoria.h"
+#include "kernel/numeracion.h"
+#include "mainwindow/cliente.h"
+#include "mainwindow/form1.h"
+#include "platform/colores.h"
+#include "platform/cp1252.h"
+
+namespace {
+
+// The placeholder document's look: the system's application-workspace colour.
+constexpr int32_t color_espacio_trabajo = static_cast<int32_t>(0x8000000C);
+
+void aviso(int n, QMessageBox::Icon icono) { aviso_orva(nullptr, datos_form1->mensaje(n), icono); }
+
+// x right and y bottom follow from x left, y top and the screen size.
+void deriva_ventana(Documento_orva* d) {
+  d->ventana[2] = d->ventana[0] + ancho_pantalla() * pixeles_por_unidad;
+  d->ventana[3] = d->ventana[1] - alto_pantalla() * pixeles_por_unidad;
+}
+
+void reinicia_estado_vista() {
+  copia_paso_tomada = 0;
+  elem_senalado = nullptr;
+  varios_bajo_cursor = 0;
+  hay_bajo_cursor = 0;
+}
+
+void modo_cero() {
+  if (Form1) Form1->cambia_modo(modo_mover, Form1->Sel);
+}
+
+void repinta_ventana() {
+  if (Form1) Form1->FormPaint();
+}
+
+// A construction that took its snapshot in the document being left is
+// abandoned there, before another document becomes current.
+void abandona_antes_de_cambiar(const Documento_orva* nuevo) {
+  if (copia_paso_tomada == 1 && doc_actual != nuevo) abandona_construccion();
+}
+
+// The target of a save: an existing file that may not be written is left
+// alone, never made writable behind the user's back.
+bool se_puede_escribir(const std::string& ruta) {
+  const QFileInfo f(QString::fromStdString(ruta));
+  return !f.exists() || f.isWritable();
+}
+
+// After a save the snapshot differs from the file on disk, so undoing back
+// to it must leave the document marked modified.
+void marca_guardado(Documento_orva* d) {
+  d->modificado = 0;
+  if (d->hay_deshacer) d->modificado_deshacer = 1;
+}
+
+// Frees a document that is no longer listed anywhere.
+void libera_documento(Documento_orva* d) {
+  libera_macros_doc(d);
+  borra_elementos(d->lista_elementos.primero, d->lista_elementos.ultimo);
+  borra_elementos(d->lista_deshacer.primero, d->lista_deshacer.ultimo);
+  if (doc_copia_paso == d) doc_copia_paso = nullptr;
+  delete d;
+}
+
+}  // namespace
+
+int numero_documentos() {
+  int n = 0;
+  while (n < max_documentos && documentos[n]) ++n;
+  return n;
+}
+
+int indice_documento(const Documento_orva* d) {
+  for (int i = 0; d && i < max_documentos && documentos[i]; ++i)
+    if (documentos[i] == d) return i;
+  return -1;
+}
+
+bool misma_ruta(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  const QFileInfo fa(QString::fromStdString(a)), fb(QString::fromStdString(b));
+  if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
+  return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
+void paneles_documento() {
+  if (!Form1 || !doc_actual) return;
+  static const char* const unidades[] = {"RAD", "DEG", "GRA"};
+  const int u = doc_actual->unidad_ang;
+  Form1->StatusBar1->pon_panel(0, doc_actual->sistema_coord ? QStringLiteral("POL") : QStringLiteral("REC"));
+  Form1->StatusBar1->pon_panel(1, QString::fromLatin1(u >= 0 && u <= 2 ? unidades[u] : ""));
+}
+
+Documento_orva* nuevo_documento(int titulo) {
+  const int n = numero_documentos();
+  if (n == 0) num_documento = 0;
+  ++num_documento;
+  if (n >= max_documentos) return nullptr;
+  abandona_antes_de_cambiar(nullptr);
+  auto* d = new Documento_orva;
+  doc_actual = d;
+  documentos[n] = d;
+  documentos[n + 1] = nullptr;
+  const std::string nombre =
+      plataforma::a_qstring(datos_form1->mensaje(1012)).toStdString() + " " + std::to_string(num_documento);
+  anade_menu_documento(nombre);
+  anade_cb_documento(nombre);
+  inicia_documento(d);
+  apaga_ver_ocultos();
+  if (titulo) pon_titulo();
+  return d;
+}
+
+void inicia_documento(Documento_orva* d) {
+  if (!d) return;
+  int w = datos_form1->ancho_cliente, h = datos_form1->alto_cliente;
+  if (Form1 && Form1->isMaximized()) {
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+      w = s->availableGeometry().width();
+      h = s->availableGeometry().height() - Form1->menuBar()->height();
+    }
+  } else if (Form1 && Form1->cliente) {
+    w = Form1->cliente->width();
+    h = Form1->cliente->height();
+  }
+  d->ventana[0] = -0.5 * w * pixeles_por_unidad;
+  d->ventana[1] = 0.5 * h * pixeles_por_unidad;
+  deriva_ventana(d);
+  pon_ventana(d, 1);
+  d->color_fondo = datos_form1->color_fondo_nuevo;
+  if (Form1 && Form1->cliente) {
+    QPalette p = Form1->cliente->palette();
+    p.setColor(QPalette::Window, plataforma::a_qcolor(d->color_fondo));
+    Form1->cliente->setPalette(p);
+  }
+  d->unidad_long = datos_form1->opciones_doc_nuevo[0];
+  d->unidad_ang = datos_form1->opciones_doc_nuevo[1];
+  d->pixeles_unidad = datos_form1->opciones_doc_nuevo[2];
+  d->sistema_coord = datos_form1->opciones_doc_nuevo[3];
+  d->modificado = d->modificado_deshacer = d->hay_deshacer = d->num_pegados = 0;
+  d->lista_trazas[0] = d->trazas_deshacer[0] = nullptr;
+  d->animaciones[0] = d->animaciones_deshacer[0] = animacion{};
+  reinicia_estado_vista();
+  borra_fondo(lienzo_traza());
+  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 1);
+  repinta_ventana();
+  modo_cero();
+  d->ruta.clear();
+  paneles_documento();
+}
+
+int abre_documento(const std::string& ruta) {
+  if (doc_actual) modo_cero();
+  int32_t colocacion[5] = {0, 0, 0, 0, 0};
+  int tipo = tipo_fichero(ruta, colocacion);
+  Documento_orva* anterior = doc_actual;
+  Documento_orva* nuevo = nullptr;
+  switch (tipo) {
+    case fichero_no_valido:
+      aviso(1098, QMessageBox::Critical);
+      return 0;
+    case fichero_mas_nuevo:
+      aviso(1133, QMessageBox::Critical);
+      return 0;
+    case fichero_documento:
+    case fichero_documento_visor:
+      if (numero_documentos() >= max_documentos) {
+        aviso(1099, QMessageBox::Critical);
+        return 0;
+      }
+      for (int i = 0; documentos[i]; ++i)
+        if (misma_ruta(documentos[i]->ruta, ruta)) {
+          anade_reciente(ruta);
+          activa_documento(documentos[i], 0);
+          return 0;
+        }
+      abandona_antes_de_cambiar(nullptr);
+      // The document is read into a record of its own and listed only once
+      // the whole file has been read: a body that fails leaves nothing behind.
+      nuevo = new Documento_orva;
+      doc_actual = nuevo;
+      break;
+    case fichero_macro:
+      if (!doc_actual || numero_documentos() == 0) nuevo_documento(1);
+      break;
+    default:
+      aviso(1098, QMessageBox::Critical);
+      return 0;
+  }
+  elem* lista = lee_fichero(ruta, tipo, -1);
+  if (nuevo && tipo != fichero_documento && tipo != fichero_documento_visor) {
+    libera_lista_elementos(lista);
+    doc_actual = anterior;
+    libera_documento(nuevo);
+    nuevo = nullptr;
+    if (tipo != fichero_mas_nuevo) tipo = fichero_no_valido;
+  }
+  if (nuevo) {
+    const int n = numero_documentos();
+    documentos[n] = nuevo;
+    documentos[n + 1] = nullptr;
+    anade_menu_documento(nombre_fichero(ruta));
+    anade_cb_documento(nombre_fichero(ruta));
+    anade_reciente(ruta);
+    nuevo->ruta = ruta;
+    nuevo->modificado = nuevo->modificado_deshacer = nuevo->hay_deshacer = 0;
+    reinicia_estado_vista();
+    nuevo->num_pegados = 0;
+    borra_fondo(lienzo_traza());
+    nuevo->lista_elementos.primero = lista;
+    nuevo->lista_elementos.ultimo = ultimo_elemento(lista);
+    nuevo->lista_deshacer = lista_elem{};
+    deriva_ventana(nuevo);
+    pon_ventana(nuevo, 1);
+    apaga_ver_ocultos();
+    recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+    repinta_ventana();
+    modo_cero();
+    pon_titulo();
+    paneles_documento();
+    if (num_documento == -1) {
+      num_documento = 0;
+      cierra_documento(documentos[0], 0, 0);
+      habilita_ui(1);
+    }
+  } else if (tipo == fichero_macro && doc_actual) {
+    const int k = numero_de_macros();
+    if (k < max_macros && lista) {
+      doc_actual->macros[k].lista = lista;
+      doc_actual->macros[k + 1].lista = nullptr;
+      doc_actual->modificado = 1;
+    } else {
+      libera_lista_elementos(lista);
+      tipo = fichero_no_valido;
+    }
+  }
+  if (tipo == fichero_no_valido) aviso(1098, QMessageBox::Critical);
+  if (tipo == fichero_mas_nuevo) {
+    aviso(1133, QMessageBox::Critical);
+    tipo = fichero_no_valido;
+  }
+  return tipo;
+}
+
+int guarda_como_doc(Documento_orva* d) {
+  if (!d) return 0;
+  std::string nombre = d->ruta.empty() ? nombre_documento(d) : nombre_fichero(d->ruta);
+  std::string carpeta;
+  directorio_actual(carpeta);
+  if (!dialogo_guardar(Form1, {{"ORV", "*.ORV"}}, "ORV", carpeta, nombre, 1)) return 0;
+  Documento_orva* actual = doc_actual;
+  doc_actual = d;  // the writer writes the current document
+  const int fallo = !se_puede_escribir(nombre) || guarda_documento(nombre) != 0;
+  doc_actual = actual;
+  if (fallo) {
+    aviso(1007, QMessageBox::Warning);
+    return 0;
+  }
+  d->ruta = nombre;
+  renombra_documento(indice_documento(d), nombre_fichero(d->ruta));
+  anade_reciente(d->ruta);
+  marca_guardado(d);
+  pon_titulo();
+  return 1;
+}
+
+int guarda_doc(Documento_orva* d) {
+  if (!d) return 0;
+  if (d->ruta.empty()) return guarda_como_doc(d);
+  Documento_orva* actual = doc_actual;
+  doc_actual = d;
+  const int fallo = !se_puede_escribir(d->ruta) || guarda_documento(d->ruta) != 0;
+  doc_actual = actual;
+  if (!fallo) {
+    marca_guardado(d);
+    anade_reciente(d->ruta);
+    return 1;
+  }
+  // The file on disk is as it was; say so, then offer another name.
+  aviso(1007, QMessageBox::Warning);
+  return guarda_como_doc(d);
+}
+
+int cierra_documento(Documento_orva* d, int solo_modificado, int normal) {
+  const int i = indice_documento(d);
+  if (i < 0) return 0;
+  if (d->modificado) {
+    const std::string titulo =
+        std::string(datos_form1->mensaje(1100)) + " - " + plataforma::de_qstring(QString::fromStdString(nombre_documento(d)));
+    const auto r = pregunta_orva(titulo, datos_form1->mensaje(1001));
+    if (r == QMessageBox::Cancel) return 0;
+    // A save that did not happen keeps the document open: closing it would
+    // lose the changes the user asked to keep.
+    if (r == QMessageBox::Yes && !guarda_doc(d)) return 0;
+  }
+  quita_documento_menus(i);
+  for (int k = i; k < max_documentos && documentos[k]; ++k) documentos[k] = documentos[k + 1];
+  if (doc_actual == d) doc_actual = nullptr;
+  if (doc_copia_paso == d) copia_paso_tomada = 0;
+  libera_documento(d);
+  const int n = numero_documentos();
+  if (n == 0) {
+    const bool era_provisional = num_documento == -1;
+    doc_actual = nuevo_documento(0);
+    if (normal) {
+      if (!era_provisional) pon_titulo();
+    } else if (doc_actual) {
+      doc_actual->color_fondo = color_espacio_trabajo;
+    }
+  } else {
+    activa_documento(documentos[n - 1], solo_modificado);
+  }
+  return 1;
+}
+
+int cierra_actual(int solo_modificado) {
+  if (!doc_actual) return 1;
+  if (numero_documentos() == 1) {
+    if (!cierra_documento(doc_actual, solo_modificado, 0)) return 0;
+    num_documento = -1;
+    habilita_ui(0);
+    return 1;
+  }
+  return cierra_documento(doc_actual, solo_modificado, 0);
+}
+
+void libera_documentos() {
+  copia_paso_tomada = 0;
+  while (documentos[0]) {
+    Documento_orva* d = documentos[0];
+    quita_documento_menus(0);
+    for (int k = 0; k < max_documentos && documentos[k]; ++k) documentos[k] = documentos[k + 1];
+    libera_documento(d);
+  }
+  doc_actual = nullptr;
+}
+
+void activa_documento(Documento_orva* d, int solo_modificado) {
+  if (!d) return;
+  abandona_antes_de_cambiar(d);
+  doc_actual = d;
+  if (solo_modificado && !d->modificado) return;
+  borra_fondo(lienzo_traza());
+  paneles_documento();
+  deriva_ventana(d);
+  pon_ventana(d, 1);
+  apaga_ver_ocultos();
+  modo_cero();
+  // The tool change redraws only when something was under way; the document
+  // shown must be the new one whatever the tool was.
+  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+  repinta_ventana();
+  pon_titulo();
+  marca_documento(indice_documento(d));
+}

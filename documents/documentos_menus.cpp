@@ -1,0 +1,201 @@
+// The documents' entries in the Documento menu and in the combo box, the
+// switching commands, and the interface shown or hidden with the placeholder.
+#include <QActionGroup>
+#include <QEvent>
+#include <QKeyEvent>
+
+#include "documents/documentos.h"
+#include "documents/documentos_internos.h"
+#include "documents/provisional_documentos.h"
+#include "mainwindow/form1.h"
+#include "platform/cp1252.h"
+
+namespace {
+
+// The fixed items before the documents: Siguiente, Anterior, a separator,
+// Cerrar, Cerrar todo, a separator, Lista documentos, a separator.
+constexpr int items_fijos = 8;
+
+QString escapa(const QString& s) {
+  QString t = s;
+  t.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  return t;
+}
+
+QAction* item_documento(int i) {
+  if (!Form1 || i < 0) return nullptr;
+  const QList<QAction*> a = Form1->M_documento->actions();
+  return i + items_fijos < a.size() ? a[i + items_fijos] : nullptr;
+}
+
+// A key pressed in the combo box goes to the main window, as if the combo
+// had never had the focus.
+class filtro_cb_doc : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && Form1 && o == Form1->CB_doc) {
+      Form1->CB_doc->clearFocus();
+      auto* k = static_cast<QKeyEvent*>(e);
+      int tecla = k->key();
+      Form1->FormKeyDown(tecla, k->modifiers());
+      return true;
+    }
+    if (e->type() == QEvent::MouseButtonPress && Form1 && o == Form1->CB_doc && Form1->CB_doc->count() <= 1) {
+      // Nothing to choose from: the drop-down does not open.
+      Form1->CB_doc->clearFocus();
+      return true;
+    }
+    return false;
+  }
+};
+
+QActionGroup* grupo_documentos() {
+  auto* g = Form1->findChild<QActionGroup*>(QStringLiteral("grupo_documentos"));
+  if (g) return g;
+  g = new QActionGroup(Form1);
+  g->setObjectName(QStringLiteral("grupo_documentos"));
+  g->setExclusive(true);
+  // The window's own wiring, done once per main window.
+  ganchos.rotulo_documento = [](int i) -> std::string {
+    QAction* a = item_documento(i);
+    return a ? a->property("nombre").toString().toStdString() : std::string();
+  };
+  QObject::connect(Form1->CB_doc, &QComboBox::activated, Form1, [](int i) {
+    Form1->CB_doc->clearFocus();
+    if (i >= 0 && i < numero_documentos()) activa_documento(documentos[i], 0);
+  });
+  Form1->CB_doc->installEventFilter(new filtro_cb_doc(Form1->CB_doc));
+  return g;
+}
+
+void nombra_item(QAction* a, const std::string& nombre) {
+  a->setProperty("nombre", QString::fromStdString(nombre));
+  a->setText(escapa(QString::fromStdString(nombre)));
+}
+
+}  // namespace
+
+void anade_menu_documento(const std::string& nombre) {
+  if (!Form1) return;
+  QActionGroup* g = grupo_documentos();
+  auto* a = new QAction(Form1->M_documento);
+  nombra_item(a, nombre);
+  a->setCheckable(true);
+  g->addAction(a);
+  Form1->M_documento->addAction(a);
+  QObject::connect(a, &QAction::triggered, Form1, [a] { elige_documento_menu(a); });
+  a->setChecked(true);
+}
+
+void anade_cb_documento(const std::string& nombre) {
+  if (!Form1) return;
+  Form1->CB_doc->addItem(QString::fromStdString(nombre));
+  Form1->CB_doc->setCurrentIndex(Form1->CB_doc->count() - 1);
+}
+
+void renombra_documento(int i, const std::string& nombre) {
+  if (!Form1) return;
+  if (QAction* a = item_documento(i)) nombra_item(a, nombre);
+  if (i >= 0 && i < Form1->CB_doc->count()) {
+    Form1->CB_doc->setItemText(i, QString::fromStdString(nombre));
+    Form1->CB_doc->setCurrentIndex(i);
+  }
+}
+
+void quita_documento_menus(int i) {
+  if (!Form1) return;
+  if (QAction* a = item_documento(i)) {
+    Form1->M_documento->removeAction(a);
+    delete a;
+  }
+  if (i >= 0 && i < Form1->CB_doc->count()) Form1->CB_doc->removeItem(i);
+}
+
+void marca_documento(int i) {
+  if (!Form1) return;
+  if (QAction* a = item_documento(i)) a->setChecked(true);
+  if (i >= 0 && i < Form1->CB_doc->count()) Form1->CB_doc->setCurrentIndex(i);
+}
+
+void rellena_cb_doc() {
+  if (!Form1) return;
+  Form1->CB_doc->clear();
+  for (int i = 0; i < numero_documentos(); ++i)
+    if (QAction* a = item_documento(i)) Form1->CB_doc->addItem(a->property("nombre").toString());
+  const int actual = indice_documento(doc_actual);
+  if (actual >= 0 && actual < Form1->CB_doc->count()) Form1->CB_doc->setCurrentIndex(actual);
+}
+
+void elige_documento_menu(QAction* item) {
+  if (!Form1 || !item) return;
+  const int i = static_cast<int>(Form1->M_documento->actions().indexOf(item)) - items_fijos;
+  if (i >= 0 && i < numero_documentos()) activa_documento(documentos[i], 0);
+}
+
+void TForm1::M_doc_sigClick(QObject*) {
+  const int n = numero_documentos(), i = indice_documento(doc_actual);
+  if (n > 0 && i >= 0) activa_documento(documentos[i + 1 < n ? i + 1 : 0], 0);
+}
+
+void TForm1::M_doc_antClick(QObject*) {
+  const int n = numero_documentos(), i = indice_documento(doc_actual);
+  if (n > 0 && i >= 0) activa_documento(documentos[i > 0 ? i - 1 : n - 1], 0);
+}
+
+// Qt menus have no column breaks of their own: each document item carries
+// whether it begins a new column, for the menu's style to honour.
+void TForm1::M_documentoClick(QObject*) {
+  const QList<QAction*> a = M_documento->actions();
+  for (int k = items_fijos + 1; k < a.size(); ++k)
+    a[k]->setProperty("nueva_columna", k == 26 || (k > 26 && (k - 26) % 25 == 0));
+}
+
+void TForm1::M_listadocClick(QObject*) {
+  cambia_modo(modo_mover, Sel);
+  if (V_listadoc) {
+    V_listadoc->move(geometry().center() - V_listadoc->rect().center());
+    V_listadoc->setWindowModality(Qt::ApplicationModal);
+    V_listadoc->show();
+  }
+}
+
+void habilita_ui(int hay) {
+  TForm1* f = Form1;
+  if (!f) return;
+  const bool si = hay != 0;
+  if (si) {
+    f->Panel1->setVisible(f->ver_botones != 0);
+    f->Panel2->setVisible(f->ver_edicion != 0);
+    f->StatusBar1->setVisible(f->ver_estado != 0);
+    f->Panel3->setVisible(f->modo_visor != 0);
+  } else {
+    for (QWidget* w : {static_cast<QWidget*>(f->Panel1), static_cast<QWidget*>(f->Panel2),
+                       static_cast<QWidget*>(f->Panel3), static_cast<QWidget*>(f->StatusBar1)})
+      w->hide();
+    f->cambia_modo(modo_mover, f->Sel);
+  }
+  pon_titulo();
+  f->Panel_bh->setVisible(si);
+  f->Panel_bv->setVisible(si);
+  for (QMenu* m : {f->Ver1, f->Edicin1, f->Construccin1, f->Numerico1, f->M_comp, f->M_MacCon, f->M_documento,
+                   f->M_opciones}) {
+    m->menuAction()->setVisible(si);
+    m->menuAction()->setEnabled(si);
+  }
+  for (QAction* a : {f->Guardar, f->GuardarComo, f->M_export_dib, f->M_cerrardoc, f->M_cerrartodo, f->Imprimir1,
+                     f->M_op_impresion, f->M_op_Gen, f->M_op_asp, f->M_op_Let, f->M_idioma, f->M_op_orig,
+                     f->M_op_save, f->Pagact_hlp}) {
+    a->setVisible(si);
+    a->setEnabled(si);
+  }
+  f->alinea_controles();
+  f->coloca_paneles();
+  f->FormPaint();
+}
+
+QMessageBox::StandardButton pregunta_orva(const std::string& titulo, const std::string& texto) {
+  QMessageBox caja(QMessageBox::Warning, plataforma::a_qstring(titulo), plataforma::a_qstring(texto),
+                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Form1);
+  return static_cast<QMessageBox::StandardButton>(caja.exec());
+}

@@ -1,0 +1,71 @@
+// A shown main window with helpers that click on world points of its
+// drawing area as a user does: the hover runs the hit test at the point
+// first (what the mouse move leaves behind), then the press and release.
+#pragma once
+
+#include <QTest>
+#include <cmath>
+#include <vector>
+
+#include "drawing/deteccion.h"
+#include "drawing/redibujo.h"
+#include "drawing/vista.h"
+#include "kernel/documento.h"
+#include "kernel/fabrica.h"
+#include "mainwindow/cliente.h"
+#include "ventana_prueba.h"
+
+struct construccion_prueba : ventana_prueba {
+  // Client pixel of a world point.
+  QPoint pixel(punto w) const {
+    const punto_pantalla p = a_pantalla(w);
+    return QPoint(p.x + f->origen_x(), p.y + f->origen_y());
+  }
+  // The hover at w, as the mouse move would leave it.
+  void apunta(punto w) {
+    const QPoint q = pixel(w);
+    num_bajo_cursor = elementos_en_punto(filtro_actual, elem_bajo_cursor,
+                                         a_mundo(q.x() - f->origen_x(), q.y() - f->origen_y()));
+  }
+  // A left click at w with the hover of w.
+  void clic(double x, double y, Qt::MouseButton b = Qt::LeftButton) {
+    apunta({x, y});
+    QTest::mouseClick(f->cliente, b, Qt::NoModifier, pixel({x, y}));
+  }
+  // A left click at w with e alone under the cursor (for elements shown as
+  // text, whose boxes depend on the fonts).
+  void clic_sobre(elem* e, double x = 300, double y = -250) {
+    elem_bajo_cursor[0] = e;
+    elem_bajo_cursor[1] = nullptr;
+    num_bajo_cursor = 1;
+    hay_bajo_cursor = 1;
+    varios_bajo_cursor = 0;
+    QTest::mouseClick(f->cliente, Qt::LeftButton, Qt::NoModifier, pixel({x, y}));
+  }
+  void herramienta(int m) { f->cambia_modo(m, nullptr); }
+
+  // Elements made directly, recomputed and drawn.
+  elem* crea(int tipo, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr, double x = 0, double y = 0) {
+    elem t;
+    t.tipo = tipo;
+    t.padre1 = p1;
+    t.padre2 = p2;
+    t.padre3 = p3;
+    t.x = x;
+    t.y = y;
+    elem* e = crea_elemento(&t);
+    recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
+    return e;
+  }
+  elem* punto_libre(double x, double y) { return crea(k_punto_libre, nullptr, nullptr, nullptr, x, y); }
+
+  std::vector<elem*> lista() const {
+    std::vector<elem*> v;
+    for (elem* e = doc_actual->lista_elementos.primero; e; e = e->sig) v.push_back(e);
+    return v;
+  }
+  size_t cuantos() const { return lista().size(); }
+  elem* ultimo() const { return doc_actual->lista_elementos.ultimo; }
+};
+
+inline double dist(const elem* a, const elem* b) { return std::hypot(a->x - b->x, a->y - b->y); }
