@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "documents/provisional_form1.h"
+#include "documents/deshacer.h"
+#include "documents/documentos.h"
 #include "drawing/colocacion.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"

@@ -4,7 +4,8 @@
 // with its own; until then the control is wired and does nothing.
 #include "mainwindow/form1.h"
 
-#include "documents/provisional_form1.h"
+#include "documents/deshacer.h"
+#include "documents/documentos.h"
 #include "drawing/vista.h"
 #include "kernel/documento.h"
 

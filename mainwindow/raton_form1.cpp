@@ -154,6 +154,9 @@ void TForm1::apaga_ver_ocultos() {
 // The end of a pan, of a zoom drag and of a drag; a press and release on an
 // element with no effective step between them toggles its selection.
 void TForm1::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+  // A release while the candidate menu is open belongs to that menu: the
+  // press that opened it already cleared the hover state.
+  if (menu_candidatos_popup && menu_candidatos_popup->isVisible()) return;
   raton_x = X;
   raton_y = Y;
   raton_conocido = true;
