@@ -6,6 +6,8 @@
 
 #include "documents/documentos.h"
 
+std::function<std::string(QFileDialog&)> respuesta_dialogo_fichero;
+
 namespace {
 
 QStringList filtros_qt(const filtro_fichero& filtro) {
@@ -34,8 +36,14 @@ int dialogo(bool guardar, QWidget* dueno, const filtro_fichero& filtro, const st
   d.setDefaultSuffix(QString::fromStdString(extension));
   if (!carpeta.empty()) d.setDirectory(QString::fromStdString(carpeta));
   if (!nombre.empty()) d.selectFile(QString::fromStdString(nombre));
-  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return 0;
-  const QString elegido = d.selectedFiles().constFirst();
+  QString elegido;
+  if (respuesta_dialogo_fichero) {
+    elegido = QString::fromStdString(respuesta_dialogo_fichero(d));
+    if (elegido.isEmpty()) return 0;
+  } else {
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return 0;
+    elegido = d.selectedFiles().constFirst();
+  }
   nombre = QFileInfo(elegido).absoluteFilePath().toStdString();
   if (conserva_carpeta) QDir::setCurrent(QFileInfo(elegido).absolutePath());
   return 1;

@@ -3,6 +3,7 @@
 // the document combo box, the Macros menu and the common file dialogs.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,5 +60,9 @@ using filtro_fichero = std::vector<std::pair<std::string, std::string>>;
 // chosen folder becomes the current folder when conserva_carpeta is set.
 int dialogo_abrir(QWidget* dueno, const filtro_fichero& filtro, const std::string& extension,
                   const std::string& carpeta, std::string& nombre, int conserva_carpeta);
+// When set (by tests), the dialogs are not shown: the hook gets the dialog as
+// configured and gives the chosen path, or an empty one for Cancel.
+class QFileDialog;
+extern std::function<std::string(QFileDialog&)> respuesta_dialogo_fichero;
 int dialogo_guardar(QWidget* dueno, const filtro_fichero& filtro, const std::string& extension,
                     const std::string& carpeta, std::string& nombre, int conserva_carpeta);

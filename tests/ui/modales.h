@@ -17,6 +17,9 @@ struct respuestas_modales {
   // Texts of the message boxes closed so far (Windows-1252).
   std::vector<std::string> mensajes;
   std::vector<QMessageBox::Icon> iconos;
+  std::vector<std::string> titulos;  // window captions (UTF-8)
+  // Buttons for the next message boxes, in order; then `boton`.
+  std::vector<QMessageBox::StandardButton> siguientes;
   // Called for a modal window that is not a message box.
   std::function<void(QWidget*)> otra;
   // The button pressed in message boxes.
@@ -37,9 +40,15 @@ struct respuestas_modales {
     if (auto* caja = qobject_cast<QMessageBox*>(w)) {
       mensajes.push_back(plataforma::de_qstring(caja->text()));
       iconos.push_back(caja->icon());
-      QAbstractButton* b = caja->button(boton);
+      titulos.push_back(caja->windowTitle().toStdString());
+      QMessageBox::StandardButton pulsar = boton;
+      if (!siguientes.empty()) {
+        pulsar = siguientes.front();
+        siguientes.erase(siguientes.begin());
+      }
+      QAbstractButton* b = caja->button(pulsar);
       if (b) b->click();
-      else caja->done(boton);
+      else caja->done(pulsar);
       return;
     }
     if (otra) {
