@@ -9,6 +9,7 @@
 #include "drawing/dibujo_previos.h"
 #include "kernel/constantes.h"
 #include "documents/deshacer.h"
+#include "kernel/expresiones.h"
 
 namespace {
 
@@ -516,6 +517,32 @@ TEST(Herramientas, TablaDeDosColumnas) {
   EXPECT_EQ(t->columnas[0], a);
   EXPECT_EQ(t->columnas[1], b);
   EXPECT_DOUBLE_EQ(t->x2, -250);
+}
+
+TEST(Herramientas, LaGraficaDeUnaFuncionTomaUnosEjes) {
+  figura_medidas v;
+  // The calculator's state for the function y = X.
+  int32_t infijo[cap_codigo + 1] = {};
+  ASSERT_GT(traduce_expresion("X", "", 0, infijo, 1), 0);
+  ASSERT_GT(a_postfija(infijo, codigo_postfijo), 0);
+  texto_ed_expr = "X";
+  tipo_funcion = 1;
+  lista_param_calc[0] = nullptr;
+  lista_func_calc[0] = nullptr;
+  elem* f = v.crea(k_funcion);
+  tipo_funcion = 0;
+  texto_ed_expr.clear();
+  ASSERT_EQ(f->tipo, k_funcion);
+
+  v.herramienta(modo_representar_funcion);
+  v.clic_sobre(f);
+  curva* g = como<curva>(v.ultimo());
+  ASSERT_EQ(g->tipo, k_representacion_funcion);
+  EXPECT_EQ(g->padre1, f);
+  ASSERT_NE(g->padre2, nullptr);
+  EXPECT_EQ(g->padre2->tipo, k_ejes_coordenadas);
+  EXPECT_EQ(g->definido, 1);
+  EXPECT_GT(g->n_calculadas, 0);
 }
 
 }  // namespace
