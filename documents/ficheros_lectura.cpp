@@ -335,6 +335,9 @@ bool lee_elementos(fichero_lectura& f, int32_t v, bool de_documento, lectura& r)
     if (!f.ok) return false;
     if (w == marca_macro) {
       if (!de_documento || r.macros.size() >= static_cast<size_t>(max_macros)) return false;
+      // A macro without elements would be a free slot and end the document's
+      // macros there, losing (and leaking) every macro after it.
+      if (!r.macros.empty() && !r.macros.back().lista) return false;
       r.macros.emplace_back();
       if (!lee_macro(f, -1, r.macros.back())) return false;
       cola = &r.macros.back().lista;
@@ -346,7 +349,7 @@ bool lee_elementos(fichero_lectura& f, int32_t v, bool de_documento, lectura& r)
     *cola = e;
     cola = &e->sig;
   }
-  return true;
+  return r.macros.empty() || r.macros.back().lista != nullptr;
 }
 
 bool lee_ajustes(fichero_lectura& f, int32_t v, lectura& r) {

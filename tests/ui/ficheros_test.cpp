@@ -459,3 +459,23 @@ TEST_F(Ficheros, NombresYMacrosLiberadas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A document whose first macro has no elements before the next marker (found
+// by fuzzing): such a macro would end the document's macros early and leave
+// the later ones unowned. The file is refused and nothing changes.
+TEST(FicherosFuzz, MacroSinElementosRechazaElDocumento) {
+  documento_prueba doc;
+  QFile f(QStringLiteral(ORVA_FUENTES "/tests/datos/macro_sin_elementos.orv"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray b = f.readAll();
+  int codigo = -99;
+  elem* l = lee(std::string(b.constData(), static_cast<size_t>(b.size())), codigo);
+  EXPECT_EQ(l, nullptr);
+  EXPECT_EQ(codigo, fichero_no_valido);
+  EXPECT_EQ(doc.d->primero(), nullptr);
+  EXPECT_EQ(doc.d->macros[0].lista, nullptr);
+}
+
+}  // namespace
