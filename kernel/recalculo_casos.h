@@ -32,11 +32,25 @@ inline void pon_tramo(elem* e, segmento s) {
   pon_pos(e, s.p1);
   pon_pos2(e, s.p2);
 }
+// Two points closer than this are one point.
+constexpr double distintos = 0.0001;
+
 inline bool definidos(const elem* a) { return a && a->definido; }
 inline bool definidos(const elem* a, const elem* b) { return definidos(a) && definidos(b); }
 inline bool definidos(const elem* a, const elem* b, const elem* c) {
   return definidos(a, b) && definidos(c);
 }
+// The arms of an angle: A and C seen from the vertex V (the parents in the
+// order padre1, padre2, padre3). False when a parent is undefined or an arm
+// is shorter than `distintos`; the caller then makes its element undefined.
+inline bool brazos_de_angulo(const elem* e, punto& A, punto& V, punto& C) {
+  if (!definidos(e->padre1, e->padre2, e->padre3)) return false;
+  A = pos_de(e->padre1);
+  V = pos_de(e->padre2);
+  C = pos_de(e->padre3);
+  return !(distancia(A, V) < distintos || distancia(C, V) < distintos);
+}
+
 // A number parent that exists but has no value.
 inline bool sin_valor_numero(const elem* n) { return n->subtipo == sin_valor; }
 

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr double distintos = 0.0001;
-
 // The radius carries over from the stored points; the point on the circle is
 // put straight above the centre.
 void centro_y_radio_propio(elem* e) {
@@ -80,22 +78,13 @@ void arco(elem* e) {
 }
 
 void marca_angulo(elem* e) {
-  const elem* a = e->padre1;
-  const elem* v = e->padre2;
-  const elem* c = e->padre3;
-  if (!definidos(a, v, c)) {
+  punto A, V, C;
+  if (!brazos_de_angulo(e, A, V, C)) {
     e->definido = 0;
     return;
   }
-  const punto A = pos_de(a);
-  const punto V = pos_de(v);
-  const punto C = pos_de(c);
   const double dA = distancia(A, V);
   const double dC = distancia(C, V);
-  if (dA < distintos || dC < distintos) {
-    e->definido = 0;
-    return;
-  }
   double t = 0.0;
   angulo_orientado(C, V, A, t);
   e->x = t;

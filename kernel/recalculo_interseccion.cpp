@@ -82,8 +82,6 @@ int tipo_interseccion(elem* e, int solucion) {
 
 namespace {
 
-constexpr double distintos = 0.0001;
-
 bool es_candidato(const elem* e) { return e->subtipo2 == marca_candidato; }
 
 bool finito(punto p) { return std::isfinite(p.x) && std::isfinite(p.y); }

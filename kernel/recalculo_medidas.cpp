@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double distintos = 0.0001;
-
 // A world length in the document's length unit.
 double longitud(double d) { return d / doc_actual->pixeles_unidad * factor_unidad(); }
 // A world area in the square of the document's length unit.

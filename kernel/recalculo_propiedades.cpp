@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr double distintos = 0.0001;
-
 int paralelos(const elem* a, const elem* b) {
   punto x;
   return corta_rectas(tramo_de(a), tramo_de(b), x) ? 0 : 1;

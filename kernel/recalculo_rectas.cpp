@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr double distintos = 0.0001;
-
 // Lines and rays through one point keep their own direction and point
 // spacing and follow the point.
 void por_un_punto(elem* e) {
@@ -63,17 +61,8 @@ void paralela_perpendicular(elem* e, bool es_paralela) {
 }
 
 void bisectriz(elem* e) {
-  const elem* a = e->padre1;
-  const elem* v = e->padre2;
-  const elem* c = e->padre3;
-  if (!definidos(a, v, c)) {
-    e->definido = 0;
-    return;
-  }
-  const punto A = pos_de(a);
-  const punto V = pos_de(v);
-  const punto C = pos_de(c);
-  if (distancia(A, V) < distintos || distancia(C, V) < distintos) {
+  punto A, V, C;
+  if (!brazos_de_angulo(e, A, V, C)) {
     e->definido = 0;
     return;
   }
