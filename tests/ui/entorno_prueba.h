@@ -1,9 +1,11 @@
-// Private folders for one test case: the settings file (already written, so
-// that no language question comes up), a program folder whose only language
-// file is empty (the built-in texts stand), and the registry store of recent
-// files and last folders. Declare one before building a main window.
+// Private folders for one test case: the settings file where the main window
+// looks for it (already written, so that no language question comes up; the
+// language is the Spanish file copied beside the test program), and the
+// registry store of recent files and last folders. Declare one before building
+// a main window.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -18,27 +20,29 @@ struct carpetas_prueba {
   std::string carpeta_antes = carpeta_programa;
   std::string opciones_antes = fichero_opciones;
   QString actual_antes = QDir::currentPath();
+  QByteArray datos_antes = qgetenv("XDG_DATA_HOME");
 
   carpetas_prueba() {
-    QDir(dir.path()).mkpath(QStringLiteral("programa/languages"));
-    QFile lengua(dir.path() + QStringLiteral("/programa/languages/Prueba.lng"));
-    if (lengua.open(QIODevice::WriteOnly)) lengua.close();
-    carpeta_programa = (dir.path() + QStringLiteral("/programa/")).toStdString();
-    fichero_opciones = (dir.path() + QStringLiteral("/orva.ini")).toStdString();
+    // The main window finds its program folder and its settings file by
+    // itself; point both lookups at this case's own files.
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    directorio_programa();
+    ruta_opciones();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path() + QStringLiteral("/registro"));
     TForm1_datos datos;
     TForm1_datos* antes = datos_form1;
     datos_form1 = &datos;
     opciones_por_defecto(1);
-    datos.idioma = "Prueba";
+    datos.idioma = "Espa\xF1ol";
     const QByteArray b = bytes_opciones(1);
     datos_form1 = antes;
-    QFile f(dir.path() + QStringLiteral("/orva.ini"));
+    QFile f(QString::fromStdString(fichero_opciones));
     if (f.open(QIODevice::WriteOnly)) f.write(b);
   }
   ~carpetas_prueba() {
     carpeta_programa = carpeta_antes;
     fichero_opciones = opciones_antes;
+    qputenv("XDG_DATA_HOME", datos_antes);
     QDir::setCurrent(actual_antes);
   }
   std::string ruta(const char* nombre) const { return (dir.path() + QLatin1Char('/') + QString::fromUtf8(nombre)).toStdString(); }

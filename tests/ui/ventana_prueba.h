@@ -4,7 +4,10 @@
 #include <QTest>
 #include <memory>
 
+#include "documents/documentos.h"
 #include "entorno_prueba.h"
+#include "kernel/documento.h"
+#include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
 
 struct ventana_prueba {
@@ -20,6 +23,15 @@ struct ventana_prueba {
     f->Panel_bh->show();
     (void)QTest::qWaitForWindowExposed(f.get());
     f->coloca_paneles();
+    // The plane's origin sits at the centre of the drawing area; with an even
+    // area it falls on a pixel, and the clicks of the tests land on whole
+    // world coordinates whatever the heights of the bars around it.
+    const int dw = f->cliente->width() % 2, dh = f->cliente->height() % 2;
+    if (dw || dh) {
+      f->resize(f->width() + dw, f->height() + dh);
+      f->coloca_paneles();
+      inicia_documento(doc_actual);
+    }
   }
   boton_rapido* boton(const char* n) const { return f->findChild<boton_rapido*>(QString::fromLatin1(n)); }
   QAction* item(const char* n) const { return f->findChild<QAction*>(QString::fromLatin1(n)); }
