@@ -1,5 +1,6 @@
-// Straight constructions, the two solvers and the crossings of lines,
-// segments and rays. The curve intersections are in interseccion_curvas.cpp.
+// Straight constructions and the crossings of lines, segments and rays; the
+// hottest ones are inline in interseccion_enlinea.h and the curve
+// intersections are in interseccion_curvas.cpp.
 #include "kernel/interseccion.h"
 
 #include <cmath>
@@ -7,22 +8,6 @@
 #include "drawing/vista.h"
 
 // --- straight constructions -----------------------------------------------------
-
-int perpendicular(punto P, segmento L, segmento& out) {
-  const punto A = L.p1, B = L.p2;
-  if (distancia(A, B) < 0.0001) return 0;
-  out.p1 = P;
-  if (A.x == B.x) {
-    out.p2 = {P.x + (B.y - A.y), P.y};
-  } else if (A.y == B.y) {
-    out.p2 = {P.x, P.y + (A.x - B.x)};
-  } else {
-    const double m = (B.y - A.y) / (B.x - A.x);
-    const double mp = -1.0 / m;
-    out.p2 = {P.x + (B.y - A.y), P.y + (B.y - A.y) * mp};
-  }
-  return 1;
-}
 
 int paralela(punto P, segmento L, segmento& out) {
   const punto A = L.p1, B = L.p2;
@@ -49,24 +34,6 @@ int bisectriz_angulo(punto A, punto V, punto B, segmento& out) {
     const punto P2 = punto_a_distancia(V, B, 10.0);
     out = {V, punto_medio(P1, P2)};
   }
-  return 1;
-}
-
-namespace {
-
-// The foot of the perpendicular from P on the line L.
-int pie_perpendicular(segmento L, punto P, punto& F) {
-  segmento N;
-  if (!perpendicular(P, L, N)) return 0;
-  return corta_rectas(L, N, F);
-}
-
-}  // namespace
-
-int distancia_punto_recta(segmento L, punto P, double& out) {
-  punto F;
-  if (!pie_perpendicular(L, P, F)) return 0;
-  out = distancia(F, P);
   return 1;
 }
 
@@ -99,53 +66,7 @@ int segmento_toca_rectangulo(segmento R, segmento B) {
   return 0;
 }
 
-// --- solvers -------------------------------------------------------------------------
-
-int resuelve_cuadratica(double a, double b, double c, double& r1, double& r2) {
-  if (std::fabs(a) < 1e-8) {
-    if (b == 0.0) return 0;
-    r1 = -c / b;
-    return 1;
-  }
-  double disc = b * b - 4.0 * a * c;
-  if (disc <= -0.001) return 0;
-  // A slightly negative discriminant still counts: a line just missing a
-  // circle by rounding reports two close points rather than none.
-  disc = std::fabs(disc);
-  if (disc < 1e-8) {
-    r1 = -b / (2.0 * a);
-    return 1;
-  }
-  r1 = (std::sqrt(disc) - b) / (2.0 * a);
-  r2 = -(b / a + r1);
-  return 2;
-}
-
-int resuelve_sistema(double a1, double b1, double a2, double b2, double c1, double c2, double& x,
-                     double& y) {
-  const double det = a1 * b2 - b1 * a2;
-  if (std::fabs(det) < 1e-5) return 0;
-  x = (c1 * b2 - b1 * c2) / det;
-  y = (a1 * c2 - a2 * c1) / det;
-  return 1;
-}
-
 // --- crossings of straight elements ------------------------------------------------
-
-int corta_rectas(segmento L1, segmento L2, punto& out) {
-  // Very short defining vectors would make the determinant fall below the
-  // singular tolerance for lines that plainly cross.
-  if (distancia(L1.p1, L1.p2) < 0.1) L1 = segmento_unitario(L1);
-  if (distancia(L2.p1, L2.p2) < 0.1) L2 = segmento_unitario(L2);
-  const double a1 = L1.p1.y - L1.p2.y, b1 = L1.p2.x - L1.p1.x;
-  const double c1 = b1 * L1.p1.y + a1 * L1.p1.x;
-  const double a2 = L2.p1.y - L2.p2.y, b2 = L2.p2.x - L2.p1.x;
-  const double c2 = b2 * L2.p1.y + a2 * L2.p1.x;
-  double x, y;
-  if (!resuelve_sistema(a1, b1, a2, b2, c1, c2, x, y)) return 0;
-  out = {x, y};
-  return 1;
-}
 
 namespace {
 
@@ -211,8 +132,3 @@ int detras_del_origen(punto X, punto O, punto D) {
   return corta_recta_segmento(N, {O, D}, F) ? 0 : 1;
 }
 
-int mismo_sentido(punto W1, punto W2, punto W3, punto W4) {
-  if (std::fabs(W1.x - W2.x) < 0.001)
-    return ((W1.y > W2.y && W3.y > W4.y) || (W1.y < W2.y && W3.y < W4.y)) ? 1 : 0;
-  return ((W1.x > W2.x && W3.x > W4.x) || (W1.x < W2.x && W3.x < W4.x)) ? 1 : 0;
-}

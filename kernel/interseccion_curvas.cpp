@@ -10,21 +10,6 @@
 
 namespace {
 
-// a*x + b*y + c = 0 through the two points of L.
-struct coef_recta {
-  double a, b, c;
-};
-
-coef_recta coeficientes_recta(segmento L) {
-  const double x1 = L.p1.x, y1 = L.p1.y, x2 = L.p2.x, y2 = L.p2.y;
-  return {y1 - y2, x2 - x1, (y2 - y1) * x1 - (x2 - x1) * y1};
-}
-
-// Puts two results in line order: p1 is met first walking from L.p2 to L.p1.
-void ordena_en_recta(segmento L, punto& p1, punto& p2) {
-  if (mismo_sentido(p2, p1, L.p2, L.p1)) std::swap(p1, p2);
-}
-
 // Keeps the results of the carrier line that satisfy `sobrevive`.
 template <class F> int filtra(int n, punto& p1, punto& p2, int& flag, F sobrevive) {
   if (n == 0) return 0;
@@ -57,23 +42,6 @@ auto en_semirrecta(segmento R) {
 
 }  // namespace
 
-int corta_recta_circunferencia_coef(double D, double E, double F, double a, double b, double c,
-                                    punto& p1, punto& p2) {
-  if (std::fabs(b) > 0.001) {
-    const double A = 1.0 + a * a / (b * b);
-    const double B = 2.0 * a * c / (b * b) + D - E * a / b;
-    const double K = c * c / (b * b) - E * c / b + F;
-    const int n = resuelve_cuadratica(A, B, K, p1.x, p2.x);
-    if (n >= 1) p1.y = -(a * p1.x + c) / b;
-    if (n == 2) p2.y = -(a * p2.x + c) / b;
-    return n;
-  }
-  // Taken as vertical.
-  if (std::fabs(a) < 1e-8) return 0;
-  p1.x = p2.x = -c / a;
-  return resuelve_cuadratica(1.0, E, c * c / (a * a) - c * D / a + F, p1.y, p2.y);
-}
-
 int corta_recta_conica_coef(double c0, double c1, double c2, double c3, double c4, double c5,
                             double a, double b, double c, punto& p1, punto& p2) {
   if (std::fabs(b) > 0.001) {
@@ -89,24 +57,6 @@ int corta_recta_conica_coef(double c0, double c1, double c2, double c3, double c
   p1.x = p2.x = -c / a;
   return resuelve_cuadratica(c0, c3 - c1 * c / a, c2 * c * c / (a * a) - c4 * c / a + c5, p1.y,
                              p2.y);
-}
-
-int corta_recta_circunferencia(segmento L, punto C, punto Q, punto& p1, punto& p2) {
-  p1 = p2 = punto{0.0, 0.0};
-  const double r = distancia(C, Q);
-  // Tangency first: the discriminant alone would report two nearly equal
-  // points or none for a line that just touches.
-  double d;
-  if (distancia_punto_recta(L, C, d) && std::fabs(d - r) < 1e-8) {
-    segmento N;
-    if (perpendicular(C, L, N) && corta_rectas(L, N, p1)) return 1;
-  }
-  if (!puntos_distintos(L.p1, L.p2)) return 0;
-  const coef_recta k = coeficientes_recta(L);
-  const double D = -2.0 * C.x, E = -2.0 * C.y, F = C.x * C.x + C.y * C.y - r * r;
-  const int n = corta_recta_circunferencia_coef(D, E, F, k.a, k.b, k.c, p1, p2);
-  if (n == 2) ordena_en_recta(L, p1, p2);
-  return n;
 }
 
 int corta_recta_conica(const double* q, segmento L, punto& p1, punto& p2) {

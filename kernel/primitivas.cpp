@@ -60,8 +60,6 @@ double distancia_2(punto P, punto Q) {
   return std::fabs(std::sqrt(std::fabs(dx * dx + dy * dy)));
 }
 
-int puntos_distintos(punto P, punto Q) { return distancia(P, Q) >= 0.0001 ? 1 : 0; }
-
 double distancia_a_circunferencia(punto Q, punto C, punto P) {
   return std::fabs(distancia(Q, C) - distancia(C, P));
 }
@@ -73,14 +71,6 @@ int mas_horizontal(punto P, punto Q) {
 }
 
 // --- points from points ---------------------------------------------------------
-
-punto punto_a_distancia(punto P, punto Q, double d) {
-  double l = distancia(P, Q);
-  if (l < 1e-12) l = 1e-12;
-  return {P.x + (Q.x - P.x) * d / l, P.y + (Q.y - P.y) * d / l};
-}
-
-segmento segmento_unitario(segmento S) { return {S.p1, punto_a_distancia(S.p1, S.p2, 1.0)}; }
 
 punto simetrico_central(punto P, punto C) { return {C.x + (C.x - P.x), C.y + (C.y - P.y)}; }
 

@@ -20,20 +20,21 @@ struct segmento {
   punto p2;
 };
 
-// Distances and comparisons. distancia and punto_medio are defined here so
-// that they inline: every recomputation calls them several times per element,
-// and the call, with its points passed through the stack, cost more than the
+// Distances and comparisons. distancia, puntos_distintos, punto_medio,
+// punto_a_distancia and segmento_unitario are defined here so that they
+// inline: every recomputation calls them several times per element, and the
+// call, with its points passed through the stack, cost more than the
 // arithmetic.
 inline double distancia(punto P, punto Q);
 double distancia_2(punto P, punto Q);
-int puntos_distintos(punto P, punto Q);
+inline int puntos_distintos(punto P, punto Q);
 double distancia_a_circunferencia(punto Q, punto C, punto P);
 double producto_escalar(punto u, punto v);
 int mas_horizontal(punto P, punto Q);
 
 // Points from points.
-punto punto_a_distancia(punto P, punto Q, double d);
-segmento segmento_unitario(segmento S);
+inline punto punto_a_distancia(punto P, punto Q, double d);
+inline segmento segmento_unitario(segmento S);
 inline punto punto_medio(punto A, punto B);
 punto simetrico_central(punto P, punto C);
 punto punto_homotetico(punto O, punto P, double k);
@@ -93,3 +94,13 @@ inline double distancia(punto P, punto Q) {
 inline punto punto_medio(punto A, punto B) {
   return {A.x + (B.x - A.x) * 0.5, A.y + (B.y - A.y) * 0.5};
 }
+
+inline int puntos_distintos(punto P, punto Q) { return distancia(P, Q) >= 0.0001 ? 1 : 0; }
+
+inline punto punto_a_distancia(punto P, punto Q, double d) {
+  double l = distancia(P, Q);
+  if (l < 1e-12) l = 1e-12;
+  return {P.x + (Q.x - P.x) * d / l, P.y + (Q.y - P.y) * d / l};
+}
+
+inline segmento segmento_unitario(segmento S) { return {S.p1, punto_a_distancia(S.p1, S.p2, 1.0)}; }
