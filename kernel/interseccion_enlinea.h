@@ -124,7 +124,10 @@ inline void ordena_en_recta(segmento L, punto& p1, punto& p2) {
   if (mismo_sentido(p2, p1, L.p2, L.p1)) std::swap(p1, p2);
 }
 
-inline int corta_recta_circunferencia(segmento L, punto C, punto Q, punto& p1, punto& p2) {
+// Always inlined: called out of line, its points were packed through the
+// stack in a way that stalled the load of every argument.
+[[gnu::always_inline]] inline int corta_recta_circunferencia(segmento L, punto C, punto Q, punto& p1,
+                                                             punto& p2) {
   p1 = p2 = punto{0.0, 0.0};
   const double r = distancia(C, Q);
   // Tangency first: the discriminant alone would report two nearly equal

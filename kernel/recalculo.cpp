@@ -33,8 +33,11 @@ double de_radianes(double v) {
 
 namespace {
 
-// Every kind is listed so that a new kind cannot be forgotten here.
-void despacha(elem* e) {
+// Every kind is listed so that a new kind cannot be forgotten here. Returns
+// false for the kinds that nothing recomputes: no arithmetic ran, so the
+// frame has no fault flags to read for them. It is inlined into the passes
+// so that the frame and the dispatch make one jump per element.
+[[gnu::always_inline]] inline bool despacha(elem* e) {
   switch (static_cast<tipo_elemento>(e->tipo)) {
     case k_punto_en_elemento:
     case k_punto_simetria_central:
@@ -50,10 +53,10 @@ void despacha(elem* e) {
     case k_punto_representado:
     case k_punto_en_cuadricula:
       recalcula_punto(e);
-      return;
+      return true;
     case k_punto_interseccion:
       recalcula_interseccion(e);
-      return;
+      return true;
     case k_recta_por_punto:
     case k_recta_por_2_puntos:
     case k_semirecta_por_punto:
@@ -66,14 +69,14 @@ void despacha(elem* e) {
     case k_vector:
     case k_poligono:
       recalcula_recta(e);
-      return;
+      return true;
     case k_circunferencia_centro:
     case k_circunferencia_centro_punto:
     case k_circunferencia_radio_centro:
     case k_arco_3_puntos:
     case k_angulo:
       recalcula_circulo(e);
-      return;
+      return true;
     case k_distancia_puntos:
     case k_distancia_punto_recta:
     case k_longitud_segmento:
@@ -88,47 +91,47 @@ void despacha(elem* e) {
     case k_pendiente:
     case k_proporcion:
       recalcula_medida(e);
-      return;
+      return true;
     case k_comprobador_paralelismo:
     case k_comprobador_perpendicularidad:
     case k_comprobador_pertenencia:
     case k_comprobador_equidistancia:
     case k_comprobador_alineacion:
       recalcula_propiedad(e);
-      return;
+      return true;
     case k_ejes_coordenadas:
       recalcula_ejes(e);
-      return;
+      return true;
     case k_cuadricula:
       recalcula_cuadricula(e);
-      return;
+      return true;
     case k_coordenadas_punto:
       recalcula_coordenadas(e);
-      return;
+      return true;
     case k_ecuacion_recta:
       recalcula_ecuacion_recta(e);
-      return;
+      return true;
     case k_ecuacion_circunferencia:
       recalcula_ecuacion_circunferencia(e);
-      return;
+      return true;
     case k_ecuacion_conica:
       recalcula_ecuacion_conica(e);
-      return;
+      return true;
     case k_nombre:
       recalcula_nombre(e);
-      return;
+      return true;
     case k_bitmap:
       recalcula_bitmap(e);
-      return;
+      return true;
     case k_conica_5_puntos:
       recalcula_conica(e);
-      return;
+      return true;
     case k_lugar_geometrico:
       recalcula_lugar(e);
-      return;
+      return true;
     case k_representacion_funcion:
       recalcula_representacion_funcion(e);
-      return;
+      return true;
     // Set by the user, recorded elsewhere, free numbers and buttons; the
     // sub-elements that their owners recompute; and the hover candidate,
     // which the hover code recomputes as an intersection point.
@@ -144,16 +147,15 @@ void despacha(elem* e) {
     case k_parametro:
     case k_boton_ocultar_ver:
     case k_boton_movimiento:
-      return;
+      return false;
   }
+  return false;
 }
 
 bool finito(const elem* e) { return plataforma::son_finitos(e->x, e->y, e->x2, e->y2); }
 
-// A defined element, and each defined part of it, holds finite numbers. A
-// part that does not is taken as a fault of the whole element.
-bool datos_finitos(elem* e) {
-  if (!finito(e)) return false;
+// The parts of the larger records: each defined part holds finite numbers.
+bool partes_finitas(elem* e) {
   switch (e->registro) {
     case reg_poligono: {
       poligono* p = como<poligono>(e);
@@ -198,6 +200,13 @@ bool datos_finitos(elem* e) {
   return true;
 }
 
+// A defined element, and each defined part of it, holds finite numbers. A
+// part that does not is taken as a fault of the whole element. Most elements
+// are plain records, checked here without a call.
+inline bool datos_finitos(elem* e) {
+  return finito(e) && (e->registro == reg_elem || partes_finitas(e));
+}
+
 // One element under a guard that the caller opened. The fault flags are
 // clear on entry and are left clear, so that a single guard serves a whole
 // pass: reading the flags once per element is cheap, while saving, clearing
@@ -210,10 +219,10 @@ inline void recalcula_bajo(elem* e, plataforma::guarda_fp_rapida& guarda) {
   const double antes[4] = {e->x, e->y, e->x2, e->y2};
   bool fallo = false;
   try {
-    despacha(e);
     // The case wrote its results through e, out of this file's sight, so
-    // they exist before the flags are read.
-    fallo = guarda.fallo() != 0;
+    // they exist before the flags are read. A kind with nothing to compute
+    // ran no arithmetic since the last read, which left the flags clear.
+    if (despacha(e)) fallo = guarda.fallo() != 0;
   } catch (...) {
     fallo = true;
   }
