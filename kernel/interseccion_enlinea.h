@@ -4,7 +4,10 @@
 // crossing. They are defined here so that they inline into their callers: out
 // of line, each call passed its segments through the stack and recomputed in
 // its callee what the caller had just computed, which cost more than the
-// arithmetic itself. Only interseccion.h includes this file.
+// arithmetic itself. The crossings are always inlined, as the compiler
+// judged them too large: out of line, their points were packed through the
+// stack in a way that stalled the load of every argument. Only
+// interseccion.h includes this file.
 #pragma once
 
 #include <cmath>
@@ -37,7 +40,7 @@ inline int resuelve_sistema(double a1, double b1, double a2, double b2, double c
   return 1;
 }
 
-inline int corta_rectas(segmento L1, segmento L2, punto& out) {
+[[gnu::always_inline]] inline int corta_rectas(segmento L1, segmento L2, punto& out) {
   // Very short defining vectors would make the determinant fall below the
   // singular tolerance for lines that plainly cross.
   if (distancia(L1.p1, L1.p2) < 0.1) L1 = segmento_unitario(L1);
@@ -92,8 +95,9 @@ inline int mismo_sentido(punto W1, punto W2, punto W3, punto W4) {
   return ((W1.x > W2.x && W3.x > W4.x) || (W1.x < W2.x && W3.x < W4.x)) ? 1 : 0;
 }
 
-inline int corta_recta_circunferencia_coef(double D, double E, double F, double a, double b,
-                                           double c, punto& p1, punto& p2) {
+[[gnu::always_inline]] inline int corta_recta_circunferencia_coef(double D, double E, double F,
+                                                                  double a, double b, double c,
+                                                                  punto& p1, punto& p2) {
   if (std::fabs(b) > 0.001) {
     const double A = 1.0 + a * a / (b * b);
     const double B = 2.0 * a * c / (b * b) + D - E * a / b;
@@ -124,8 +128,6 @@ inline void ordena_en_recta(segmento L, punto& p1, punto& p2) {
   if (mismo_sentido(p2, p1, L.p2, L.p1)) std::swap(p1, p2);
 }
 
-// Always inlined: called out of line, its points were packed through the
-// stack in a way that stalled the load of every argument.
 [[gnu::always_inline]] inline int corta_recta_circunferencia(segmento L, punto C, punto Q, punto& p1,
                                                              punto& p2) {
   p1 = p2 = punto{0.0, 0.0};
