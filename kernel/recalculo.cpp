@@ -228,8 +228,6 @@ inline void recalcula_bajo(elem* e, plataforma::guarda_fp_rapida& guarda) {
   }
   if (!fallo && e->definido && !datos_finitos(e)) fallo = true;
   if (fallo) {
-    // Writing MXCSR is slow, but this is the rare path.
-    guarda.limpia_fallos();
     e->definido = 0;
     if (!finito(e)) {
       e->x = antes[0];
@@ -237,6 +235,10 @@ inline void recalcula_bajo(elem* e, plataforma::guarda_fp_rapida& guarda) {
       e->x2 = antes[2];
       e->y2 = antes[3];
     }
+    // Cleared last: comparing a signalling NaN in the checks above raises
+    // the invalid flag again, which would fault the next element. Writing
+    // MXCSR is slow, but this is the rare path.
+    guarda.limpia_fallos();
   }
 }
 

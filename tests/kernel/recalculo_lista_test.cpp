@@ -5,6 +5,7 @@
 
 #include <cfenv>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "recalculo_fixture.h"
@@ -109,6 +110,36 @@ TEST(RecalculoLista, LasBanderasDelLlamadorVuelvenComoEstaban) {
     EXPECT_EQ(std::fetestexcept(fallos), exterior & fallos) << exterior;
     compara(por_elemento(1), estados(d));
     std::feclearexcept(FE_ALL_EXCEPT);
+  }
+}
+
+// Free points compute nothing, so the pass reads no fault flags for them; a
+// fault just before them, or a non-finite free point (a quiet or a signalling
+// NaN, an infinity), must still fault only its own element.
+TEST(RecalculoLista, LosPuntosLibresEntreFallosNoCambianNada) {
+  using lim = std::numeric_limits<double>;
+  for (double raro : {lim::quiet_NaN(), lim::signaling_NaN(), lim::infinity()}) {
+    doc_recalculo d;
+    elem* a = d.libre(1e308, 0);
+    elem* b = d.libre(-1e308, 0);
+    elem* malo = d.nuevo(k_punto_medio, a, b);
+    elem* p = d.libre(0, 0);
+    elem* q = d.libre(4, 2);
+    elem* raro_p = d.libre(raro, 1);
+    elem* r = d.libre(2, 6);
+    elem* m = d.nuevo(k_punto_medio, p, q);
+    elem* n = d.nuevo(k_punto_medio, q, r);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    recalcula_lista(d.primero(), nullptr);
+    EXPECT_EQ(malo->definido, 0);
+    EXPECT_EQ(p->definido, 1);
+    EXPECT_EQ(q->definido, 1);
+    EXPECT_EQ(raro_p->definido, 0);
+    EXPECT_EQ(r->definido, 1);
+    EXPECT_EQ(m->definido, 1);
+    EXPECT_EQ(n->definido, 1);
+    EXPECT_EQ(n->x, 3.0);
+    EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID), 0);
   }
 }
 
