@@ -1,7 +1,8 @@
 // One step of dragging a free point that drives a figure of 10,000 elements:
 // the move, the recomputation of the marked elements, the redraw of the
 // drawing bitmap and the copy of the drawing area to a window-sized image,
-// as the mouse-move handler does it. Counter: milliseconds per step (goal:
+// as the mouse-move handler does it (while the drag lasts the drawing bitmap
+// takes the quick aliased strokes). Counter: milliseconds per step (goal:
 // under one 60 Hz frame, 16.7 ms).
 #include <benchmark/benchmark.h>
 

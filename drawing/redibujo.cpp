@@ -148,9 +148,24 @@ void borra_fondo(TCanvas* l) {
   l->PatBlt(0, 0, w, h);
 }
 
+namespace {
+// While a drag goes on the whole figure is drawn again at every mouse move:
+// the drawing bitmap then takes quick aliased strokes, and the redraw at
+// the release of the button draws it in full again.
+struct trazo_de_arrastre {
+  TCanvas* l;
+  bool antes;
+  explicit trazo_de_arrastre(TCanvas* c) : l(c), antes(c->rapido()) { l->pon_rapido(arrastrando && l == lienzo_dibujo()); }
+  ~trazo_de_arrastre() { l->pon_rapido(antes); }
+  trazo_de_arrastre(const trazo_de_arrastre&) = delete;
+  trazo_de_arrastre& operator=(const trazo_de_arrastre&) = delete;
+};
+}  // namespace
+
 void dibuja_todo(TCanvas* l, elem* parada) {
   hay_bajo_cursor = 0;
   if (!l) return;
+  const trazo_de_arrastre rapido(l);
   if (l != lienzo_impresora) borra_fondo(l);
   Documento_orva* doc = doc_actual;
   if (!doc) return;

@@ -16,6 +16,7 @@
 #include "platform/colores.h"
 #include "platform/cp1252.h"
 #include "platform/mapa_bits.h"
+#include "platform/trazo_rapido.h"
 
 namespace plataforma {
 
@@ -125,7 +126,7 @@ TCanvas::medidas_verticales TCanvas::medidas() {
   return e_->medidas;
 }
 
-TCanvas::TCanvas(QImage* imagen) : dispositivo_(imagen), e_(std::make_unique<estado>()) {}
+TCanvas::TCanvas(QImage* imagen) : dispositivo_(imagen), imagen_(imagen), e_(std::make_unique<estado>()) {}
 TCanvas::TCanvas(QPaintDevice* dispositivo) : dispositivo_(dispositivo), e_(std::make_unique<estado>()) {}
 
 TCanvas::~TCanvas() { termina(); }
@@ -217,9 +218,21 @@ void TCanvas::aplica_fuente(QPainter* p) {
 
 void TCanvas::MoveTo(int x, int y) { pos_ = {x, y}; }
 
+bool TCanvas::trazo_directo() {
+  if (!rapido_ || !imagen_ || Pen.Mode != modo_pluma::copia || Pen.Style != estilo_pluma::solida || Pen.Width > 1)
+    return false;
+  // Someone else painting on the image would not see the direct writes in order.
+  if (imagen_->paintingActive() && !e_->pintor.isActive()) return false;
+  return admite_trazo_rapido(*imagen_);
+}
+
 void TCanvas::LineTo(int x, int y) {
   const TPoint a = pos_;
   pos_ = {x, y};
+  if (trazo_directo()) {
+    linea_rapida(*imagen_, a.x, a.y, x, y, a_qcolor(Pen.Color).rgb());
+    return;
+  }
   QPainter* p = pintor();
   if (!p || Pen.Style == estilo_pluma::nula) return;
   aplica_pluma(p);
@@ -259,6 +272,10 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::SetPixel(int x, int y, int32_t color) {
+  if (rapido_ && imagen_ && (!imagen_->paintingActive() || e_->pintor.isActive()) && admite_trazo_rapido(*imagen_)) {
+    punto_rapido(*imagen_, x, y, a_qcolor(color).rgb());
+    return;
+  }
   QPainter* p = pintor();
   if (!p) return;
   modo_composicion(p, false);
@@ -266,6 +283,11 @@ void TCanvas::SetPixel(int x, int y, int32_t color) {
 }
 
 void TCanvas::Rectangle(int l, int t, int r, int b) {
+  if (trazo_directo()) {
+    rectangulo_rapido(*imagen_, l, t, r, b, a_qcolor(Pen.Color).rgb(), Brush.Style == estilo_brocha::solida,
+                      a_qcolor(Brush.Color).rgb());
+    return;
+  }
   QPainter* p = pintor();
   if (!p) return;
   if (r < l) std::swap(l, r);
@@ -280,6 +302,11 @@ void TCanvas::Rectangle(int l, int t, int r, int b) {
 }
 
 void TCanvas::Ellipse(int l, int t, int r, int b) {
+  if (trazo_directo()) {
+    elipse_rapida(*imagen_, l, t, r, b, a_qcolor(Pen.Color).rgb(), Brush.Style == estilo_brocha::solida,
+                  a_qcolor(Brush.Color).rgb());
+    return;
+  }
   QPainter* p = pintor();
   if (!p) return;
   if (r < l) std::swap(l, r);

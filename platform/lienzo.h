@@ -74,6 +74,11 @@ class TCanvas {
   // Antialiasing of lines, curves and text (on by default).
   void pon_suavizado(bool si);
   bool suavizado() const { return suavizado_; }
+  // Quick drawing for the frames of a drag: thin solid lines, ellipses and
+  // rectangles go straight into the image, aliased; everything else is
+  // drawn as usual. Off by default; only a canvas over an image uses it.
+  void pon_rapido(bool si) { rapido_ = si; }
+  bool rapido() const { return rapido_; }
 
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
@@ -134,8 +139,11 @@ class TCanvas {
   void aplica_brocha(QPainter* p);
   void aplica_fuente(QPainter* p);
   void modo_composicion(QPainter* p, bool raster);
+  bool trazo_directo();
 
   QPaintDevice* dispositivo_;
+  QImage* imagen_ = nullptr;
+  bool rapido_ = false;
   std::unique_ptr<estado> e_;
   TPoint pos_;
   bool suavizado_ = true;

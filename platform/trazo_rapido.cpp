@@ -1,0 +1,161 @@
+#include "platform/trazo_rapido.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace plataforma {
+
+namespace {
+
+// Writes into the image rows without the detach check of every scanLine.
+struct filas {
+  uchar* base;
+  qsizetype paso;
+  int W, H;
+  explicit filas(QImage& im) : base(im.bits()), paso(im.bytesPerLine()), W(im.width()), H(im.height()) {}
+  QRgb* fila(int y) const { return reinterpret_cast<QRgb*>(base + y * paso); }
+  // The pixels x0..x1 of row y, cut to the image.
+  void tramo(int y, int x0, int x1, QRgb color) const {
+    if (static_cast<unsigned>(y) >= static_cast<unsigned>(H)) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, W - 1);
+    if (x1 < x0) return;
+    QRgb* p = fila(y);
+    std::fill(p + x0, p + x1 + 1, color);
+  }
+  // Round half up, after cutting the value to a little beyond the image
+  // (the cut keeps far-away ends in the int range and off the image).
+  int columna(double v) const {
+    v = std::clamp(v, -4.0, static_cast<double>(W) + 4.0);
+    return static_cast<int>(v + 8.5) - 8;
+  }
+};
+
+}  // namespace
+
+bool admite_trazo_rapido(const QImage& im) {
+  if (im.isNull() || im.devicePixelRatio() != 1.0) return false;
+  const QImage::Format f = im.format();
+  return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+void linea_rapida(QImage& im, int ax, int ay, int bx, int by, QRgb color) {
+  const int W = im.width(), H = im.height();
+  const int64_t dx = static_cast<int64_t>(bx) - ax, dy = static_cast<int64_t>(by) - ay;
+  const int64_t n = std::max(std::llabs(dx), std::llabs(dy));
+  if (n == 0 || W <= 0 || H <= 0) return;
+  const double sx = static_cast<double>(dx) / static_cast<double>(n);
+  const double sy = static_cast<double>(dy) / static_cast<double>(n);
+  // The steps i in [0, n) whose pixel can be inside the image, from both
+  // axes, with a step of slack each side; the loop checks every pixel.
+  double lo = 0.0, hi = static_cast<double>(n - 1);
+  auto corta = [&](double a, double s, double limite) {
+    if (s == 0.0) {
+      if (a < -0.5 || a >= limite - 0.5) hi = -1.0;
+      return;
+    }
+    double i0 = (-0.5 - a) / s, i1 = (limite - 0.5 - a) / s;
+    if (i0 > i1) std::swap(i0, i1);
+    lo = std::max(lo, std::floor(i0) - 1.0);
+    hi = std::min(hi, std::ceil(i1) + 1.0);
+  };
+  corta(ax, sx, W);
+  corta(ay, sy, H);
+  if (hi < lo) return;
+  const int64_t i0 = static_cast<int64_t>(lo), i1 = static_cast<int64_t>(hi);
+  const filas f(im);
+  // Along the longer axis each step is one whole pixel; the other
+  // coordinate runs in 32.32 fixed point from its value at the first step
+  // (near the image, so exact enough), rounded half up by the shift.
+  const bool en_x = std::llabs(dx) >= std::llabs(dy);
+  const double uno = 4294967296.0;
+  const int64_t paso_menor = static_cast<int64_t>(std::llround((en_x ? sy : sx) * uno));
+  const int paso_mayor = (en_x ? dx : dy) > 0 ? 1 : -1;
+  const double fi0 = static_cast<double>(i0);
+  int64_t mayor = (en_x ? ax : ay) + i0 * paso_mayor;
+  int64_t menor = std::llround(((en_x ? ay + fi0 * sy : ax + fi0 * sx) + 0.5) * uno);
+  for (int64_t i = i0; i <= i1; ++i, mayor += paso_mayor, menor += paso_menor) {
+    const int64_t m = menor >> 32;
+    const int64_t x = en_x ? mayor : m, y = en_x ? m : mayor;
+    if (static_cast<uint64_t>(x) < static_cast<uint64_t>(W) && static_cast<uint64_t>(y) < static_cast<uint64_t>(H))
+      f.fila(static_cast<int>(y))[x] = color;
+  }
+}
+
+void punto_rapido(QImage& im, int x, int y, QRgb color) {
+  if (static_cast<unsigned>(x) < static_cast<unsigned>(im.width()) &&
+      static_cast<unsigned>(y) < static_cast<unsigned>(im.height()))
+    reinterpret_cast<QRgb*>(im.scanLine(y))[x] = color;
+}
+
+void elipse_rapida(QImage& im, int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha) {
+  if (r < l) std::swap(l, r);
+  if (b < t) std::swap(t, b);
+  if (r <= l || b <= t) return;
+  const filas f(im);
+  const double cx = (static_cast<double>(l) + r - 1) / 2.0, cy = (static_cast<double>(t) + b - 1) / 2.0;
+  const double rx = (static_cast<double>(r) - l - 1) / 2.0, ry = (static_cast<double>(b) - t - 1) / 2.0;
+  if (ry < 0.5 || rx < 0.5) {
+    for (int y = std::max(t, 0); y <= std::min(b - 1, f.H - 1); ++y) f.tramo(y, l, r - 1, pluma);
+    return;
+  }
+  // The rows come in pairs at the same distance d from the centre, the
+  // upper one at cy - d and the lower one at cy + d; the outline crosses a
+  // row between the heights d - 1/2 and d + 1/2, so its pixels run from
+  // the outer half-width to the inner one on each side, and the inner
+  // width of one pair is the outer width of the next.
+  const double d0 = cy - std::floor(cy);  // 0, or 1/2 for an even height
+  const int64_t k_max = static_cast<int64_t>(std::floor(ry + 0.5 - d0));
+  // Only the distances whose upper or lower row is on the image.
+  int64_t k0 = k_max + 1, k1 = -1;
+  auto une = [&](double d_menor, double d_mayor) {
+    const int64_t a = std::max<int64_t>(0, static_cast<int64_t>(std::ceil(d_menor - d0)));
+    const int64_t c = std::min<int64_t>(k_max, static_cast<int64_t>(std::floor(d_mayor - d0)));
+    if (a > c) return;
+    k0 = std::min(k0, a);
+    k1 = std::max(k1, c);
+  };
+  const double alto = f.H - 1;
+  if (cy >= -0.5) une(std::max(0.0, cy - alto), cy);         // upper rows cy - d in [0, H - 1]
+  if (cy <= alto + 0.5) une(std::max(0.0, -cy), alto - cy);  // lower rows cy + d in [0, H - 1]
+  if (k0 > k1) return;
+  auto ancho = [&](double h) { return h >= 1.0 ? 0.0 : rx * std::sqrt(1.0 - h * h); };
+  double fuera = ancho(std::max(0.0, d0 + static_cast<double>(k0) - 0.5) / ry);
+  for (int64_t k = k0; k <= k1; ++k) {
+    const double d = d0 + static_cast<double>(k);
+    const double dentro = ancho((d + 0.5) / ry);
+    const int a = f.columna(cx - fuera), c = f.columna(cx + fuera);
+    const int ai = std::max(a, f.columna(cx - dentro)), ci = std::min(c, f.columna(cx + dentro));
+    const int64_t arriba = static_cast<int64_t>(cy - d), abajo = static_cast<int64_t>(cy + d);
+    auto pinta = [&](int64_t y64) {
+      if (y64 < 0 || y64 >= f.H) return;
+      const int y = static_cast<int>(y64);
+      if (relleno && ai + 1 <= ci - 1) f.tramo(y, ai + 1, ci - 1, brocha);
+      f.tramo(y, a, ai, pluma);
+      f.tramo(y, ci, c, pluma);
+    };
+    pinta(arriba);
+    if (abajo != arriba) pinta(abajo);
+    fuera = dentro;
+  }
+}
+
+void rectangulo_rapido(QImage& im, int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha) {
+  if (r < l) std::swap(l, r);
+  if (b < t) std::swap(t, b);
+  if (r <= l || b <= t) return;
+  const filas f(im);
+  for (int y = std::max(t, 0); y <= std::min(b - 1, f.H - 1); ++y) {
+    if (y == t || y == b - 1) {
+      f.tramo(y, l, r - 1, pluma);
+      continue;
+    }
+    if (relleno && l + 1 <= r - 2) f.tramo(y, l + 1, r - 2, brocha);
+    f.tramo(y, l, l, pluma);
+    f.tramo(y, r - 1, r - 1, pluma);
+  }
+}
+
+}  // namespace plataforma
