@@ -9,6 +9,8 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/colores.h"
@@ -61,6 +63,16 @@ bool recorta(double ax, double ay, double bx, double by, double xmin, double ymi
   return t0 <= t1;
 }
 
+// Every printable character of the code page, for the tight bounds below.
+QString caracteres_pagina() {
+  QString r;
+  for (int b = 0x21; b <= 0xFF; ++b) {
+    const QChar c(static_cast<char16_t>(cp1252_a_unicode(static_cast<unsigned char>(b))));
+    if (c.isPrint() && !c.isSpace()) r.append(c);
+  }
+  return r;
+}
+
 }  // namespace
 
 struct TCanvas::estado {
@@ -74,9 +86,45 @@ struct TCanvas::estado {
   TFont fuente;
   bool fuente_suave = true;
   QFont qfuente;
+  bool medidas_validas = false;
+  int ppp_medidas = 0;
+  TCanvas::medidas_verticales medidas;
   bool suave_aplicado = true;
   bool raster_aplicado = false;
 };
+
+// How far the ink of the font's characters reaches above and below the
+// baseline, in whole pixels of the device. The font's own ascent and descent
+// are not enough: the accents over capitals (Á, Š, Ÿ) rise above the ascent
+// of several faces (Liberation Mono, Liberation Sans from 12 pt), and a text
+// measured with them would paint outside the box the drawers and the hit
+// tests give it. So the tight bounds of the code page's glyphs widen them.
+// Measured once per font and resolution: measuring takes tens of
+// microseconds, and a redraw switches fonts at every label.
+TCanvas::medidas_verticales TCanvas::medidas() {
+  aplica_fuente(nullptr);
+  const int ppp = dispositivo_ ? dispositivo_->logicalDpiY() : 96;
+  if (e_->medidas_validas && e_->ppp_medidas == ppp) return e_->medidas;
+  thread_local std::map<std::pair<QString, int>, medidas_verticales> ya_medidas;
+  const auto clave = std::make_pair(e_->qfuente.key(), ppp);
+  auto it = ya_medidas.find(clave);
+  if (it == ya_medidas.end()) {
+    thread_local const QString pagina = caracteres_pagina();
+    const QFontMetricsF fm(e_->qfuente, dispositivo_);
+    const QRectF tinta = fm.tightBoundingRect(pagina);
+    // The bounds come in whole pixels; the slack keeps rounding noise from
+    // adding a pixel.
+    constexpr double holgura = 1.0 / 128.0;
+    medidas_verticales m;
+    m.sobre = std::max(qRound(fm.ascent()), static_cast<int>(std::ceil(-tinta.top() - holgura)));
+    m.bajo = std::max(qRound(fm.descent()), static_cast<int>(std::ceil(tinta.bottom() - holgura)));
+    it = ya_medidas.emplace(clave, m).first;
+  }
+  e_->medidas = it->second;
+  e_->medidas_validas = true;
+  e_->ppp_medidas = ppp;
+  return e_->medidas;
+}
 
 TCanvas::TCanvas(QImage* imagen) : dispositivo_(imagen), imagen_(imagen), e_(std::make_unique<estado>()) {}
 TCanvas::TCanvas(QPaintDevice* dispositivo) : dispositivo_(dispositivo), e_(std::make_unique<estado>()) {}
@@ -163,6 +211,7 @@ void TCanvas::aplica_fuente(QPainter* p) {
     e_->fuente = Font;
     e_->fuente_suave = suavizado_;
     e_->fuente_valida = true;
+    e_->medidas_validas = false;
   }
   if (p && p->font() != e_->qfuente) p->setFont(e_->qfuente);
 }
@@ -328,13 +377,17 @@ void TCanvas::Polyline(const TPoint* pts, int n) {
 void TCanvas::TextOut(int x, int y, const std::string& texto) {
   QPainter* p = pintor();
   if (!p) return;
+  const medidas_verticales m = medidas();
   aplica_fuente(p);
   modo_composicion(p, false);
   const QString s = a_qstring(texto);
-  const QFontMetricsF fm(e_->qfuente, dispositivo_);
-  const double base = alineacion_ == alinea_linea_base ? y : y + fm.ascent();
-  if (modo_fondo_ == fondo_opaco)
-    p->fillRect(QRectF(x, base - fm.ascent(), fm.horizontalAdvance(s), fm.height()), a_qcolor(color_fondo_));
+  // A whole-pixel baseline: the glyphs land on whole rows anyway, and the
+  // box the text is measured with starts on one.
+  const int base = alineacion_ == alinea_linea_base ? y : y + m.sobre;
+  if (modo_fondo_ == fondo_opaco) {
+    const QFontMetricsF fm(e_->qfuente, dispositivo_);
+    p->fillRect(QRectF(x, base - m.sobre, fm.horizontalAdvance(s), m.sobre + m.bajo), a_qcolor(color_fondo_));
+  }
   p->setPen(a_qcolor(Font.Color));
   e_->pluma_valida = false;
   p->drawText(QPointF(x, base), s);
@@ -346,14 +399,11 @@ int TCanvas::TextWidth(const std::string& texto) {
 }
 
 int TCanvas::TextHeight(const std::string&) {
-  aplica_fuente(nullptr);
-  return QFontMetrics(e_->qfuente, dispositivo_).height();
+  const medidas_verticales m = medidas();
+  return m.sobre + m.bajo;
 }
 
-int TCanvas::TextDescent() {
-  aplica_fuente(nullptr);
-  return QFontMetrics(e_->qfuente, dispositivo_).descent();
-}
+int TCanvas::TextDescent() { return medidas().bajo; }
 
 void TCanvas::PatBlt(int x, int y, int w, int h) {
   QPainter* p = pintor();

@@ -98,6 +98,9 @@ class TCanvas {
   void SetBkColor(int32_t color) { color_fondo_ = color; }
   void SetTextAlign(int a) { alineacion_ = a; }
   void TextOut(int x, int y, const std::string& texto);
+  // TextOut at (x, y) keeps the ink of every character of the code page
+  // inside [x, x + TextWidth) x [y, y + TextHeight): the height spans the
+  // font's ascent and descent, widened to the glyphs that reach beyond them.
   int TextWidth(const std::string& texto);
   int TextHeight(const std::string& texto);
   // How far the font reaches below its baseline, in pixels.
@@ -125,6 +128,12 @@ class TCanvas {
 
  private:
   struct estado;
+  // Pixels above and below the baseline that the font's ink can reach.
+  struct medidas_verticales {
+    int sobre = 0;
+    int bajo = 0;
+  };
+  medidas_verticales medidas();
   QPainter* pintor();
   void aplica_pluma(QPainter* p);
   void aplica_brocha(QPainter* p);

@@ -204,7 +204,9 @@ TEST_F(Lienzo, TextMeasuresAndOpaqueBackground) {
   c->Font.Name = "Arial";
   c->Font.Size = 12;
   EXPECT_EQ(c->TextWidth("Hello, World 123"), 118);
-  EXPECT_EQ(c->TextHeight("Wg"), 17);
+  // The face's ascent and descent (14 + 3) widened by the caron of \x8A and
+  // the cedilla of \xB8, which reach a row beyond them.
+  EXPECT_EQ(c->TextHeight("Wg"), 19);
   c->SetBkMode(fondo_opaco);
   c->SetBkColor(0x00FF00);
   c->TextOut(2, 2, "ab");
@@ -214,6 +216,30 @@ TEST_F(Lienzo, TextMeasuresAndOpaqueBackground) {
   c->TextOut(2, 2, "ab");
   EXPECT_EQ(bmp.imagen().pixel(2, 2), 0xFFFFFFFFu);
   EXPECT_GT(cuenta(), 10);
+}
+
+// Accents and cedillas that reach beyond the font's ascent and descent stay
+// inside the measured box, with and without antialiasing (which hints the
+// glyphs differently).
+TEST_F(Lienzo, InkOfTheTallestAndDeepestGlyphsStaysInTheTextBox) {
+  for (const char* cara : {"Arial", "Times New Roman", "Courier New"})
+    for (int puntos : {8, 12, 14})
+      for (bool suave : {false, true}) {
+        bmp.imagen().fill(Qt::white);
+        c->pon_suavizado(suave);
+        c->Font.Name = cara;
+        c->Font.Size = puntos;
+        c->SetBkMode(fondo_transparente);
+        c->TextOut(2, 2, "\x8A\xC1\xB8\xE7g");
+        const int h = c->TextHeight("Wg");
+        const QImage& im = bmp.imagen();
+        int arriba = im.height(), abajo = -1;
+        for (int y = 0; y < im.height(); ++y)
+          for (int x = 0; x < im.width(); ++x)
+            if (tinta(x, y)) arriba = std::min(arriba, y), abajo = std::max(abajo, y);
+        EXPECT_GE(arriba, 2) << cara << " " << puntos << (suave ? " smooth" : "");
+        EXPECT_LT(abajo, 2 + h) << cara << " " << puntos << (suave ? " smooth" : "");
+      }
 }
 
 TEST_F(Lienzo, CopiesOfTheBitmapDoNotSeeLaterPainting) {

@@ -87,9 +87,6 @@ TEST_F(Textos, InkOfEveryLabelLiesInsideItsMeasuredBox) {
                                 plataforma::utf8_a_cp1252("ÁÑ ¿ñ? ÿ")};
   for (const tFont* f : {&arial10, &times14b, &courier8})
     for (const std::string& s : textos) {
-      // Liberation Mono's accented capitals rise a pixel above the ascent
-      // that Qt reports for it, so they are left out for that face.
-      if (f == &courier8 && s == textos[3]) continue;
       limpia();
       dibuja_rotulo(lienzo(), *f, e, 0x0000FF, s, 20, 30);
       const int w = lienzo()->TextWidth(s), h = lienzo()->TextHeight(s);
