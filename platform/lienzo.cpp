@@ -218,12 +218,15 @@ void TCanvas::aplica_fuente(QPainter* p) {
 
 void TCanvas::MoveTo(int x, int y) { pos_ = {x, y}; }
 
-bool TCanvas::trazo_directo() {
-  if (!rapido_ || !imagen_ || Pen.Mode != modo_pluma::copia || Pen.Style != estilo_pluma::solida || Pen.Width > 1)
-    return false;
+bool TCanvas::imagen_directa() {
+  if (!rapido_ || !imagen_) return false;
   // Someone else painting on the image would not see the direct writes in order.
   if (imagen_->paintingActive() && !e_->pintor.isActive()) return false;
   return admite_trazo_rapido(*imagen_);
+}
+
+bool TCanvas::trazo_directo() {
+  return Pen.Mode == modo_pluma::copia && Pen.Style == estilo_pluma::solida && Pen.Width <= 1 && imagen_directa();
 }
 
 void TCanvas::LineTo(int x, int y) {
@@ -272,7 +275,7 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::SetPixel(int x, int y, int32_t color) {
-  if (rapido_ && imagen_ && (!imagen_->paintingActive() || e_->pintor.isActive()) && admite_trazo_rapido(*imagen_)) {
+  if (imagen_directa()) {
     punto_rapido(*imagen_, x, y, a_qcolor(color).rgb());
     return;
   }

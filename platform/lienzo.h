@@ -139,6 +139,7 @@ class TCanvas {
   void aplica_brocha(QPainter* p);
   void aplica_fuente(QPainter* p);
   void modo_composicion(QPainter* p, bool raster);
+  bool imagen_directa();
   bool trazo_directo();
 
   QPaintDevice* dispositivo_;
