@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <vector>
 
 #include "documents/ficheros.h"
 #include "kernel/elementos.h"
@@ -110,5 +111,28 @@ void BM_lectura_cruda(benchmark::State& s) {
   s.SetBytesProcessed(static_cast<int64_t>(s.iterations()) * static_cast<int64_t>(g.bytes.size()));
 }
 BENCHMARK(BM_lectura_cruda)->Unit(benchmark::kMillisecond);
+
+// The records a load of that document builds (and their fonts), made
+// without reading anything: the part of a load that no reader can avoid.
+void BM_registros_sin_leer(benchmark::State& s) {
+  documento_grande& g = grande();
+  std::vector<int32_t> tipos;
+  for (elem* e = g.doc.primero(); e; e = e->sig) tipos.push_back(e->tipo);
+  std::vector<elem*> v(tipos.size());
+  for (auto _ : s) {
+    for (size_t i = 0; i < tipos.size(); ++i) {
+      elem* e = nuevo_de_tipo(tipos[i]);
+      e->tipo = tipos[i];
+      if (tiene_texto(e)) e->fuente = new tFont;
+      v[i] = e;
+    }
+    benchmark::DoNotOptimize(v.data());
+    s.PauseTiming();
+    for (elem* e : v) libera_elemento(e);
+    s.ResumeTiming();
+  }
+  s.SetBytesProcessed(static_cast<int64_t>(s.iterations()) * static_cast<int64_t>(g.bytes.size()));
+}
+BENCHMARK(BM_registros_sin_leer)->Unit(benchmark::kMillisecond);
 
 }  // namespace

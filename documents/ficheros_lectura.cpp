@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QString>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "documents/ficheros.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr int32_t max_referencias = max_variables_calc + max_funciones_calc;
 constexpr size_t bytes_subpunto = 48;
 constexpr size_t bytes_fuente = 28;
+// The shortest element record of any version: kind, numbers, coordinates and
+// the older common block.
+constexpr size_t bytes_elemento_minimo = 4 + bytes_subpunto + 5 * 4;
 
 struct animacion_leida {
   int32_t numero, en_marcha, sentido, velocidad;
@@ -38,8 +42,10 @@ struct lectura {
   std::vector<animacion_leida> animaciones;
   elem* lista = nullptr;
   std::vector<macro> macros;
+  // The check of the main list; a document's list is linked and numbered by it.
+  comprobador_lista comprobador;
 
-  lectura() = default;
+  explicit lectura(bool de_documento) : comprobador(!de_documento, de_documento) {}
   lectura(const lectura&) = delete;
   lectura& operator=(const lectura&) = delete;
   ~lectura() {
@@ -326,10 +332,14 @@ bool lee_macro(fichero_lectura& f, int32_t v, macro& m) {
 
 namespace {
 
-// Reads element records to the end of the file. In a document each marker
-// starts a macro that takes the records up to the next marker.
+// Reads element records to the end of the file, checking each as it comes.
+// In a document each marker starts a macro that takes the records up to the
+// next marker.
 bool lee_elementos(fichero_lectura& f, int32_t v, bool de_documento, lectura& r) {
   elem** cola = &r.lista;
+  comprobador_lista* c = &r.comprobador;
+  c->reserva(f.quedan() / bytes_elemento_minimo);
+  std::optional<comprobador_lista> de_macro;
   while (!f.al_final()) {
     const uint32_t w = f.u32();
     if (!f.ok) return false;
@@ -338,9 +348,12 @@ bool lee_elementos(fichero_lectura& f, int32_t v, bool de_documento, lectura& r)
       // A macro without elements would be a free slot and end the document's
       // macros there, losing (and leaking) every macro after it.
       if (!r.macros.empty() && !r.macros.back().lista) return false;
+      if (!c->termina()) return false;
       r.macros.emplace_back();
       if (!lee_macro(f, -1, r.macros.back())) return false;
       cola = &r.macros.back().lista;
+      de_macro.emplace(true, false);
+      c = &*de_macro;
       continue;
     }
     elem* e = lee_elemento(f, static_cast<int32_t>(w), v);
@@ -348,8 +361,9 @@ bool lee_elementos(fichero_lectura& f, int32_t v, bool de_documento, lectura& r)
     e->sig = nullptr;
     *cola = e;
     cola = &e->sig;
+    if (!c->anade(e)) return false;
   }
-  return r.macros.empty() || r.macros.back().lista != nullptr;
+  return c->termina() && (r.macros.empty() || r.macros.back().lista != nullptr);
 }
 
 bool lee_ajustes(fichero_lectura& f, int32_t v, lectura& r) {
@@ -415,17 +429,16 @@ elem* pasa_documento(lectura& r, int k) {
     r.macros[i].lista = nullptr;
   }
   d->macros[static_cast<size_t>(k) + r.macros.size()].lista = nullptr;
+  // The list was linked and numbered as it was read.
   elem* l = r.lista;
   r.lista = nullptr;
-  enlaza_copia(l);
-  numera(l);
   lista_excluidos[0] = nullptr;
   size_t nt = 0;
-  for (int32_t n : r.trazas) d->lista_trazas[nt++] = busca_por_numero(l, n);
+  for (int32_t n : r.trazas) d->lista_trazas[nt++] = r.comprobador.numerado(n);
   d->lista_trazas[nt] = nullptr;
   size_t na = 0;
   for (const animacion_leida& a : r.animaciones)
-    d->animaciones[na++] = animacion{busca_por_numero(l, a.numero), a.en_marcha, a.sentido, a.velocidad};
+    d->animaciones[na++] = animacion{r.comprobador.numerado(a.numero), a.en_marcha, a.sentido, a.velocidad};
   d->animaciones[na] = animacion{};
   return l;
 }
@@ -474,7 +487,7 @@ elem* lee_fichero_memoria(const char* datos, size_t n, int& codigo, int modo) {
   if (!((v <= version_fichero && t == tipo_macro) || (t == tipo_documento && modo != tipo_macro))) return nullptr;
   if (t == tipo_macro && k >= max_macros) return nullptr;
 
-  lectura r;
+  lectura r(t == tipo_documento);
   macro cabecera;
   if (t == tipo_macro) {
     if (!lee_macro(f, v, cabecera)) return nullptr;
@@ -483,9 +496,6 @@ elem* lee_fichero_memoria(const char* datos, size_t n, int& codigo, int modo) {
   }
   if (!lee_elementos(f, v, t == tipo_documento, r)) return nullptr;
   if (k + static_cast<int>(r.macros.size()) > max_macros) return nullptr;
-  if (!valida_lista_leida(r.lista, t == tipo_macro)) return nullptr;
-  for (macro& m : r.macros)
-    if (!valida_lista_leida(m.lista, true)) return nullptr;
 
   if (t == tipo_macro) {
     doc_actual->macros[k] = std::move(cabecera);

@@ -5,9 +5,6 @@
 // refused here, before it reaches the document.
 #include "documents/ficheros_validacion.h"
 
-#include <unordered_map>
-#include <unordered_set>
-
 #include "kernel/expresiones.h"
 #include "kernel/numeracion.h"
 
@@ -115,141 +112,154 @@ padres padres_de(int32_t t) {
   return {NO, NO, NO};
 }
 
-struct entrada {
-  elem* e;
-  int posicion;  // index of the element (or of the sub-element's owner) in the list
-};
-
-class comprobador {
- public:
-  comprobador(elem* head, bool es_macro) : es_macro_(es_macro) {
-    // In a macro the numbers below the first copy's number name the initial
-    // elements chosen when the macro is applied.
-    base_ = (es_macro && head) ? head->numero : 0;
-    int i = 0;
-    for (elem* e = head; e; e = e->sig, ++i) {
-      mapa_.emplace(e->numero, entrada{e, i});
-      const int n = num_sub_elementos(e);
-      for (int s = 0; s < n; ++s) mapa_.emplace(sub_elemento(e, s)->numero, entrada{sub_elemento(e, s), i});
-    }
-  }
-
-  bool valida(elem* head) {
-    if (es_macro_ && base_ < 0) return false;
-    int i = 0;
-    for (elem* e = head; e; e = e->sig, ++i)
-      if (!valida_elemento(e, i)) return false;
-    return true;
-  }
-
- private:
-  // A reference from the element at position i: -1, an initial of a macro,
-  // or an earlier element of one of the classes in `clases`. With
-  // `obligatoria` the reference may not be empty.
-  bool referencia(int32_t n, int i, uint32_t clases, bool obligatoria, const elem** a = nullptr) const {
-    if (a) *a = nullptr;
-    if (n == -1) return !obligatoria;
-    if (es_macro_ && n >= 0 && n < base_) return true;
-    auto it = mapa_.find(n);
-    if (it == mapa_.end() || it->second.posicion >= i) return false;
-    if (a) *a = it->second.e;
-    const int32_t c = clase_de(it->second.e);
-    return c >= 0 && (clases & bit(c)) != 0;
-  }
-
-  bool valida_padres(const elem* e, int i) const {
-    const padres p = padres_de(e->tipo);
-    return (p.p1 == NO || referencia(e->num_padre1, i, p.p1, false)) &&
-           (p.p2 == NO || referencia(e->num_padre2, i, p.p2, false)) &&
-           (p.p3 == NO || referencia(e->num_padre3, i, p.p3, false));
-  }
-
-  // Sub-elements name points before their owner, or the owner itself.
-  bool valida_subs(elem* e, int i) const {
-    const int n = num_sub_elementos(e);
-    for (int s = 0; s < n; ++s) {
-      const elem* x = sub_elemento(e, s);
-      for (int32_t r : {x->num_padre1, x->num_padre2, x->num_padre3})
-        if (r != e->numero && !referencia(r, i, P, false)) return false;
-    }
-    return true;
-  }
-
-  bool valida_funcion(funcion* g, int i) const {
-    // Variables first, then the document functions the expression calls.
-    int n_variables = 0;
-    bool en_funciones = false;
-    for (int r = 0; r < g->n_referencias; ++r) {
-      const elem* a = nullptr;
-      if (!referencia(g->num_referencias[static_cast<size_t>(r)], i, NUM | FUN, true, &a)) return false;
-      const bool es_funcion = a ? clase_de(a) == clase_funcion : en_funciones;
-      if (es_funcion) en_funciones = true;
-      else if (en_funciones) return false;
-      else ++n_variables;
-    }
-    g->n_variables = n_variables;
-    // The code: a terminator, known codes, operands that name existing
-    // cells, calls that name listed functions, and a well-formed shape.
-    return ::valida_funcion(g) == 1;
-  }
-
-  bool valida_elemento(elem* e, int i) {
-    if (!valida_padres(e, i) || !valida_subs(e, i)) return false;
-    // The colour source may stand anywhere in the list, but it must be a number.
-    if (e->num_colorpar != -1 && !(es_macro_ && e->num_colorpar >= 0 && e->num_colorpar < base_)) {
-      auto it = mapa_.find(e->num_colorpar);
-      if (it == mapa_.end() || clase_de(it->second.e) != clase_numero) return false;
-    }
-    switch (e->registro) {
-      case reg_funcion:
-        return valida_funcion(como<funcion>(e), i);
-      case reg_boton: {
-        const boton* b = como<boton>(e);
-        const uint32_t c = e->tipo == k_boton_movimiento ? P : ANY;
-        for (int r = 0; r < b->n_elementos; ++r)
-          if (!referencia(b->num_elementos[static_cast<size_t>(r)], i, c, true)) return false;
-        return true;
-      }
-      case reg_conica:
-        for (int32_t n : como<conica>(e)->num_puntos5)
-          if (!referencia(n, i, P, true)) return false;
-        return true;
-      case reg_tabla: {
-        const tabla* t = como<tabla>(e);
-        for (int r = 0; r < t->n_columnas; ++r)
-          if (!referencia(t->num_columnas[static_cast<size_t>(r)], i, NUM, true)) return false;
-        return true;
-      }
-      case reg_nombre: {
-        // One label per element: the element keeps a single back link.
-        auto it = mapa_.find(e->num_padre1);
-        if (e->num_padre1 != -1 && it != mapa_.end() && !nombrados_.insert(it->second.e).second) return false;
-        return true;
-      }
-      case reg_curva: {
-        // A locus of a locus may be sampled more coarsely.
-        const curva* c = como<curva>(e);
-        auto it = mapa_.find(e->num_padre1);
-        const bool de_lugar = e->tipo == k_lugar_geometrico && it != mapa_.end() &&
-                              it->second.e->tipo == k_lugar_geometrico;
-        return c->n_muestras >= (de_lugar ? 5 : 10) && c->n_muestras <= 10000;
-      }
-      case reg_elem: case reg_poligono: case reg_ejes: case reg_coordenadas: case reg_ecuacion:
-      case reg_texto: case reg_comprop: case reg_parametro: case reg_imagen:
-        return true;
-    }
-    return true;
-  }
-
-  bool es_macro_;
-  int32_t base_ = 0;
-  std::unordered_map<int32_t, entrada> mapa_;
-  std::unordered_set<const elem*> nombrados_;
-};
-
 }  // namespace
 
-bool valida_lista_leida(elem* head, bool es_macro) {
-  comprobador c(head, es_macro);
-  return c.valida(head);
+comprobador_lista::comprobador_lista(bool es_macro, bool enlaza) : es_macro_(es_macro), enlaza_(enlaza) {}
+
+void comprobador_lista::reserva(size_t n) {
+  indice_.reserva(n);
+  tabla_.reserve(n);
+  posiciones_.reserve(n);
+}
+
+bool comprobador_lista::anade(elem* e) {
+  const int i = n_elementos_++;
+  // In a macro the numbers below the first copy's number name the initial
+  // elements chosen when the macro is applied.
+  if (i == 0) base_ = es_macro_ ? e->numero : 0;
+  if (es_macro_ && base_ < 0) return false;
+  // The element and its sub-elements share its place in the list.
+  const int n = num_sub_elementos(e);
+  for (int s = -1; s < n; ++s) {
+    elem* x = s < 0 ? e : sub_elemento(e, s);
+    indice_.anade(x->numero, static_cast<int32_t>(tabla_.size()));
+    tabla_.push_back(x);
+    posiciones_.push_back(i);
+  }
+  if (!valida_elemento(e, i)) return false;
+  if (enlaza_) {
+    enlaza_con_indice(e, indice_, tabla_);
+    // A document's list is numbered 1, 2, 3 ... as it is read; the index
+    // keeps the numbers the file gave.
+    const size_t k = tabla_.size() - static_cast<size_t>(n) - 1;
+    for (int s = -1; s < n; ++s) (s < 0 ? e : sub_elemento(e, s))->numero = static_cast<int32_t>(k + static_cast<size_t>(s) + 2);
+  }
+  return true;
+}
+
+bool comprobador_lista::termina() {
+  // The colour source may stand anywhere in the list, but it must be a number.
+  for (elem* e : colores_) {
+    const elem* c = elemento(e->num_colorpar);
+    if (!c || clase_de(c) != clase_numero) return false;
+    if (enlaza_) e->colorpar = const_cast<elem*>(c);
+  }
+  colores_.clear();
+  return true;
+}
+
+elem* comprobador_lista::numerado(int32_t k) const {
+  return k >= 1 && static_cast<size_t>(k) <= tabla_.size() ? tabla_[static_cast<size_t>(k) - 1] : nullptr;
+}
+
+const elem* comprobador_lista::elemento(int32_t n, int* posicion) const {
+  const int32_t s = indice_.busca(n);
+  if (s < 0) return nullptr;
+  if (posicion) *posicion = posiciones_[static_cast<size_t>(s)];
+  return tabla_[static_cast<size_t>(s)];
+}
+
+// A reference from the element at position i: -1, an initial of a macro,
+// or an earlier element of one of the classes in `clases`. With
+// `obligatoria` the reference may not be empty.
+bool comprobador_lista::referencia(int32_t n, int i, uint32_t clases, bool obligatoria, const elem** a) const {
+  if (a) *a = nullptr;
+  if (n == -1) return !obligatoria;
+  if (es_macro_ && n >= 0 && n < base_) return true;
+  int posicion = 0;
+  const elem* x = elemento(n, &posicion);
+  if (!x || posicion >= i) return false;
+  if (a) *a = x;
+  const int32_t c = clase_de(x);
+  return c >= 0 && (clases & bit(c)) != 0;
+}
+
+bool comprobador_lista::valida_padres(const elem* e, int i) const {
+  const padres p = padres_de(e->tipo);
+  return (p.p1 == NO || referencia(e->num_padre1, i, p.p1, false)) &&
+         (p.p2 == NO || referencia(e->num_padre2, i, p.p2, false)) &&
+         (p.p3 == NO || referencia(e->num_padre3, i, p.p3, false));
+}
+
+// Sub-elements name points before their owner, or the owner itself.
+bool comprobador_lista::valida_subs(elem* e, int i) const {
+  const int n = num_sub_elementos(e);
+  for (int s = 0; s < n; ++s) {
+    const elem* x = sub_elemento(e, s);
+    for (int32_t r : {x->num_padre1, x->num_padre2, x->num_padre3})
+      if (r != e->numero && !referencia(r, i, P, false)) return false;
+  }
+  return true;
+}
+
+bool comprobador_lista::valida_funcion(funcion* g, int i) const {
+  // Variables first, then the document functions the expression calls.
+  int n_variables = 0;
+  bool en_funciones = false;
+  for (int r = 0; r < g->n_referencias; ++r) {
+    const elem* a = nullptr;
+    if (!referencia(g->num_referencias[static_cast<size_t>(r)], i, NUM | FUN, true, &a)) return false;
+    const bool es_funcion = a ? clase_de(a) == clase_funcion : en_funciones;
+    if (es_funcion) en_funciones = true;
+    else if (en_funciones) return false;
+    else ++n_variables;
+  }
+  g->n_variables = n_variables;
+  // The code: a terminator, known codes, operands that name existing
+  // cells, calls that name listed functions, and a well-formed shape.
+  return ::valida_funcion(g) == 1;
+}
+
+bool comprobador_lista::valida_elemento(elem* e, int i) {
+  if (!valida_padres(e, i) || !valida_subs(e, i)) return false;
+  // The colour source is checked when the whole list is in.
+  if (e->num_colorpar != -1 && !(es_macro_ && e->num_colorpar >= 0 && e->num_colorpar < base_))
+    colores_.push_back(e);
+  switch (e->registro) {
+    case reg_funcion:
+      return valida_funcion(como<funcion>(e), i);
+    case reg_boton: {
+      const boton* b = como<boton>(e);
+      const uint32_t c = e->tipo == k_boton_movimiento ? P : ANY;
+      for (int r = 0; r < b->n_elementos; ++r)
+        if (!referencia(b->num_elementos[static_cast<size_t>(r)], i, c, true)) return false;
+      return true;
+    }
+    case reg_conica:
+      for (int32_t n : como<conica>(e)->num_puntos5)
+        if (!referencia(n, i, P, true)) return false;
+      return true;
+    case reg_tabla: {
+      const tabla* t = como<tabla>(e);
+      for (int r = 0; r < t->n_columnas; ++r)
+        if (!referencia(t->num_columnas[static_cast<size_t>(r)], i, NUM, true)) return false;
+      return true;
+    }
+    case reg_nombre: {
+      // One label per element: the element keeps a single back link.
+      const elem* x = e->num_padre1 != -1 ? elemento(e->num_padre1) : nullptr;
+      return !x || nombrados_.insert(x).second;
+    }
+    case reg_curva: {
+      // A locus of a locus may be sampled more coarsely.
+      const curva* c = como<curva>(e);
+      const elem* x = elemento(e->num_padre1);
+      const bool de_lugar = e->tipo == k_lugar_geometrico && x && x->tipo == k_lugar_geometrico;
+      return c->n_muestras >= (de_lugar ? 5 : 10) && c->n_muestras <= 10000;
+    }
+    case reg_elem: case reg_poligono: case reg_ejes: case reg_coordenadas: case reg_ecuacion:
+    case reg_texto: case reg_comprop: case reg_parametro: case reg_imagen:
+      return true;
+  }
+  return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/reserva.h"
 #include "kernel/tipos.h"
 
 namespace plataforma {
@@ -29,6 +30,8 @@ struct tFont {
   int32_t italic = 0;
   int32_t underline = 0;
   int32_t strikeout = 0;
+
+  ORVA_RESERVA_REGISTROS
 };
 
 // One run of equal font in a text element.
@@ -78,6 +81,10 @@ struct elem {
   // Which record this object really is; set by the allocators so that freeing
   // never depends on a kind code that a redefinition may have changed.
   registro_elemento registro = reg_elem;
+
+  // Records come from the record pools; a record is freed through its own
+  // type (see libera_elemento), which gives the pool its size.
+  ORVA_RESERVA_REGISTROS
 
   elem() = default;
   elem(const elem&) = delete;
@@ -220,8 +227,8 @@ void inicia_tablas_tipo();
 
 // The class of an element (its kind looked up in clase_tipo; -1 for a code
 // outside the table).
-int32_t clase_de(const elem* e);
 inline int32_t clase_de_tipo(int32_t t) { return tipo_valido(t) ? clase_tipo[t] : -1; }
+inline int32_t clase_de(const elem* e) { return e ? clase_de_tipo(e->tipo) : -1; }
 
 int es_movible(const elem* e);
 int tiene_parametro_libre(const elem* e);

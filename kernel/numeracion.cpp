@@ -1,7 +1,6 @@
 #include "kernel/numeracion.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "kernel/documento.h"
@@ -9,26 +8,6 @@
 #include "kernel/memoria.h"
 
 // --- sub-elements --------------------------------------------------------------
-
-int num_sub_elementos(const elem* e) {
-  if (!e) return 0;
-  switch (e->registro) {
-    case reg_poligono: {
-      const poligono* p = como<poligono>(e);
-      int n = p->n_lados;
-      int cap = static_cast<int>(p->lados.size());
-      return n < 0 ? 0 : (n > cap ? cap : n);
-    }
-    case reg_ejes:
-    case reg_coordenadas:
-      return 2;
-    case reg_elem: case reg_curva: case reg_funcion: case reg_tabla: case reg_ecuacion:
-    case reg_texto: case reg_nombre: case reg_comprop: case reg_conica: case reg_parametro:
-    case reg_boton: case reg_imagen:
-      return 0;
-  }
-  return 0;
-}
 
 elem* sub_elemento(elem* e, int i) {
   if (!e || i < 0 || i >= num_sub_elementos(e)) return nullptr;
@@ -38,6 +17,30 @@ elem* sub_elemento(elem* e, int i) {
     case reg_coordenadas: return i == 0 ? como<coordenadas>(e)->coord_x : como<coordenadas>(e)->coord_y;
     default: return nullptr;
   }
+}
+
+// --- number index ---------------------------------------------------------------
+
+void indice_numeros::reserva(size_t n) { directo_.reserve(n + 1); }
+
+void indice_numeros::anade(int32_t n, int32_t s) {
+  ++cuenta_;
+  if (!con_base_) {
+    con_base_ = true;
+    base_ = n;
+  }
+  const int64_t d = int64_t{n} - base_;
+  const int64_t limite = 4 * static_cast<int64_t>(cuenta_) + 1024;
+  // A number lives in one of the two tables: one that went to the map while
+  // it lay out of the direct range stays there.
+  if (d >= 0 && d < limite && (resto_.empty() || resto_.find(n) == resto_.end())) {
+    const size_t i = static_cast<size_t>(d);
+    if (i >= directo_.size())
+      directo_.resize(std::max(i + 1, std::min(2 * directo_.size(), static_cast<size_t>(limite))), 0);
+    if (directo_[i] == 0) directo_[i] = s + 1;
+    return;
+  }
+  resto_.emplace(n, s);
 }
 
 // --- numbering ------------------------------------------------------------------
@@ -162,44 +165,44 @@ void enlaza_con_tabla(elem* const* tabla, const int32_t* numeros, int n, elem* e
   enlaza_con(e, [&](int32_t k) { return elemento_de_tabla(tabla, busca_indice(k, numeros, n)); });
 }
 
-void enlaza_copia(elem* head) {
-  // The number table: entry 0 is (null, -100), then every element and
-  // sub-element in numbering order. A number resolves to the first entry that
-  // carries it; the index makes that a lookup rather than a scan, since a
-  // read document may hold tens of thousands of elements.
-  std::vector<elem*> tabla{nullptr};
-  std::unordered_map<int32_t, size_t> indice{{-100, 0}};
-  tabla.reserve(static_cast<size_t>(longitud_lista_sub(head)) + 1);
-  auto entra = [&](elem* x) {
-    indice.emplace(x->numero, tabla.size());
-    tabla.push_back(x);
-  };
-  for (elem* e = head; e; e = e->sig) {
-    entra(e);
-    const int n = num_sub_elementos(e);
-    for (int i = 0; i < n; ++i) entra(sub_elemento(e, i));
-  }
+void enlaza_con_indice(elem* e, const indice_numeros& indice, const std::vector<elem*>& tabla) {
   auto busca = [&](int32_t k) -> elem* {
-    if (k == -1) return nullptr;
-    auto it = indice.find(k);
-    return it == indice.end() ? nullptr : tabla[it->second];
+    if (k == -1 || k == -100) return nullptr;
+    const int32_t i = indice.busca(k);
+    return i < 0 ? nullptr : tabla[static_cast<size_t>(i)];
   };
+  const int n = num_sub_elementos(e);
+  for (int i = 0; i < n; ++i) {
+    elem* s = sub_elemento(e, i);
+    s->padre1 = busca(s->num_padre1);
+    s->padre2 = busca(s->num_padre2);
+    s->padre3 = busca(s->num_padre3);
+    s->etiqueta = nullptr;
+    s->colorpar = nullptr;
+  }
+  enlaza_con(e, busca);
+  e->etiqueta = nullptr;
+  // A label announces itself to what it names; a label whose element did
+  // not resolve (a macro copy bound to nothing) has nobody to tell.
+  if (e->tipo == k_nombre && e->padre1) e->padre1->etiqueta = e;
+}
+
+void enlaza_copia(elem* head) {
+  // The number table: every element and sub-element in numbering order. A
+  // number resolves to the first entry that carries it (-100 to none); the
+  // index makes that a lookup rather than a scan, since a read document may
+  // hold tens of thousands of elements.
+  std::vector<elem*> tabla;
+  indice_numeros indice;
   for (elem* e = head; e; e = e->sig) {
     const int n = num_sub_elementos(e);
-    for (int i = 0; i < n; ++i) {
-      elem* s = sub_elemento(e, i);
-      s->padre1 = busca(s->num_padre1);
-      s->padre2 = busca(s->num_padre2);
-      s->padre3 = busca(s->num_padre3);
-      s->etiqueta = nullptr;
-      s->colorpar = nullptr;
+    for (int i = -1; i < n; ++i) {
+      elem* x = i < 0 ? e : sub_elemento(e, i);
+      indice.anade(x->numero, static_cast<int32_t>(tabla.size()));
+      tabla.push_back(x);
     }
-    enlaza_con(e, busca);
-    e->etiqueta = nullptr;
-    // A label announces itself to what it names; a label whose element did
-    // not resolve (a macro copy bound to nothing) has nobody to tell.
-    if (e->tipo == k_nombre && e->padre1) e->padre1->etiqueta = e;
   }
+  for (elem* e = head; e; e = e->sig) enlaza_con_indice(e, indice, tabla);
 }
 
 elem* busca_por_numero(elem* lista, int k) {

@@ -5,8 +5,41 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "kernel/elementos.h"
+
+// Number -> slot lookup for numbers that come from outside (a file, the
+// clipboard): the first slot given a number keeps it. Numbers from the first
+// one up to a few times the count sit in a direct table, which is what every
+// list this program numbers looks like; anything else (a hand-made or damaged
+// file) goes to a hash map, so no number can make the table large.
+class indice_numeros {
+ public:
+  // Room for about n numbers.
+  void reserva(size_t n);
+  // Gives n the slot s unless n already has one.
+  void anade(int32_t n, int32_t s);
+  // The slot of n, or -1.
+  int32_t busca(int32_t n) const {
+    const int64_t d = int64_t{n} - base_;
+    if (d >= 0 && d < static_cast<int64_t>(directo_.size())) {
+      const int32_t c = directo_[static_cast<size_t>(d)];
+      if (c != 0) return c - 1;
+    }
+    if (resto_.empty()) return -1;
+    const auto it = resto_.find(n);
+    return it == resto_.end() ? -1 : it->second;
+  }
+
+ private:
+  bool con_base_ = false;
+  int32_t base_ = 0;
+  size_t cuenta_ = 0;
+  std::vector<int32_t> directo_;  // slot + 1; 0 for none
+  std::unordered_map<int32_t, int32_t> resto_;
+};
 
 // Numbers the list 1, 2, 3 ... in list order, each sub-element right after
 // its owner (polygon k: sides k+1..k+n; axes and coordinates k: k+1, k+2).
@@ -32,6 +65,9 @@ elem* encadena_al_final(elem* e, elem* head);
 elem* copia_lista(elem* head, int con_trazas);
 // Turns the numbers of a freshly copied or read list into pointers.
 void enlaza_copia(elem* head);
+// Resolves the references of e and of its sub-elements, and its label's back
+// link, as enlaza_copia does: a number names tabla[indice.busca(number)].
+void enlaza_con_indice(elem* e, const indice_numeros& indice, const std::vector<elem*>& tabla);
 // Resolves e's references through a number table of n entries.
 void enlaza_con_tabla(elem* const* tabla, const int32_t* numeros, int n, elem* e);
 elem* elemento_de_tabla(elem* const* tabla, int i);
@@ -44,6 +80,26 @@ elem* busca_por_numero(elem* lista, int k);
 void sustituye_referencia(elem* e, elem* viejo, elem* nuevo);
 
 // The sub-elements of e (polygon sides, the two axes, the two coordinate
-// values) in numbering order; n receives their count. Null for none.
+// values) in numbering order: sub_elemento(e, i) is the i-th (null past the
+// last), num_sub_elementos how many there are.
 elem* sub_elemento(elem* e, int i);
-int num_sub_elementos(const elem* e);
+inline int num_sub_elementos(const elem* e) {
+  if (!e) return 0;
+  switch (e->registro) {
+    case reg_poligono: {
+      const poligono* p = como<poligono>(e);
+      int n = p->n_lados;
+      int cap = static_cast<int>(p->lados.size());
+      return n < 0 ? 0 : (n > cap ? cap : n);
+    }
+    case reg_ejes:
+    case reg_coordenadas:
+      return 2;
+    case reg_elem: case reg_curva: case reg_funcion: case reg_tabla: case reg_ecuacion:
+    case reg_texto: case reg_nombre: case reg_comprop: case reg_conica: case reg_parametro:
+    case reg_boton: case reg_imagen:
+      return 0;
+  }
+  return 0;
+}
+

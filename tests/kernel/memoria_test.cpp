@@ -1,11 +1,15 @@
 // Allocation, deep copies and freeing of element records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <random>
 
 #include "kernel/estado.h"
 #include "kernel/fuentes.h"
 #include "kernel/memoria.h"
+#include "kernel/reserva.h"
 #include "platform/mapa_bits.h"
 
 namespace {
@@ -287,6 +291,39 @@ TEST(Memoria, SubelementosIniciadosConElAspectoDelDueno) {
   EXPECT_EQ(c->coord_x->tipo, k_coordenada_x);
   EXPECT_EQ(c->coord_y->tipo, k_coordenada_y);
   libera_elemento(c);
+}
+
+// Blocks of the record pools, of every size and across many slabs, freed and
+// taken again in random order: no two live blocks overlap (each keeps the
+// bytes written into it) and every block is aligned for any record.
+TEST(Memoria, LosBloquesDeLasReservasNoSeSolapan) {
+  std::mt19937 azar(168);
+  struct bloque {
+    unsigned char* p;
+    size_t n;
+    unsigned char marca;
+  };
+  std::vector<bloque> vivos;
+  auto toma = [&](size_t n) {
+    auto* p = static_cast<unsigned char*>(reserva_registros::toma(n));
+    ASSERT_EQ(reinterpret_cast<uintptr_t>(p) % alignof(std::max_align_t), 0u) << n;
+    const auto marca = static_cast<unsigned char>(azar());
+    std::memset(p, marca, n);
+    vivos.push_back({p, n, marca});
+  };
+  auto comprueba = [&] {
+    for (const bloque& b : vivos)
+      for (size_t i = 0; i < b.n; ++i) ASSERT_EQ(b.p[i], b.marca) << b.n;
+  };
+  for (int ronda = 0; ronda < 4; ++ronda) {
+    for (int i = 0; i < 3000; ++i) toma(1 + azar() % 1500);
+    comprueba();
+    std::shuffle(vivos.begin(), vivos.end(), azar);
+    for (size_t i = 0; i < vivos.size() / 2; ++i) reserva_registros::suelta(vivos[i].p, vivos[i].n);
+    vivos.erase(vivos.begin(), vivos.begin() + static_cast<std::ptrdiff_t>(vivos.size() / 2));
+    comprueba();
+  }
+  for (const bloque& b : vivos) reserva_registros::suelta(b.p, b.n);
 }
 
 }  // namespace

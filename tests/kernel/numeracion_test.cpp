@@ -1,6 +1,9 @@
 // Numbering, serialised references, deep copies and relinking of lists.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "kernel/memoria.h"
@@ -157,6 +160,55 @@ TEST(Numeracion, BuscaPorNumeroDaPrimeroLosIniciales) {
   lista_excluidos[0] = nullptr;
   libera_elemento(m);
   libera_elemento(inicial);
+}
+
+// The number index against a plain ordered map that keeps the first slot of
+// each number: runs of consecutive numbers (what this program writes),
+// repeats, and numbers anywhere in the 32-bit range (a hand-made or damaged
+// file), including numbers that reach the direct table's range only after it
+// has grown.
+TEST(Numeracion, ElIndiceDeNumerosDaElPrimeroDeCadaNumero) {
+  std::mt19937 azar(1106);
+  struct caso {
+    const char* nombre;
+    int32_t desde;
+    int cuantos;
+    int repetidos_cada;  // 0: none
+    bool dispersos;
+  };
+  const caso casos[] = {
+      {"seguidos desde 1", 1, 20000, 0, false},
+      {"seguidos desde un numero alto", 2000000000, 5000, 0, false},
+      {"con repeticiones", 1, 3000, 7, false},
+      {"dispersos", 0, 3000, 0, true},
+      {"dispersos con repeticiones", 0, 3000, 5, true},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    indice_numeros indice;
+    std::map<int32_t, int32_t> esperado;
+    std::vector<int32_t> numeros;
+    for (int i = 0; i < c.cuantos; ++i) {
+      int32_t n;
+      if (i == 0 && c.dispersos) {
+        n = 0;
+      } else if (c.repetidos_cada && i > 0 && i % c.repetidos_cada == 0) {
+        n = numeros[azar() % numeros.size()];
+      } else if (c.dispersos) {
+        // Far numbers, and near ones that the growing table takes later.
+        n = (azar() % 2) ? static_cast<int32_t>(azar()) : static_cast<int32_t>(azar() % 40000) - 100;
+      } else {
+        n = c.desde + i;
+      }
+      numeros.push_back(n);
+      indice.anade(n, i);
+      esperado.emplace(n, i);
+    }
+    for (int32_t n : numeros) ASSERT_EQ(indice.busca(n), esperado.at(n)) << n;
+    for (int32_t n : {INT32_MIN, INT32_MAX, -1, 0, c.desde - 1, c.desde + c.cuantos})
+      EXPECT_EQ(indice.busca(n), esperado.count(n) ? esperado.at(n) : -1) << n;
+  }
+  EXPECT_EQ(indice_numeros{}.busca(0), -1);
 }
 
 }  // namespace

@@ -291,6 +291,55 @@ TEST_F(Ficheros, TrazaConNumeroInexistenteTerminaLaLista) {
   descarta_lectura(l);
 }
 
+// Numbers on file need not be 1, 2, 3 ...: a file with numbers anywhere in
+// the 32-bit range, and with a number given twice, reads with every
+// reference naming the first element that carries its number, and the list
+// comes out numbered in order.
+TEST_F(Ficheros, NumerosCualesquieraSeEnlazanConElPrimeroQueLosLleva) {
+  documento_prueba doc;
+  fichero_escritura f;
+  f.i32(400);
+  f.i32(10);
+  for (int i = 0; i < 5; ++i) f.i32(1);
+  f.f64(0.0);
+  f.f64(0.0);
+  f.i32(1);
+  f.i32(4);  // traced: the fourth element once renumbered
+  f.i32(0);
+  auto registro_punto = [&](int32_t tipo, int32_t numero, int32_t p1, int32_t p2) {
+    f.i32(tipo);
+    f.i32(numero);
+    f.i32(p1);
+    f.i32(p2);
+    f.i32(-1);
+    for (int i = 0; i < 4; ++i) f.f64(numero);
+    for (int i = 0; i < 10; ++i) f.i32(i == 4 ? -1 : (i < 2 ? 1 : 0));
+  };
+  registro_punto(k_punto_libre, 2000000000, -1, -1);
+  registro_punto(k_punto_libre, -7, -1, -1);
+  registro_punto(k_punto_libre, 5, -1, -1);
+  registro_punto(k_punto_medio, 5, 2000000000, -7);
+  registro_punto(k_segmento, INT32_MIN, 5, -7);
+  registro_punto(k_punto_medio, 6, INT32_MIN, 5);  // a segment is not a point
+  const std::string con_error = f.datos;
+  int codigo = 99;
+  EXPECT_EQ(lee(con_error, codigo), nullptr);
+  EXPECT_EQ(codigo, fichero_no_valido);
+
+  f.datos.resize(con_error.size() - (4 + 48 + 40));
+  elem* l = lee(f.datos, codigo);
+  ASSERT_EQ(codigo, fichero_documento);
+  auto v = elementos_de(l);
+  ASSERT_EQ(v.size(), 5u);
+  EXPECT_EQ(v[3]->padre1, v[0]);
+  EXPECT_EQ(v[3]->padre2, v[1]);
+  EXPECT_EQ(v[4]->padre1, v[2]);
+  EXPECT_EQ(v[4]->padre2, v[1]);
+  for (size_t i = 0; i < v.size(); ++i) EXPECT_EQ(v[i]->numero, static_cast<int32_t>(i) + 1);
+  EXPECT_EQ(doc.d->lista_trazas[0], v[3]);
+  descarta_lectura(l);
+}
+
 TEST_F(Ficheros, VelocidadesDeVersion200SeMultiplicanPorCinco) {
   // Found by the fuzzer: a huge old speed overflowed when scaled.
   for (int32_t velocidad : {20, 21, 1040187391}) {
