@@ -95,6 +95,8 @@ void inicia_tablas_tipo() {
   inicia_patrones();
 }
 
+int32_t clase_de(const elem* e) { return e ? clase_de_tipo(e->tipo) : -1; }
+
 // --- predicates ------------------------------------------------------------------
 
 namespace {

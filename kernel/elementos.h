@@ -228,7 +228,7 @@ void inicia_tablas_tipo();
 // The class of an element (its kind looked up in clase_tipo; -1 for a code
 // outside the table).
 inline int32_t clase_de_tipo(int32_t t) { return tipo_valido(t) ? clase_tipo[t] : -1; }
-inline int32_t clase_de(const elem* e) { return e ? clase_de_tipo(e->tipo) : -1; }
+int32_t clase_de(const elem* e);
 
 int es_movible(const elem* e);
 int tiene_parametro_libre(const elem* e);

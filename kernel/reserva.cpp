@@ -30,18 +30,22 @@ struct libre {
   libre* sig;
 };
 
-// Each thread has its own pools, so no block is ever shared between two
-// unsynchronised lists; a block freed by another thread than the one that
-// made it joins the freeing thread's pool. Slabs are never handed back: the
-// records of a figure come and go by the thousand, and their memory is kept
-// for the next ones.
-struct pools {
-  libre* libres[tamanos];
+// Each size has its own slabs and its own queue of freed blocks. Blocks are
+// reused in the order they were freed: a list freed from head to tail and
+// made again comes back in the same order, its records side by side in
+// address order, as a pass over the list likes them. Each thread has its own
+// pools, so no block is ever shared between two unsynchronised queues; a
+// block freed by another thread than the one that made it joins the freeing
+// thread's pool. Slabs are never handed back: the records of a figure come
+// and go by the thousand, and their memory is kept for the next ones.
+struct pool {
+  libre* primero;  // the queue of freed blocks
+  libre* ultimo;
   char* libre_losa;  // the unused end of the newest slab
   std::size_t quedan;
 };
 
-thread_local pools el{};
+thread_local pool pools[tamanos]{};
 
 inline std::size_t clase(std::size_t n) { return (n + paso - 1) / paso - 1; }
 
@@ -50,9 +54,10 @@ inline std::size_t clase(std::size_t n) { return (n + paso - 1) / paso - 1; }
 void* toma(std::size_t n) {
   if (n == 0 || n > mayor_bloque) return ::operator new(n);
   const std::size_t c = clase(n);
-  pools& r = el;
-  if (libre* b = r.libres[c]) {
-    r.libres[c] = b->sig;
+  pool& r = pools[c];
+  if (libre* b = r.primero) {
+    r.primero = b->sig;
+    if (!r.primero) r.ultimo = nullptr;
     return b;
   }
   const std::size_t bytes = (c + 1) * paso;
@@ -72,10 +77,12 @@ void suelta(void* p, std::size_t n) noexcept {
     ::operator delete(p);
     return;
   }
+  pool& r = pools[clase(n)];
   libre* b = static_cast<libre*>(p);
-  const std::size_t c = clase(n);
-  b->sig = el.libres[c];
-  el.libres[c] = b;
+  b->sig = nullptr;
+  if (r.ultimo) r.ultimo->sig = b;
+  else r.primero = b;
+  r.ultimo = b;
 }
 
 #endif
