@@ -15,7 +15,13 @@ namespace reserva_registros {
 #ifdef ORVA_RESERVA_DEL_SISTEMA
 
 void* toma(std::size_t n) { return ::operator new(n); }
+// With sized deallocation the sanitizer also checks that a record is freed
+// through the type it was made as.
+#ifdef __cpp_sized_deallocation
 void suelta(void* p, std::size_t n) noexcept { ::operator delete(p, n); }
+#else
+void suelta(void* p, std::size_t) noexcept { ::operator delete(p); }
+#endif
 
 #else
 
