@@ -86,6 +86,30 @@ void descarta_lectura(elem* l) {
   libera_macros_doc(doc_actual);
 }
 
+// The start of a hand-made version-400 document: settings, the traced
+// element numbers, no animations.
+void cabecera_documento(fichero_escritura& f, std::initializer_list<int32_t> trazas) {
+  f.i32(400);
+  f.i32(10);
+  for (int i = 0; i < 5; ++i) f.i32(1);
+  f.f64(0.0);
+  f.f64(0.0);
+  f.i32(static_cast<int32_t>(trazas.size()));
+  for (int32_t n : trazas) f.i32(n);
+  f.i32(0);
+}
+
+// A point-like record: kind, number, two parents, coordinates, common block.
+void registro_punto(fichero_escritura& f, int32_t tipo, int32_t numero, int32_t p1, int32_t p2) {
+  f.i32(tipo);
+  f.i32(numero);
+  f.i32(p1);
+  f.i32(p2);
+  f.i32(-1);
+  for (int i = 0; i < 4; ++i) f.f64(numero);
+  for (int i = 0; i < 10; ++i) f.i32(i == 4 ? -1 : (i < 2 ? 1 : 0));  // num_colorpar -1
+}
+
 class Ficheros : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -269,20 +293,8 @@ TEST_F(Ficheros, FicheroDeMacro) {
 TEST_F(Ficheros, TrazaConNumeroInexistenteTerminaLaLista) {
   documento_prueba doc;
   fichero_escritura f;
-  f.i32(400);
-  f.i32(10);
-  for (int i = 0; i < 5; ++i) f.i32(1);
-  f.f64(0.0);
-  f.f64(0.0);
-  f.i32(2);
-  f.i32(77);  // no such element
-  f.i32(1);
-  f.i32(0);
-  f.i32(k_punto_libre);
-  f.i32(1);
-  for (int i = 0; i < 3; ++i) f.i32(-1);
-  for (int i = 0; i < 4; ++i) f.f64(0.0);
-  for (int i = 0; i < 10; ++i) f.i32(i == 4 ? -1 : 0);  // num_colorpar -1
+  cabecera_documento(f, {77, 1});  // 77: no such element
+  registro_punto(f, k_punto_libre, 1, -1, -1);
   int codigo = 0;
   elem* l = lee(f.datos, codigo);
   ASSERT_EQ(codigo, 1);
@@ -298,29 +310,13 @@ TEST_F(Ficheros, TrazaConNumeroInexistenteTerminaLaLista) {
 TEST_F(Ficheros, NumerosCualesquieraSeEnlazanConElPrimeroQueLosLleva) {
   documento_prueba doc;
   fichero_escritura f;
-  f.i32(400);
-  f.i32(10);
-  for (int i = 0; i < 5; ++i) f.i32(1);
-  f.f64(0.0);
-  f.f64(0.0);
-  f.i32(1);
-  f.i32(4);  // traced: the fourth element once renumbered
-  f.i32(0);
-  auto registro_punto = [&](int32_t tipo, int32_t numero, int32_t p1, int32_t p2) {
-    f.i32(tipo);
-    f.i32(numero);
-    f.i32(p1);
-    f.i32(p2);
-    f.i32(-1);
-    for (int i = 0; i < 4; ++i) f.f64(numero);
-    for (int i = 0; i < 10; ++i) f.i32(i == 4 ? -1 : (i < 2 ? 1 : 0));
-  };
-  registro_punto(k_punto_libre, 2000000000, -1, -1);
-  registro_punto(k_punto_libre, -7, -1, -1);
-  registro_punto(k_punto_libre, 5, -1, -1);
-  registro_punto(k_punto_medio, 5, 2000000000, -7);
-  registro_punto(k_segmento, INT32_MIN, 5, -7);
-  registro_punto(k_punto_medio, 6, INT32_MIN, 5);  // a segment is not a point
+  cabecera_documento(f, {4});  // traced: the fourth element once renumbered
+  registro_punto(f, k_punto_libre, 2000000000, -1, -1);
+  registro_punto(f, k_punto_libre, -7, -1, -1);
+  registro_punto(f, k_punto_libre, 5, -1, -1);
+  registro_punto(f, k_punto_medio, 5, 2000000000, -7);
+  registro_punto(f, k_segmento, INT32_MIN, 5, -7);
+  registro_punto(f, k_punto_medio, 6, INT32_MIN, 5);  // a segment is not a point
   const std::string con_error = f.datos;
   int codigo = 99;
   EXPECT_EQ(lee(con_error, codigo), nullptr);
