@@ -321,6 +321,17 @@ TEST_F(Ficheros, NumerosCualesquieraSeEnlazanConElPrimeroQueLosLleva) {
   int codigo = 99;
   EXPECT_EQ(lee(con_error, codigo), nullptr);
   EXPECT_EQ(codigo, fichero_no_valido);
+  // -100 stands for no element when a list is linked: a parent named so
+  // would be left empty, so the file is refused.
+  {
+    fichero_escritura g;
+    cabecera_documento(g, {});
+    registro_punto(g, k_punto_libre, -100, -1, -1);
+    registro_punto(g, k_punto_libre, 1, -1, -1);
+    registro_punto(g, k_punto_medio, 2, -100, 1);
+    EXPECT_EQ(lee(g.datos, codigo), nullptr);
+    EXPECT_EQ(codigo, fichero_no_valido);
+  }
 
   f.datos.resize(con_error.size() - (4 + 48 + 40));
   elem* l = lee(f.datos, codigo);
