@@ -163,8 +163,6 @@ elem* comprobador_lista::numerado(int32_t k) const {
 }
 
 const elem* comprobador_lista::elemento(int32_t n, int* posicion) const {
-  // -100 names nothing when a list is linked, so it may name nothing here.
-  if (n == -100) return nullptr;
   const int32_t s = indice_.busca(n);
   if (s < 0) return nullptr;
   if (posicion) *posicion = posiciones_[static_cast<size_t>(s)];

@@ -44,6 +44,7 @@ elem* sub_elemento(elem* e, int i) {
 void indice_numeros::reserva(size_t n) { directo_.reserve(n + 1); }
 
 void indice_numeros::anade(int32_t n, int32_t s) {
+  if (n == sin_numero) return;
   ++cuenta_;
   if (!con_base_) {
     con_base_ = true;
@@ -187,7 +188,7 @@ void enlaza_con_tabla(elem* const* tabla, const int32_t* numeros, int n, elem* e
 
 void enlaza_con_indice(elem* e, const indice_numeros& indice, const std::vector<elem*>& tabla) {
   auto busca = [&](int32_t k) -> elem* {
-    if (k == -1 || k == -100) return nullptr;
+    if (k == -1) return nullptr;
     const int32_t i = indice.busca(k);
     return i < 0 ? nullptr : tabla[static_cast<size_t>(i)];
   };

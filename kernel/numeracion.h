@@ -14,7 +14,8 @@
 // clipboard): the first slot given a number keeps it. Numbers from the first
 // one up to a few times the count sit in a direct table, which is what every
 // list this program numbers looks like; anything else (a hand-made or damaged
-// file) goes to a hash map, so no number can make the table large.
+// file) goes to a hash map, so no number can make the table large. The
+// number -100 stands for no element and never gets a slot.
 class indice_numeros {
  public:
   // Room for about n numbers.
@@ -23,6 +24,7 @@ class indice_numeros {
   void anade(int32_t n, int32_t s);
   // The slot of n, or -1.
   int32_t busca(int32_t n) const {
+    if (n == sin_numero) return -1;
     const int64_t d = int64_t{n} - base_;
     if (d >= 0 && d < static_cast<int64_t>(directo_.size())) {
       const int32_t c = directo_[static_cast<size_t>(d)];
@@ -34,6 +36,7 @@ class indice_numeros {
   }
 
  private:
+  static constexpr int32_t sin_numero = -100;
   bool con_base_ = false;
   int32_t base_ = 0;
   size_t cuenta_ = 0;

@@ -202,10 +202,11 @@ TEST(Numeracion, ElIndiceDeNumerosDaElPrimeroDeCadaNumero) {
       }
       numeros.push_back(n);
       indice.anade(n, i);
-      esperado.emplace(n, i);
+      if (n != -100) esperado.emplace(n, i);  // -100 stands for no element
     }
-    for (int32_t n : numeros) ASSERT_EQ(indice.busca(n), esperado.at(n)) << n;
-    for (int32_t n : {INT32_MIN, INT32_MAX, -1, 0, c.desde - 1, c.desde + c.cuantos})
+    for (int32_t n : numeros) ASSERT_EQ(indice.busca(n), esperado.count(n) ? esperado.at(n) : -1) << n;
+    indice.anade(-100, 0);
+    for (int32_t n : {INT32_MIN, INT32_MAX, -1, -100, 0, c.desde - 1, c.desde + c.cuantos})
       EXPECT_EQ(indice.busca(n), esperado.count(n) ? esperado.at(n) : -1) << n;
   }
   EXPECT_EQ(indice_numeros{}.busca(0), -1);
