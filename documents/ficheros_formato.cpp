@@ -69,28 +69,31 @@ std::string lee_cadena(fichero_lectura& f) {
 }
 
 void lee_tfont_fichero(fichero_lectura& f, tFont& t) {
-  t.name = lee_cadena(f);
-  t.color = f.i32();
-  t.size = f.i32();
-  t.bold = f.i32();
-  t.italic = f.i32();
-  t.underline = f.i32();
-  t.strikeout = f.i32();
+  lee_cadena(f, f.u32(), t.name);
+  if (!f.ok) t.name.clear();
+  campos_fichero c = f.campos(24);
+  t.color = c.i32();
+  t.size = c.i32();
+  t.bold = c.i32();
+  t.italic = c.i32();
+  t.underline = c.i32();
+  t.strikeout = c.i32();
 }
 
-void lee_coords(fichero_lectura& f, elem* e) {
-  e->x = f.f64();
-  e->y = f.f64();
-  e->x2 = f.f64();
-  e->y2 = f.f64();
+void lee_subpunto(campos_fichero& c, elem* e) {
+  e->numero = c.i32();
+  e->num_padre1 = c.i32();
+  e->num_padre2 = c.i32();
+  e->num_padre3 = c.i32();
+  e->x = c.f64();
+  e->y = c.f64();
+  e->x2 = c.f64();
+  e->y2 = c.f64();
 }
 
 void lee_subpunto(fichero_lectura& f, elem* e) {
-  e->numero = f.i32();
-  e->num_padre1 = f.i32();
-  e->num_padre2 = f.i32();
-  e->num_padre3 = f.i32();
-  lee_coords(f, e);
+  campos_fichero c = f.campos(bytes_subpunto);
+  lee_subpunto(c, e);
 }
 
 void lee_grafico(fichero_lectura& f, plataforma::TBitmap& b) {

@@ -42,6 +42,28 @@ struct fichero_escritura {
   void bytes(const char* p, size_t n) { datos.append(p, n); }
 };
 
+// A run of fixed-size fields whose length was checked once, as a whole (see
+// fichero_lectura::campos): each field is then a plain little-endian load.
+struct campos_fichero {
+  const unsigned char* p;
+
+  uint32_t u32() {
+    const uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                       static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    p += 4;
+    return v;
+  }
+  int32_t i32() { return static_cast<int32_t>(u32()); }
+  double f64() {
+    const uint64_t lo = u32();
+    const uint64_t hi = u32();
+    const uint64_t u = lo | hi << 32;
+    double v;
+    std::memcpy(&v, &u, 8);
+    return v;
+  }
+};
+
 struct fichero_lectura {
   const unsigned char* p = nullptr;
   const unsigned char* fin = nullptr;
@@ -92,6 +114,19 @@ struct fichero_lectura {
     return r;
   }
   void falla() { ok = false; }
+  // The next n bytes (at most mayor_campos) as fixed fields. When fewer are
+  // left the reading fails, as a short field does, and the fields read zero.
+  static constexpr size_t mayor_campos = 128;
+  campos_fichero campos(size_t n) {
+    static constexpr unsigned char ceros[mayor_campos] = {};
+    if (n > mayor_campos || !toma(n)) {
+      ok = false;
+      return campos_fichero{ceros};
+    }
+    const campos_fichero c{p};
+    p += n;
+    return c;
+  }
 };
 
 void escribe_cadena(fichero_escritura& f, const std::string& s);
@@ -106,7 +141,9 @@ void escribe_grafico(fichero_escritura& f, const plataforma::TBitmap& b);
 void lee_cadena(fichero_lectura& f, uint32_t longitud, std::string& s);
 std::string lee_cadena(fichero_lectura& f);
 void lee_tfont_fichero(fichero_lectura& f, tFont& t);
-void lee_coords(fichero_lectura& f, elem* e);
+// A sub-element record: bytes_subpunto bytes.
+constexpr size_t bytes_subpunto = 48;
 void lee_subpunto(fichero_lectura& f, elem* e);
+void lee_subpunto(campos_fichero& c, elem* e);
 // A picture that does not decode (and is not empty) fails the reading.
 void lee_grafico(fichero_lectura& f, plataforma::TBitmap& b);

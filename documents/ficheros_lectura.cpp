@@ -23,7 +23,6 @@ namespace {
 
 // Per-record bounds: each count is also held against the bytes left.
 constexpr int32_t max_referencias = max_variables_calc + max_funciones_calc;
-constexpr size_t bytes_subpunto = 48;
 constexpr size_t bytes_fuente = 28;
 // The shortest element record of any version: kind, numbers, coordinates and
 // the older common block.
@@ -62,20 +61,27 @@ bool tipo_de_lista(int32_t t) {
 }
 
 void lee_bloque_comun(fichero_lectura& f, elem* e, int32_t v) {
-  lee_subpunto(f, e);
-  e->definido = f.i32();
-  e->visible = f.i32();
-  e->subtipo = f.i32();
-  e->color = f.i32();
   if (v >= 300) {
-    e->num_colorpar = f.i32();
-    e->modo_colorpar = f.i32();
-    e->estilo = f.i32();
-    e->subtipo2 = f.i32();
-    e->subtipo3 = f.i32();
-    e->decimales = f.i32();
+    campos_fichero c = f.campos(bytes_subpunto + 10 * 4);
+    lee_subpunto(c, e);
+    e->definido = c.i32();
+    e->visible = c.i32();
+    e->subtipo = c.i32();
+    e->color = c.i32();
+    e->num_colorpar = c.i32();
+    e->modo_colorpar = c.i32();
+    e->estilo = c.i32();
+    e->subtipo2 = c.i32();
+    e->subtipo3 = c.i32();
+    e->decimales = c.i32();
   } else {
-    e->estilo = f.i32();
+    campos_fichero c = f.campos(bytes_subpunto + 5 * 4);
+    lee_subpunto(c, e);
+    e->definido = c.i32();
+    e->visible = c.i32();
+    e->subtipo = c.i32();
+    e->color = c.i32();
+    e->estilo = c.i32();
     e->num_colorpar = -1;
     e->modo_colorpar = 0;
     e->subtipo2 = clase_de(e) == clase_numero ? sin_valor : 0;

@@ -137,7 +137,15 @@ bool comprobador_lista::anade(elem* e) {
     posiciones_.push_back(i);
   }
   if (!valida_elemento(e, i)) return false;
-  if (enlaza_) {
+  if (enlaza_ && e->registro == reg_elem) {
+    // A plain record's references are its three parents, which the check
+    // has linked as it found them; what stays is its colour source (linked
+    // again, wherever it stands, by termina).
+    const int32_t c = e->num_colorpar == -1 ? -1 : indice_.busca(e->num_colorpar);
+    e->colorpar = c < 0 ? nullptr : tabla_[static_cast<size_t>(c)];
+    e->etiqueta = nullptr;
+    e->numero = static_cast<int32_t>(tabla_.size());
+  } else if (enlaza_) {
     enlaza_con_indice(e, indice_, tabla_);
     // A document's list is numbered 1, 2, 3 ... as it is read; the index
     // keeps the numbers the file gave.
@@ -162,7 +170,7 @@ elem* comprobador_lista::numerado(int32_t k) const {
   return k >= 1 && static_cast<size_t>(k) <= tabla_.size() ? tabla_[static_cast<size_t>(k) - 1] : nullptr;
 }
 
-const elem* comprobador_lista::elemento(int32_t n, int* posicion) const {
+elem* comprobador_lista::elemento(int32_t n, int* posicion) const {
   const int32_t s = indice_.busca(n);
   if (s < 0) return nullptr;
   if (posicion) *posicion = posiciones_[static_cast<size_t>(s)];
@@ -172,23 +180,26 @@ const elem* comprobador_lista::elemento(int32_t n, int* posicion) const {
 // A reference from the element at position i: -1, an initial of a macro,
 // or an earlier element of one of the classes in `clases`. With
 // `obligatoria` the reference may not be empty.
-bool comprobador_lista::referencia(int32_t n, int i, uint32_t clases, bool obligatoria, const elem** a) const {
+bool comprobador_lista::referencia(int32_t n, int i, uint32_t clases, bool obligatoria, elem** a) const {
   if (a) *a = nullptr;
   if (n == -1) return !obligatoria;
   if (es_macro_ && n >= 0 && n < base_) return true;
   int posicion = 0;
-  const elem* x = elemento(n, &posicion);
+  elem* x = elemento(n, &posicion);
   if (!x || posicion >= i) return false;
   if (a) *a = x;
   const int32_t c = clase_de(x);
   return c >= 0 && (clases & bit(c)) != 0;
 }
 
-bool comprobador_lista::valida_padres(const elem* e, int i) const {
+// With `enlaza` a plain record's parents are linked as they are found (null
+// for none); a list whose check fails is thrown away whole.
+bool comprobador_lista::valida_padres(elem* e, int i) const {
   const padres p = padres_de(e->tipo);
-  return (p.p1 == NO || referencia(e->num_padre1, i, p.p1, false)) &&
-         (p.p2 == NO || referencia(e->num_padre2, i, p.p2, false)) &&
-         (p.p3 == NO || referencia(e->num_padre3, i, p.p3, false));
+  const bool liga = enlaza_ && e->registro == reg_elem;
+  return (p.p1 == NO || referencia(e->num_padre1, i, p.p1, false, liga ? &e->padre1 : nullptr)) &&
+         (p.p2 == NO || referencia(e->num_padre2, i, p.p2, false, liga ? &e->padre2 : nullptr)) &&
+         (p.p3 == NO || referencia(e->num_padre3, i, p.p3, false, liga ? &e->padre3 : nullptr));
 }
 
 // Sub-elements name points before their owner, or the owner itself.
@@ -207,7 +218,7 @@ bool comprobador_lista::valida_funcion(funcion* g, int i) const {
   int n_variables = 0;
   bool en_funciones = false;
   for (int r = 0; r < g->n_referencias; ++r) {
-    const elem* a = nullptr;
+    elem* a = nullptr;
     if (!referencia(g->num_referencias[static_cast<size_t>(r)], i, NUM | FUN, true, &a)) return false;
     const bool es_funcion = a ? clase_de(a) == clase_funcion : en_funciones;
     if (es_funcion) en_funciones = true;

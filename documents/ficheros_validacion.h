@@ -33,9 +33,9 @@ class comprobador_lista {
   elem* numerado(int32_t k) const;
 
  private:
-  const elem* elemento(int32_t n, int* posicion = nullptr) const;
-  bool referencia(int32_t n, int i, uint32_t clases, bool obligatoria, const elem** a = nullptr) const;
-  bool valida_padres(const elem* e, int i) const;
+  elem* elemento(int32_t n, int* posicion = nullptr) const;
+  bool referencia(int32_t n, int i, uint32_t clases, bool obligatoria, elem** a = nullptr) const;
+  bool valida_padres(elem* e, int i) const;
   bool valida_subs(elem* e, int i) const;
   bool valida_funcion(funcion* g, int i) const;
   bool valida_elemento(elem* e, int i);

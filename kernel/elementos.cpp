@@ -95,8 +95,6 @@ void inicia_tablas_tipo() {
   inicia_patrones();
 }
 
-int32_t clase_de(const elem* e) { return e ? clase_de_tipo(e->tipo) : -1; }
-
 // --- predicates ------------------------------------------------------------------
 
 namespace {
@@ -176,16 +174,6 @@ int es_objeto(const elem* e) {
   switch (clase_de(e)) {
     case clase_texto: case clase_nombre: case clase_numero: case clase_funcion: case clase_tabla:
     case clase_ecuacion: case clase_coordenadas: case clase_propiedad: case clase_boton:
-      return 1;
-    default:
-      return 0;
-  }
-}
-
-int tiene_texto(const elem* e) {
-  switch (clase_de(e)) {
-    case clase_nombre: case clase_numero: case clase_funcion: case clase_tabla: case clase_ecuacion:
-    case clase_coordenadas: case clase_propiedad: case clase_boton:
       return 1;
     default:
       return 0;

@@ -228,12 +228,21 @@ void inicia_tablas_tipo();
 // The class of an element (its kind looked up in clase_tipo; -1 for a code
 // outside the table).
 inline int32_t clase_de_tipo(int32_t t) { return tipo_valido(t) ? clase_tipo[t] : -1; }
-int32_t clase_de(const elem* e);
+inline int32_t clase_de(const elem* e) { return e ? clase_de_tipo(e->tipo) : -1; }
 
 int es_movible(const elem* e);
 int tiene_parametro_libre(const elem* e);
 int es_objeto(const elem* e);
-int tiene_texto(const elem* e);
+// Elements that carry a font of their own.
+inline int tiene_texto(const elem* e) {
+  switch (clase_de(e)) {
+    case clase_nombre: case clase_numero: case clase_funcion: case clase_tabla: case clase_ecuacion:
+    case clase_coordenadas: case clase_propiedad: case clase_boton:
+      return 1;
+    default:
+      return 0;
+  }
+}
 int es_curva(const elem* e);
 
 // Typed views of an element; the caller has checked the kind.

@@ -9,26 +9,6 @@
 
 // --- sub-elements --------------------------------------------------------------
 
-int num_sub_elementos(const elem* e) {
-  if (!e) return 0;
-  switch (e->registro) {
-    case reg_poligono: {
-      const poligono* p = como<poligono>(e);
-      int n = p->n_lados;
-      int cap = static_cast<int>(p->lados.size());
-      return n < 0 ? 0 : (n > cap ? cap : n);
-    }
-    case reg_ejes:
-    case reg_coordenadas:
-      return 2;
-    case reg_elem: case reg_curva: case reg_funcion: case reg_tabla: case reg_ecuacion:
-    case reg_texto: case reg_nombre: case reg_comprop: case reg_conica: case reg_parametro:
-    case reg_boton: case reg_imagen:
-      return 0;
-  }
-  return 0;
-}
-
 elem* sub_elemento(elem* e, int i) {
   if (!e || i < 0 || i >= num_sub_elementos(e)) return nullptr;
   switch (e->registro) {

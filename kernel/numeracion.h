@@ -86,4 +86,22 @@ void sustituye_referencia(elem* e, elem* viejo, elem* nuevo);
 // values) in numbering order: sub_elemento(e, i) is the i-th (null past the
 // last), num_sub_elementos how many there are.
 elem* sub_elemento(elem* e, int i);
-int num_sub_elementos(const elem* e);
+inline int num_sub_elementos(const elem* e) {
+  if (!e) return 0;
+  switch (e->registro) {
+    case reg_poligono: {
+      const poligono* p = como<poligono>(e);
+      const int n = p->n_lados;
+      const int cap = static_cast<int>(p->lados.size());
+      return n < 0 ? 0 : (n > cap ? cap : n);
+    }
+    case reg_ejes:
+    case reg_coordenadas:
+      return 2;
+    case reg_elem: case reg_curva: case reg_funcion: case reg_tabla: case reg_ecuacion:
+    case reg_texto: case reg_nombre: case reg_comprop: case reg_conica: case reg_parametro:
+    case reg_boton: case reg_imagen:
+      return 0;
+  }
+  return 0;
+}
