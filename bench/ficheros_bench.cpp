@@ -11,6 +11,7 @@
 #include "documents/ficheros.h"
 #include "kernel/elementos.h"
 #include "kernel/memoria.h"
+#include "kernel/numeracion.h"
 
 namespace {
 
@@ -111,6 +112,25 @@ void BM_lectura_cruda(benchmark::State& s) {
   s.SetBytesProcessed(static_cast<int64_t>(s.iterations()) * static_cast<int64_t>(g.bytes.size()));
 }
 BENCHMARK(BM_lectura_cruda)->Unit(benchmark::kMillisecond);
+
+// The same raw read with the caches as a load finds them: the load's loop
+// frees the 10,000 records it read before each pass, which pushes the file's
+// cached pages and the read buffer out of the nearer caches; here the same
+// freeing comes between the reads.
+void BM_lectura_cruda_tras_liberar(benchmark::State& s) {
+  documento_grande& g = grande();
+  std::string b(g.bytes.size(), '\0');
+  for (auto _ : s) {
+    s.PauseTiming();
+    libera_lista_elementos(copia_lista(g.doc.primero(), 0));
+    s.ResumeTiming();
+    FILE* f = std::fopen(g.ruta.c_str(), "rb");
+    benchmark::DoNotOptimize(std::fread(b.data(), 1, b.size(), f));
+    std::fclose(f);
+  }
+  s.SetBytesProcessed(static_cast<int64_t>(s.iterations()) * static_cast<int64_t>(g.bytes.size()));
+}
+BENCHMARK(BM_lectura_cruda_tras_liberar)->Unit(benchmark::kMillisecond);
 
 // The records a load of that document builds (and their fonts), made
 // without reading anything: the part of a load that no reader can avoid.
