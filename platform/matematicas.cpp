@@ -9,8 +9,14 @@ namespace plataforma {
 int error_en_calculo = 0;
 
 // Kept out of line and opaque to the optimiser so the call cannot move past
-// the flag test.
-__attribute__((noipa)) double mat_protegida(double (*f)(double), double x) {
+// the flag test (clang has no noipa: it gets the function unoptimised).
+#if defined(__clang__)
+#define ORVA_OPACA __attribute__((noinline, optnone))
+#else
+#define ORVA_OPACA __attribute__((noipa))
+#endif
+
+ORVA_OPACA double mat_protegida(double (*f)(double), double x) {
   guarda_fp g;
   fp_lava(x);
   double r = f(x);
@@ -22,7 +28,7 @@ __attribute__((noipa)) double mat_protegida(double (*f)(double), double x) {
   return r;
 }
 
-__attribute__((noipa)) double mat_protegida2(double (*f)(double, double), double x, double y) {
+ORVA_OPACA double mat_protegida2(double (*f)(double, double), double x, double y) {
   guarda_fp g;
   fp_lava(x);
   fp_lava(y);
