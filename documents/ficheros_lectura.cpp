@@ -61,13 +61,13 @@ bool tipo_de_lista(int32_t t) {
 }
 
 void lee_bloque_comun(fichero_lectura& f, elem* e, int32_t v) {
+  campos_fichero c = f.campos(bytes_subpunto + (v >= 300 ? 10 : 5) * 4);
+  lee_subpunto(c, e);
+  e->definido = c.i32();
+  e->visible = c.i32();
+  e->subtipo = c.i32();
+  e->color = c.i32();
   if (v >= 300) {
-    campos_fichero c = f.campos(bytes_subpunto + 10 * 4);
-    lee_subpunto(c, e);
-    e->definido = c.i32();
-    e->visible = c.i32();
-    e->subtipo = c.i32();
-    e->color = c.i32();
     e->num_colorpar = c.i32();
     e->modo_colorpar = c.i32();
     e->estilo = c.i32();
@@ -75,12 +75,6 @@ void lee_bloque_comun(fichero_lectura& f, elem* e, int32_t v) {
     e->subtipo3 = c.i32();
     e->decimales = c.i32();
   } else {
-    campos_fichero c = f.campos(bytes_subpunto + 5 * 4);
-    lee_subpunto(c, e);
-    e->definido = c.i32();
-    e->visible = c.i32();
-    e->subtipo = c.i32();
-    e->color = c.i32();
     e->estilo = c.i32();
     e->num_colorpar = -1;
     e->modo_colorpar = 0;
