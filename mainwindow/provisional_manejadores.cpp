@@ -63,12 +63,14 @@ void TForm1::copia_seleccion_etiqueta(elem* e) {
 void TForm1::abre_puncoord(elem*) {}
 void TForm1::abre_barra_parametro(elem*) {}
 
-// The calculator, macro, redefinition and object tools (41 to 57 but 44, 49
-// and 54, and 64, 65): until their cases are written a click there does nothing.
-// Of the object tools' cases only the zoom tool's press is here until
-// their module lands: it starts the zoom drag that mouse moves carry on.
-void TForm1::casos_objetos(int, int, punto) {
-  if (modo != modo_zoom || !doc_actual) return;
+// The cases of the calculator, macro, redefinition and object tools; each
+// goes when its module lands. Until then a click there does nothing, but for
+// the zoom tool's press, which starts the zoom drag that mouse moves carry on.
+void TForm1::caso_calculadora(int, int, punto) {}
+void TForm1::caso_redefinicion(int, int, punto) {}
+void TForm1::caso_traza_animacion(int, int, punto) {}
+void TForm1::caso_zoom(int, int, punto) {
+  if (!doc_actual) return;
   guarda_deshacer();
   doc_actual->modificado = 1;
   num_elegidos = 1;
@@ -76,3 +78,12 @@ void TForm1::casos_objetos(int, int, punto) {
   desp_arrastre[0] = punto_zoom[0] = W.x;
   desp_arrastre[1] = punto_zoom[1] = W.y;
 }
+void TForm1::caso_macro(int, int, punto) {}
+void TForm1::caso_texto(int, int, punto) {}
+void TForm1::caso_botones(int, int, punto) {}
+void TForm1::caso_imagen(int, int, punto) {}
+void TForm1::caso_color_parametrico(int, int, punto) {}
+
+// The text editor, opened for an existing text element by the element
+// editor's launcher.
+void TForm1::edita_texto(elem*) {}
