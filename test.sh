@@ -36,4 +36,20 @@ dobles=$(for a in "$dir"/liborva_*.a; do nm --defined-only "$a" 2>/dev/null | aw
 if [[ -n $dobles ]]; then
   echo "Functions defined twice:"; echo "$dobles"; exit 1
 fi
+# The layers call one way only. No kernel or drawing source includes a
+# window header (nor Qt's widgets), no kernel source includes a drawing one,
+# and no symbol a lower library needs is defined by a higher one.
+arriba='#include *[<"](mainwindow|documents|dialogs|platform/ui)/|#include *<(QtWidgets|QWidget|QApplication|QDialog|QMainWindow|QMessageBox)'
+capas=$(grep -EHn "$arriba" kernel/* drawing/* || true
+        grep -EHn '#include *"drawing/' kernel/* || true)
+definidos() { nm --defined-only "$dir/liborva_$1.a" 2>/dev/null | awk '$2 ~ /^[TDBRVW]$/ {print $3}' | sort -u; }
+pendientes() { nm -A "$dir/liborva_$1.a" 2>/dev/null | awk '$2 == "U" {n = split($1, p, ":"); print p[n - 1], $3}' | sort -u; }
+for par in "nucleo dibujo" "nucleo ui" "dibujo ui" "plataforma nucleo" "plataforma dibujo" "plataforma ui"; do
+  read -r abajo encima <<< "$par"
+  capas+=$(pendientes "$abajo" | awk 'NR == FNR {d[$1] = 1; next} ($2 in d) {print}' <(definidos "$encima") - |
+           while read -r obj sim; do echo; echo "$abajo/$obj calls $(c++filt "$sim") in $encima"; done)
+done
+if [[ -n $capas ]]; then
+  echo "Calls against the layers:"; echo "$capas"; exit 1
+fi
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300

@@ -87,11 +87,3 @@ void abandona_construccion() {
   }
 }
 
-void TForm1::M_undoClick(QObject*) {
-  // In the middle of a construction the tool change already undoes it; a
-  // second exchange would bring its points straight back.
-  const bool en_construccion = copia_paso_tomada == 1 && doc_copia_paso && doc_copia_paso->hay_deshacer;
-  cambia_modo(modo_mover, Sel);
-  if (en_construccion) return;
-  deshaz();
-}

@@ -133,31 +133,13 @@ void elige_documento_menu(QAction* item) {
   if (i >= 0 && i < numero_documentos()) activa_documento(documentos[i], 0);
 }
 
-void TForm1::M_doc_sigClick(QObject*) {
-  const int n = numero_documentos(), i = indice_documento(doc_actual);
-  if (n > 0 && i >= 0) activa_documento(documentos[i + 1 < n ? i + 1 : 0], 0);
-}
-
-void TForm1::M_doc_antClick(QObject*) {
-  const int n = numero_documentos(), i = indice_documento(doc_actual);
-  if (n > 0 && i >= 0) activa_documento(documentos[i > 0 ? i - 1 : n - 1], 0);
-}
-
 // Qt menus have no column breaks of their own: each document item carries
 // whether it begins a new column, for the menu's style to honour.
-void TForm1::M_documentoClick(QObject*) {
-  const QList<QAction*> a = M_documento->actions();
+void columnas_menu_documentos() {
+  if (!Form1) return;
+  const QList<QAction*> a = Form1->M_documento->actions();
   for (int k = items_fijos + 1; k < a.size(); ++k)
     a[k]->setProperty("nueva_columna", k == 26 || (k > 26 && (k - 26) % 25 == 0));
-}
-
-void TForm1::M_listadocClick(QObject*) {
-  cambia_modo(modo_mover, Sel);
-  if (V_listadoc) {
-    V_listadoc->move(geometry().center() - V_listadoc->rect().center());
-    V_listadoc->setWindowModality(Qt::ApplicationModal);
-    V_listadoc->show();
-  }
 }
 
 void habilita_ui(int hay) {

@@ -112,11 +112,3 @@ void guarda_directorios() {
   s.sync();
 }
 
-void TForm1::M_borrar_recientesClick(QObject*) { borra_recientes(); }
-
-void TForm1::abre_reciente(QObject* Sender) {
-  auto* a = qobject_cast<QAction*>(Sender);
-  if (!a) return;
-  const std::string ruta = a->data().toString().toStdString();
-  if (!ruta.empty() && abre_documento(ruta) != 0) anade_reciente(ruta);
-}

@@ -9,24 +9,16 @@
 
 #include <cstdint>
 
+#include "kernel/cercania.h"
 #include "kernel/elementos.h"
 #include "kernel/interseccion.h"
 
 // --- proximity per class -----------------------------------------------------------
+// The nearness rule, the line measures and the conics' test are the
+// kernel's (kernel/cercania.h).
 
-// The common rule of nearness for a world distance.
-int es_cercano(double d);
-
-// P near the segment AB, measured along an axis-parallel line through P.
-int cerca_segmento(punto P, punto A, punto B);
 // 1 and the index of the first side near P.
 int cerca_poligono(const elem* pol, int& lado, punto P);
-// 1 and the distance from P to the line AB measured along an axis-parallel
-// line; 0 when A and B are closer than 0.0001.
-int distancia_recta(double& d, punto A, punto B, punto P);
-// As distancia_recta for the ray from A through B; 0 also when the measuring
-// line meets the ray's line behind A.
-int distancia_semirecta(double& d, punto A, punto B, punto P);
 // The axis (x first) whose line is near P, or null; records the hover fields
 // of the axes element and runs the tick test.
 elem* cerca_ejes(elem* e, int& hallado, punto P);
@@ -41,9 +33,6 @@ int cerca_arco(const elem* arco, double& d, punto P);
 // 1 and the distance of P from the mark's circle when P's direction from the
 // vertex lies in the marked sector.
 int toca_marca_angulo(const elem* ang, double& d, punto P);
-// 1 with the pair of sample indices of the chord of the conic near P; the
-// closing chord is reported as (0, 119).
-int cerca_conica(const elem* c, double& d, int& i1, int& i2, punto P);
 // 1 when P is near the locus or graph, with the sample pair where the curve is
 // a polyline; a locus of an object that is not stored is swept to find out.
 int cerca_lugar(elem* lugar, double& d, int& i1, int& i2, punto P);

@@ -1,10 +1,5 @@
-// Proximity of the cursor to each curve class.
-//
-// Lines, rays and segments are not measured perpendicularly: a measuring line
-// parallel to an axis is drawn through the cursor, vertical for an element
-// more horizontal than vertical, and the distance is taken along it. That is
-// what a user sees on a pixel grid, and it keeps the test cheap enough to run
-// over the whole list on every mouse move.
+// Proximity of the cursor to each curve class. Lines are measured along an
+// axis-parallel line through the cursor, as kernel/cercania.cpp explains.
 #include <algorithm>
 #include <cmath>
 
@@ -20,15 +15,24 @@ namespace {
 
 punto pos(const elem* e) { return e ? punto{e->x, e->y} : punto{}; }
 
-// The crossing of the line AB with the axis-parallel measuring line through P.
-int cruce_medida(punto A, punto B, punto P, punto& X) {
-  const segmento medida = mas_horizontal(A, B) ? segmento{P, {P.x, P.y + 1.0}} : segmento{P, {P.x + 1.0, P.y}};
-  return corta_rectas({A, B}, medida, X);
-}
-
-int cruce_medida_semirrecta(punto A, punto B, punto P, punto& X) {
-  const segmento medida = mas_horizontal(A, B) ? segmento{P, {P.x, P.y + 1.0}} : segmento{P, {P.x + 1.0, P.y}};
-  return corta_recta_semirrecta({A, B}, medida, X);
+// One step of a locus of curves: is the traced curve, as it stands, near P?
+bool cerca_muestra(elem* t, double& d, punto P) {
+  int i1 = 0, i2 = 0;
+  switch (t->tipo) {
+    case k_lugar_geometrico:
+    case k_representacion_funcion:
+      return cerca_lugar(t, d, i1, i2, P);
+    case k_poligono: {
+      int lado = 0;
+      return cerca_poligono(t, lado, P);
+    }
+    case k_arco_3_puntos:
+      return cerca_arco(t, d, P) && d * pixeles_por_unidad < dist_deteccion;
+    case k_conica_5_puntos:
+      return cerca_conica(t, d, i1, i2, P);
+    default:
+      return false;
+  }
 }
 
 // Curves whose sweep or stored positions are costly or ambiguous to pick are
@@ -79,17 +83,6 @@ int cerca_muestras_curva(curva* c, int n, int& i1, int& i2, punto P) {
 
 }  // namespace
 
-int es_cercano(double d) { return d * pixeles_por_unidad < dist_deteccion ? 1 : 0; }
-
-int cerca_segmento(punto P, punto A, punto B) {
-  const double l = distancia(A, B);
-  if (l < 0.0001) return 0;
-  punto X;
-  if (!cruce_medida(A, B, P, X)) return 0;
-  if (distancia(A, X) > l + 2.0 || distancia(B, X) > l + 2.0) return 0;
-  return es_cercano(distancia(X, P));
-}
-
 int cerca_poligono(const elem* e, int& lado, punto P) {
   const poligono* p = como<poligono>(e);
   const int n = std::min<int>(p->n_lados, static_cast<int>(p->lados.size()));
@@ -101,22 +94,6 @@ int cerca_poligono(const elem* e, int& lado, punto P) {
     }
   }
   return 0;
-}
-
-int distancia_recta(double& d, punto A, punto B, punto P) {
-  if (distancia(A, B) < 0.0001) return 0;
-  punto X;
-  if (!cruce_medida(A, B, P, X)) return 0;
-  d = distancia(X, P);
-  return 1;
-}
-
-int distancia_semirecta(double& d, punto A, punto B, punto P) {
-  if (distancia(A, B) < 0.0001) return 0;
-  punto X;
-  if (!cruce_medida_semirrecta(A, B, P, X)) return 0;
-  d = distancia(X, P);
-  return 1;
 }
 
 elem* cerca_ejes(elem* e, int& hallado, punto P) {
@@ -195,37 +172,6 @@ int toca_marca_angulo(const elem* e, double& d, punto P) {
   return a > e->x ? 1 : 0;
 }
 
-int cerca_conica(const elem* e, double& d, int& i1, int& i2, punto P) {
-  const conica* c = como<conica>(e);
-  const punto* s = c->muestras_conica;
-  if (c->tipo_conica == 4 || c->tipo_conica == 5) {
-    // A line pair: samples 0-1 and 2-3 are its two lines.
-    for (int k = 0; k < 4; k += 2) {
-      double dk = 0.0;
-      if (distancia_recta(dk, s[k], s[k + 1], P) && es_cercano(dk)) {
-        d = dk;
-        i1 = k;
-        i2 = k + 1;
-        return 1;
-      }
-    }
-    return 0;
-  }
-  for (int i = 0; i + 1 < muestras_por_conica; ++i) {
-    if (cerca_segmento(P, s[i], s[i + 1]) || es_cercano(distancia(P, s[i]))) {
-      i1 = i;
-      i2 = i + 1;
-      return 1;
-    }
-  }
-  if (cerca_segmento(P, s[muestras_por_conica - 1], s[0])) {
-    i1 = 0;
-    i2 = muestras_por_conica - 1;
-    return 1;
-  }
-  return 0;
-}
-
 int cerca_lugar(elem* e, double& d, int& i1, int& i2, punto P) {
   curva* c = como<curva>(e);
   // Counts read from a file are not trusted beyond the arrays they index.
@@ -267,7 +213,7 @@ int cerca_lugar(elem* e, double& d, int& i1, int& i2, punto P) {
     case clase_lugar_geometrico:
     case clase_conica:
       if (!modo_de_lugares()) return 0;
-      return recorre_lugar_objeto(lienzo_dibujo(), c, c->color, d, P, 1, c->estilo) ? 1 : 0;
+      return recorre_lugar_objeto(c, [&](elem* t) { return cerca_muestra(t, d, P); });
     case clase_angulo: case clase_texto: case clase_nombre: case clase_numero: case clase_ejes:
     case clase_tabla: case clase_ecuacion: case clase_coordenadas: case clase_propiedad:
     case clase_interseccion: case clase_cuadricula: case clase_boton: case clase_bitmap:

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "drawing/deteccion.h"
-#include "drawing/numeros.h"
+#include "kernel/numeros.h"
 #include "drawing/textos.h"
 #include "drawing/textos_formulas.h"
 #include "drawing/vista.h"

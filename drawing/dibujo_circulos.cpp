@@ -132,15 +132,6 @@ void dibuja_arco_grande(TCanvas* l, int32_t color, punto a, punto b, punto c, pu
   if (dentro(a) || dentro(c) || (r < dv && distancia(v, o) < 2 * dv)) dibuja_arco_poligonal(l, color, o, a, b, c);
 }
 
-int longitud_arco(int reflejo, double& out, punto a, punto o, punto b) {
-  double alfa = 0.0;
-  angulo_orientado(a, o, b, alfa);
-  if (reflejo) alfa = 2 * pi - alfa;
-  const int pu = doc_actual && doc_actual->pixeles_unidad > 0 ? doc_actual->pixeles_unidad : 1;
-  out = alfa * distancia(o, a) / pu;
-  return 1;
-}
-
 void dibuja_arco_poligonal(TCanvas* l, int32_t color, punto o, punto s, punto m, punto e) {
   // The sweep below turns E counter-clockwise onto S. M lies on that sweep
   // exactly when the turn at M from M->E to M->S is more than half a turn;

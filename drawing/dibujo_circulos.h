@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "drawing/vista.h"
+#include "kernel/primitivas.h"
 
 void dibuja_circunferencia(plataforma::TCanvas* lienzo, int32_t color, int estilo, punto c, punto p,
                            int32_t relleno);
@@ -12,6 +13,5 @@ void dibuja_circunferencia_grande(plataforma::TCanvas* lienzo, int32_t color, pu
 void dibuja_arco(plataforma::TCanvas* lienzo, int32_t color, int estilo, punto a, punto b, punto c);
 void dibuja_arco_grande(plataforma::TCanvas* lienzo, int32_t color, punto a, punto b, punto c, punto o);
 void dibuja_arco_poligonal(plataforma::TCanvas* lienzo, int32_t color, punto o, punto s, punto m, punto e);
-int longitud_arco(int reflejo, double& out, punto a, punto o, punto b);
 void dibuja_angulo(plataforma::TCanvas* lienzo, int32_t color, int estilo, int32_t relleno, double r, punto a,
                    punto v, punto b);

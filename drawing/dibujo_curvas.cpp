@@ -6,6 +6,8 @@
 
 #include "drawing/dibujo_circulos.h"
 #include "drawing/dibujo_lineas.h"
+#include "kernel/color_parametro.h"
+#include "kernel/lugar_geometrico.h"
 
 using plataforma::estilo_brocha;
 using plataforma::TCanvas;
@@ -28,6 +30,36 @@ bool cuerda_dibujable(punto a, punto b) {
 
 int muestras_en_uso(const curva* c, int n) {
   return std::max(0, std::min({n, static_cast<int>(c->muestras.size()), static_cast<int>(c->estados.size())}));
+}
+
+punto pos(const elem* e) { return e ? punto{e->x, e->y} : punto{}; }
+
+// One step of a locus of curves: the traced curve as it stands, in the
+// locus's colour, or in its own when it takes it from a parameter.
+void dibuja_muestra(TCanvas* l, elem* t, int32_t color, int estilo) {
+  if (t->colorpar && estilo != -1 && estilo != -2) {
+    color_por_parametro(t);
+    color = t->color;
+  }
+  switch (t->tipo) {
+    case k_representacion_funcion:
+      dibuja_traza(l, como<curva>(t), color, estilo);
+      break;
+    case k_lugar_geometrico:
+      dibuja_lugar(l, como<curva>(t), color, estilo);
+      break;
+    case k_arco_3_puntos:
+      dibuja_arco(l, color, estilo, pos(t->padre1), pos(t->padre2), pos(t->padre3));
+      break;
+    case k_poligono:
+      if (t->registro == reg_poligono) dibuja_poligono(l, como<poligono>(t), color, estilo, -1);
+      break;
+    case k_conica_5_puntos:
+      if (t->registro == reg_conica) dibuja_conica(l, como<conica>(t), color, estilo);
+      break;
+    default:
+      break;
+  }
 }
 }  // namespace
 
@@ -151,11 +183,12 @@ void dibuja_lugar(TCanvas* l, curva* c, int32_t color, int estilo) {
     case clase_poligono:
     case clase_arco:
     case clase_lugar_geometrico:
-    case clase_conica: {
-      double dist = 0.0;
-      recorre_lugar_objeto(l, c, color, dist, {0, 0}, 0, estilo);
+    case clase_conica:
+      recorre_lugar_objeto(c, [&](elem* t) {
+        dibuja_muestra(l, t, color, estilo);
+        return false;
+      });
       return;
-    }
     case clase_angulo:
     case clase_texto:
     case clase_nombre:

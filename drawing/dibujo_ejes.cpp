@@ -17,23 +17,6 @@ namespace {
 constexpr double max_pasos = 100000.0;
 }  // namespace
 
-int primera_cifra(double x) {
-  if (x == 0.0 || !std::isfinite(x)) return 0;
-  const double a = std::fabs(x);
-  return static_cast<int>(a / std::pow(10.0, std::floor(std::log10(a))));
-}
-
-double paso_escala(double u) {
-  const double s = 60.0 / u;
-  // A unit of 0, negative or not a number has no step; 1 keeps the callers'
-  // loops finite.
-  if (!(s > 0.0) || !std::isfinite(s)) return 1.0;
-  const double e = std::floor(std::log10(s));
-  const int d = primera_cifra(s);
-  const double m = d == 1 ? 1.0 : (d >= 2 && d <= 4 ? 2.0 : 5.0);
-  return m * std::pow(10.0, e);
-}
-
 void marca_eje_x(TCanvas* l, int32_t color, punto p) {
   const punto_pantalla s = a_pantalla(p);
   l->Pen.Color = color;

@@ -11,7 +11,6 @@
 #include "kernel/interseccion.h"
 #include "kernel/lugar_geometrico.h"
 #include "kernel/primitivas.h"
-#include "kernel/provisional_fabrica.h"
 
 namespace plataforma {
 class TCanvas;

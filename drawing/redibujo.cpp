@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "drawing/color_parametro.h"
+#include "kernel/color_parametro.h"
 #include "drawing/colocacion.h"
 #include "drawing/deteccion.h"
 #include "drawing/dibujo_circulos.h"

@@ -10,16 +10,13 @@
 #include <cstddef>
 #include <string>
 
+#include "kernel/ecuaciones.h"
 #include "kernel/elementos.h"
 #include "platform/lienzo.h"
 
 // The label record of e, or null when it has none.
 const nombre* etiqueta_de(const elem* e);
 
-std::string ecuacion_recta(const elem* e);
-std::string ecuacion_circunferencia(const elem* e);
-// c0 y² + c1 xy + c2 x² + c3 y + c4 x + c5 = 0.
-std::string ecuacion_conica(const double c[6], int d);
 // "(x;y)" after the label's text, measured in the element's font on the
 // canvas; places the anchors of the two value sub-elements inside it.
 std::string texto_coordenadas(plataforma::TCanvas* lienzo, elem* e);

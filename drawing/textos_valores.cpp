@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "drawing/dibujo_lineas.h"
-#include "drawing/numeros.h"
+#include "kernel/numeros.h"
 #include "drawing/textos.h"
 #include "drawing/textos_formulas.h"
 #include "drawing/vista.h"

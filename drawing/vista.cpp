@@ -6,7 +6,6 @@
 #include "kernel/estado.h"
 #include "platform/mapa_bits.h"
 
-double pixeles_por_unidad = 1.0;
 segmento bordes_plano[4];
 segmento bordes_ventana[4];
 plataforma::TCanvas* lienzo_impresora = nullptr;
@@ -46,12 +45,6 @@ punto_pantalla a_pantalla(punto p) {
   const double* v = doc_actual ? doc_actual->ventana : nullptr;
   const double xl = v ? v[0] : 0.0, yt = v ? v[1] : 0.0;
   return {redondea((p.x - xl) * pixeles_por_unidad), redondea((p.y - yt) * pixeles_por_unidad * -1.0)};
-}
-
-punto a_mundo(int32_t px, int32_t py) {
-  const double* v = doc_actual ? doc_actual->ventana : nullptr;
-  const double xl = v ? v[0] : 0.0, yt = v ? v[1] : 0.0;
-  return {px / pixeles_por_unidad + xl, (py / pixeles_por_unidad) * -1.0 + yt};
 }
 
 static void pon_bordes(segmento b[4], double xl, double yt, double xr, double yb) {
@@ -96,6 +89,16 @@ int es_lienzo_pantalla(const plataforma::TCanvas* lienzo) {
   if (lienzo == lienzo_traza()) return 1;
   if (lienzo == lienzo_impresora) return 1;
   return 0;
+}
+
+void centro_vista(plataforma::TCanvas* lienzo, punto& V, double& dV) {
+  if (lienzo && !es_lienzo_pantalla(lienzo)) {
+    const double h = datos_form1->tam_plano * 0.5;
+    V = punto{};
+    dV = std::hypot(h, h);
+    return;
+  }
+  centro_ventana(V, dV);
 }
 
 segmento caja_ventana() {

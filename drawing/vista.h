@@ -6,6 +6,7 @@
 
 #include "drawing/provisional_dibujo.h"
 #include "kernel/documento.h"
+#include "kernel/estado.h"
 #include "platform/lienzo.h"
 
 // A screen pixel, y downwards.
@@ -14,8 +15,6 @@ struct punto_pantalla {
   int32_t y = 0;
 };
 
-// Pixels per world unit: 1.0 whenever the main view draws.
-extern double pixeles_por_unidad;
 // Border segments in the order bottom, top, left, right.
 enum { borde_inferior = 0, borde_superior = 1, borde_izquierdo = 2, borde_derecho = 3 };
 extern segmento bordes_plano[4];
@@ -24,7 +23,6 @@ extern segmento bordes_ventana[4];
 extern plataforma::TCanvas* lienzo_impresora;
 
 punto_pantalla a_pantalla(punto p);
-punto a_mundo(int32_t px, int32_t py);
 int32_t redondea(double v);
 int32_t redondea_tamano(double v);
 
@@ -35,6 +33,10 @@ int es_lienzo_pantalla(const plataforma::TCanvas* lienzo);
 int segmento_visible(plataforma::TCanvas* lienzo, punto a, punto b);
 void dibuja_rectangulo(plataforma::TCanvas* lienzo, int32_t color, int estilo, punto a, punto b);
 
+// The world point at the middle of what lienzo shows and its distance to the
+// shown area's lower-left corner: the view window on the view canvases (and
+// for null, the main view), the whole plane about the origin on any other.
+void centro_vista(plataforma::TCanvas* lienzo, punto& V, double& dV);
 // The current document's view window as a box (top-left, bottom-right).
 segmento caja_ventana();
 // The canvases of the two view bitmaps (null while a bitmap does not exist).

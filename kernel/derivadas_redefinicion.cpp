@@ -4,8 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "drawing/redibujo.h"
-#include "drawing/vista.h"
 #include "kernel/derivadas.h"
 #include "kernel/estado.h"
 #include "kernel/fabrica.h"
@@ -14,6 +12,7 @@
 #include "kernel/numeracion.h"
 #include "kernel/pendiente.h"
 #include "kernel/posiciones.h"
+#include "kernel/recalculo.h"
 
 namespace {
 
@@ -146,7 +145,9 @@ elem* crea_punto_sobre_objeto(elem* obj, elem* existente, int repintar, punto M)
           x->y2 = 0.0;
     }
   }
-  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+  hay_bajo_cursor = 0;
+  recalcula_lista(doc_actual->primero(), nullptr);
+  dibuja_vista();
   if (repintar) repinta();
   return r;
 }

@@ -1,5 +1,7 @@
 #include "kernel/estado.h"
 
+#include <cmath>
+
 #include "kernel/documento.h"
 #include "platform/colores.h"
 
@@ -48,6 +50,7 @@ int fase_parpadeo = 0;
 std::string linea_comandos;
 int dist_deteccion = 8;
 int dist_nombre = 50;
+double pixeles_por_unidad = 1.0;
 
 plataforma::TBitmap* bitmap_dibujo = nullptr;
 plataforma::TBitmap* bitmap_traza = nullptr;
@@ -79,6 +82,9 @@ void accion_boton(elem* b, int estado) {
 void repinta() {
   if (ganchos.repinta) ganchos.repinta();
 }
+void dibuja_vista() {
+  if (ganchos.dibuja_vista) ganchos.dibuja_vista();
+}
 void lee_texto_ventana(elem* t) {
   if (ganchos.lee_texto_ventana) ganchos.lee_texto_ventana(t);
 }
@@ -97,3 +103,20 @@ int busca_indice(int valor, const int* array, int n) {
 Documento_orva* documentos[max_documentos + 1];
 Documento_orva* doc_actual = nullptr;
 int num_documento = 0;
+
+punto a_mundo(int32_t px, int32_t py) {
+  const double* v = doc_actual ? doc_actual->ventana : nullptr;
+  const double xl = v ? v[0] : 0.0, yt = v ? v[1] : 0.0;
+  return {px / pixeles_por_unidad + xl, (py / pixeles_por_unidad) * -1.0 + yt};
+}
+
+void centro_ventana(punto& V, double& dV) {
+  if (!doc_actual) {
+    V = punto{};
+    dV = 0.0;
+    return;
+  }
+  const double* w = doc_actual->ventana;
+  V = punto{(w[0] + w[2]) * 0.5, (w[1] + w[3]) * 0.5};
+  dV = std::hypot(V.x - w[0], V.y - w[3]);
+}

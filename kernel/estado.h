@@ -150,6 +150,16 @@ extern std::string linea_comandos;
 extern int dist_deteccion;
 extern int dist_nombre;  // largest distance between a name and its element, pixels
 
+// Pixels per world unit: 1.0 whenever the main view draws. The pick
+// distances and the intersection tolerances scale with it.
+extern double pixeles_por_unidad;
+// The world point of view pixel (px, py) of the current document at the
+// current scale: where a click at raton_abajo put things.
+punto a_mundo(int32_t px, int32_t py);
+// The middle of the current document's view window and its distance to the
+// window's lower-left corner; the origin and 0 without a document.
+void centro_ventana(punto& V, double& dV);
+
 // Off-screen bitmaps of the drawing area.
 extern plataforma::TBitmap* bitmap_dibujo;
 extern plataforma::TBitmap* bitmap_traza;
@@ -181,6 +191,8 @@ struct ganchos_ventana {
   std::function<void(const std::string&, int)> pon_estado;
   std::function<void(elem*, int)> accion_boton;
   std::function<void()> repinta;  // the paint handler: copies bitmap_dibujo
+  // Draws the current document's list onto bitmap_dibujo, as it stands.
+  std::function<void()> dibuja_vista;
   std::function<void(elem*)> lee_texto_ventana;
   std::function<void()> pon_barras;  // scroll bar positions after pon_ventana
   std::function<void()> aplica_textos;  // copies the text table into the controls
@@ -203,6 +215,7 @@ void cursor_modo();
 void pon_estado(const std::string& texto, int flag);
 void accion_boton(elem* b, int estado);
 void repinta();
+void dibuja_vista();
 void lee_texto_ventana(elem* t);
 void pon_cursor(int n);
 int cursor_actual();  // 0 while no window says otherwise

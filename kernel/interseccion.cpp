@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "drawing/vista.h"
+#include "kernel/estado.h"
 
 // --- straight constructions -----------------------------------------------------
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "kernel/interseccion.h"
-#include "drawing/vista.h"
+#include "kernel/estado.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "kernel/estado.h"
 #include "kernel/fabrica.h"
 #include "kernel/listas.h"
-#include "drawing/provisional_dibujo.h"
 #include "kernel/recalculo.h"
 
 namespace {
@@ -186,7 +185,7 @@ int busca_o_crea_ejes(elem*& ejes_hallados, int crear) {
 
   punto v;
   double dv = 0.0;
-  centro_vista(nullptr, v, dv);
+  centro_ventana(v, dv);
   elem plantilla;
   plantilla.tipo = k_punto_libre;
   plantilla.subtipo = -1;

@@ -8,10 +8,7 @@
 #include "kernel/lugar_barrido.h"
 #include "kernel/pendiente.h"
 #include "kernel/primitivas.h"
-#include "drawing/color_parametro.h"
-#include "drawing/provisional_dibujo.h"
-#include "drawing/deteccion.h"
-#include "drawing/dibujo_ejes.h"
+#include "kernel/color_parametro.h"
 #include "kernel/recalculo.h"
 
 int nivel_barrido::actual = 0;

@@ -17,13 +17,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "kernel/documento.h"
 #include "kernel/elementos.h"
-
-namespace plataforma {
-class TCanvas;
-}
 
 // The sample counts a stored locus or graph may have; a count read from a
 // file or a setting outside them is brought within them.
@@ -44,12 +41,12 @@ int posicion_en_lugar(curva* lugar, punto& out, double t);
 void pon_cerrado(curva* lugar);
 
 // A locus of curves (loci, graphs, arcs, conics, polygons) keeps no samples:
-// it is swept whenever it is drawn (probar 0) or hit-tested (probar non-zero,
-// stopping at the first step near P with its distance in dist).
-int recorre_lugar_objeto(plataforma::TCanvas* lienzo, curva* lugar, int32_t color, double& dist, punto P,
-                         int probar, int estilo);
-int dibuja_muestra(Documento_orva* doc, curva* lugar, int& ultima_muestra, plataforma::TCanvas* lienzo,
-                   int32_t color, int estilo, int probar, punto P, double& dist);
+// it is swept whenever it is drawn or hit-tested. At every step where the
+// traced element is defined, paso receives it recomputed at the driver's
+// value; a step that returns true ends the sweep and the result is 1. The
+// locus drawer passes a step that draws, the proximity test one that tests.
+using paso_lugar = std::function<bool(elem* trazado)>;
+int recorre_lugar_objeto(curva* lugar, const paso_lugar& paso);
 
 // 1 when the traced element is a curve whose locus is swept on demand.
 int traza_curvas(const elem* trazado);

@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "drawing/vista.h"
 #include "kernel/estado.h"
 #include "kernel/listas.h"
 #include "kernel/memoria.h"

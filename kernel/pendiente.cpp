@@ -5,7 +5,7 @@
 #include "kernel/documento.h"
 #include "kernel/listas.h"
 #include "kernel/posiciones.h"
-#include "drawing/dibujo_ejes.h"
+#include "kernel/primitivas.h"
 #include "kernel/listas.h"
 #include "platform/guarda_fp.h"
 

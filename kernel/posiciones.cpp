@@ -5,7 +5,7 @@
 
 #include "kernel/interseccion.h"
 #include "kernel/listas.h"
-#include "drawing/deteccion.h"
+#include "kernel/cercania.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "kernel/interseccion.h"
-#include "drawing/dibujo_circulos.h"
+#include "kernel/documento.h"
 #include "platform/guarda_fp.h"
 
 namespace {
@@ -250,4 +250,30 @@ int punto_en_caja_segmento(punto P, segmento S) {
   const segmento caja{{std::fmin(S.p1.x, S.p2.x), std::fmax(S.p1.y, S.p2.y)},
                       {std::fmax(S.p1.x, S.p2.x), std::fmin(S.p1.y, S.p2.y)}};
   return punto_en_caja(P, caja);
+}
+
+int longitud_arco(int reflejo, double& out, punto a, punto o, punto b) {
+  double alfa = 0.0;
+  angulo_orientado(a, o, b, alfa);
+  if (reflejo) alfa = 2 * pi - alfa;
+  const int pu = doc_actual && doc_actual->pixeles_unidad > 0 ? doc_actual->pixeles_unidad : 1;
+  out = alfa * distancia(o, a) / pu;
+  return 1;
+}
+
+int primera_cifra(double x) {
+  if (x == 0.0 || !std::isfinite(x)) return 0;
+  const double a = std::fabs(x);
+  return static_cast<int>(a / std::pow(10.0, std::floor(std::log10(a))));
+}
+
+double paso_escala(double u) {
+  const double s = 60.0 / u;
+  // A unit of 0, negative or not a number has no step; 1 keeps the callers'
+  // loops finite.
+  if (!(s > 0.0) || !std::isfinite(s)) return 1.0;
+  const double e = std::floor(std::log10(s));
+  const int d = primera_cifra(s);
+  const double m = d == 1 ? 1.0 : (d >= 2 && d <= 4 ? 2.0 : 5.0);
+  return m * std::pow(10.0, e);
 }

@@ -104,3 +104,14 @@ inline punto punto_a_distancia(punto P, punto Q, double d) {
 }
 
 inline segmento segmento_unitario(segmento S) { return {S.p1, punto_a_distancia(S.p1, S.p2, 1.0)}; }
+
+// Measures the drawing shares with the kernel.
+// The length of the arc from a to b about o (its reflex complement with
+// reflejo non-zero), in the document's units: world length over its pixels
+// per unit.
+int longitud_arco(int reflejo, double& out, punto a, punto o, punto b);
+// The step between ticks of an axis whose unit measures `unidad` world
+// units: 1, 2 or 5 times a power of ten, about 60 units long.
+double paso_escala(double unidad);
+// The first significant digit of x; 0 for 0 and the non-finite values.
+int primera_cifra(double x);

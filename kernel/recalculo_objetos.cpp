@@ -7,7 +7,7 @@
 #include "kernel/documento.h"
 #include "kernel/grafica.h"
 #include "kernel/lugar_geometrico.h"
-#include "drawing/textos_formulas.h"
+#include "kernel/ecuaciones.h"
 #include "kernel/recalculo.h"
 #include "kernel/recalculo_casos.h"
 #include "platform/mapa_bits.h"

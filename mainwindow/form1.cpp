@@ -40,6 +40,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ganchos.cursor_modo = [this] { cursor_modo(); };
   ganchos.pon_estado = [this](const std::string& t, int f) { pon_estado(t, f); };
   ganchos.repinta = [this] { FormPaint(); };
+  ganchos.dibuja_vista = [] { dibuja_todo(lienzo_dibujo(), nullptr); };
   ganchos.prepara_paso = [this] { prepara_paso(); };
   ganchos.aplica_textos = [this] { aplica_textos_controles(); };
   ganchos.pon_cursor = [this](int n) { pon_cursor(n); };
@@ -69,6 +70,7 @@ TForm1::~TForm1() {
   ganchos.cursor_modo = nullptr;
   ganchos.pon_estado = nullptr;
   ganchos.repinta = nullptr;
+  ganchos.dibuja_vista = nullptr;
   ganchos.prepara_paso = nullptr;
   ganchos.aplica_textos = nullptr;
   ganchos.pon_cursor = nullptr;

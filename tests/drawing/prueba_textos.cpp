@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "drawing/numeros.h"
+#include "kernel/numeros.h"
 #include "drawing/textos.h"
 #include "drawing/textos_valores.h"
 #include "fixture_dibujo.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "drawing/numeros.h"
+#include "kernel/numeros.h"
 #include "drawing/textos_formulas.h"
 #include "fixture_dibujo.h"
 #include "platform/texto.h"

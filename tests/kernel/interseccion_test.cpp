@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "figura_prueba.h"
-#include "drawing/vista.h"
+#include "kernel/estado.h"
 
 namespace {
 

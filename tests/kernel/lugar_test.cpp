@@ -149,8 +149,9 @@ TEST(Lugar, CadaBarridoDevuelveElMotorBitABit) {
   EXPECT_EQ(posicion_en_lugar(l, q, pi), 1);
   espera_punto(q, -30, 5);
   EXPECT_TRUE(mismos_bits(motor->y2, antes));
-  double dist = 0;
-  recorre_lugar_objeto(nullptr, l, 0, dist, {0, 0}, 1, 1);
+  int pasos = 0;
+  recorre_lugar_objeto(l, [&](elem*) { return ++pasos == 5; });
+  EXPECT_EQ(pasos, 5) << "a step that answers true ends the sweep";
   EXPECT_TRUE(mismos_bits(motor->y2, antes));
   // The traced point is back where the driver puts it.
   espera_punto({medio->x, medio->y}, 5 + 35 * std::cos(antes), 5 + 35 * std::sin(antes));
@@ -270,8 +271,7 @@ TEST(Lugar, LugarDeCurvasNoGuardaMuestras) {
   d.pasa();
   EXPECT_EQ(l->definido, 1);
   EXPECT_EQ(l->n_calculadas, 0);
-  double dist = 0;
-  EXPECT_EQ(recorre_lugar_objeto(nullptr, l, 0, dist, {0, 0}, 0, 1), 0);
+  EXPECT_EQ(recorre_lugar_objeto(l, [](elem* t) { return t->tipo != k_arco_3_puntos; }), 0);
   EXPECT_EQ(l->n_calculadas, 20);  // every step had an arc
   EXPECT_EQ(l->subtipo, 1);
   EXPECT_EQ(motor->y2, 0.25);

@@ -5,7 +5,6 @@
 
 #include "documento_prueba.h"
 #include "kernel/expresiones.h"
-#include "kernel/provisional_fabrica.h"
 #include "kernel/recalculo.h"
 #include "kernel/unidades.h"
 #include "platform/colores.h"

@@ -21,6 +21,26 @@
 
 namespace {
 
+// Root writes anywhere: while one lives, a test running as root runs with an
+// unprivileged identity, and gets root back however the test leaves, a failed
+// assertion included. Outside root it does nothing.
+class sin_privilegios {
+ public:
+  sin_privilegios() : raiz_(geteuid() == 0), ok_(!raiz_ || setresuid(65534, 65534, 0) == 0) {}
+  ~sin_privilegios() { devuelve(); }
+  sin_privilegios(const sin_privilegios&) = delete;
+  sin_privilegios& operator=(const sin_privilegios&) = delete;
+  bool ok() const { return ok_; }
+  // Root again now, for the checks that follow.
+  void devuelve() {
+    if (raiz_ && ok_ && geteuid() != 0) ok_ = setresuid(0, 0, 0) == 0;
+  }
+
+ private:
+  bool raiz_;
+  bool ok_;
+};
+
 QByteArray lee(const std::string& ruta) {
   QFile f(QString::fromStdString(ruta));
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -274,11 +294,9 @@ TEST_F(Documentos, GuardarEnCarpetaDeSoloLecturaFallaYNoCierra) {
                                                    QFileDevice::ExeOther);
   QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                      QFileDevice::ExeOther);
-  // Root writes anywhere: the attempt runs with an unprivileged identity.
-  const bool raiz = geteuid() == 0;
-  if (raiz) {
-    ASSERT_EQ(setresuid(65534, 65534, 0), 0);
-  }
+  // The attempt runs with an unprivileged identity when the tests run as root.
+  sin_privilegios identidad;
+  ASSERT_TRUE(identidad.ok());
   {
     respuestas_modales r;
     r.siguientes = {QMessageBox::Yes};  // save the changes
@@ -287,9 +305,8 @@ TEST_F(Documentos, GuardarEnCarpetaDeSoloLecturaFallaYNoCierra) {
     EXPECT_EQ(r.mensajes, (std::vector<std::string>{"Guardar los cambios realizados al documento",
                                                     "error de escritura"}));
   }
-  if (raiz) {
-    ASSERT_EQ(setresuid(0, 0, 0), 0);
-  }
+  identidad.devuelve();
+  ASSERT_TRUE(identidad.ok());
   EXPECT_EQ(lee(ruta), antes);
   ASSERT_EQ(numero_documentos(), 1);
   EXPECT_EQ(num_documento, 1) << "the document stays open, not the placeholder";
@@ -312,11 +329,9 @@ TEST_F(Documentos, GuardarComoNoQuitaElSoloLectura) {
   doc_actual->modificado = 1;
   // Root writes any file: the attempt runs with an unprivileged identity, in
   // a folder that identity may write.
-  const bool raiz = geteuid() == 0;
-  if (raiz) {
-    QFile::setPermissions(v.carpetas.dir.path(), QFileDevice::Permissions(0x7777));
-    ASSERT_EQ(setresuid(65534, 65534, 0), 0);
-  }
+  if (geteuid() == 0) QFile::setPermissions(v.carpetas.dir.path(), QFileDevice::Permissions(0x7777));
+  sin_privilegios identidad;
+  ASSERT_TRUE(identidad.ok());
   {
     respuestas_modales r;
     respuestas_fichero rf({ruta});
@@ -325,9 +340,8 @@ TEST_F(Documentos, GuardarComoNoQuitaElSoloLectura) {
     EXPECT_EQ(r.mensajes.back(), "error de escritura");
     EXPECT_EQ(r.iconos.back(), QMessageBox::Warning);
   }
-  if (raiz) {
-    ASSERT_EQ(setresuid(0, 0, 0), 0);
-  }
+  identidad.devuelve();
+  ASSERT_TRUE(identidad.ok());
   EXPECT_EQ(lee(ruta), QByteArray("contenido anterior"));
   EXPECT_FALSE(QFileInfo(QString::fromStdString(ruta)).permissions() & QFileDevice::WriteOwner);
   EXPECT_TRUE(doc_actual->ruta.empty());

@@ -1,4 +1,4 @@
-#include "drawing/numeros.h"
+#include "kernel/numeros.h"
 
 #include <cmath>
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "drawing/numeros.h"
+#include "kernel/numeros.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "drawing/color_parametro.h"
+#include "kernel/color_parametro.h"
 #include "kernel/elementos.h"
 #include "kernel/memoria.h"
 

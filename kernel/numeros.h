@@ -1,4 +1,4 @@
-// The one number formatter of everything the drawing shows: values of
+// The one number formatter of everything the program shows: values of
 // numbers, table cells, equation coefficients, coordinates, and the widths the
 // hit tests and the calculator's tags measure. Halves are rounded away from
 // zero at the last shown decimal (not to even, as printf does), after the

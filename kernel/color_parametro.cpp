@@ -1,4 +1,4 @@
-#include "drawing/color_parametro.h"
+#include "kernel/color_parametro.h"
 
 #include <cmath>
 
