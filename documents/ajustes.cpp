@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "documents/avisos.h"
 #include "documents/idiomas.h"
 #include "documents/documentos.h"
+#include "documents/ficheros.h"
 #include "drawing/vista.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
@@ -438,15 +438,9 @@ int lee_bytes_opciones(const QByteArray& datos) {
 int guarda_opciones(int cual) {
   if (fichero_opciones.empty()) return 0;
   const QByteArray datos = bytes_opciones(cual);
-  // Written beside the old file and renamed over it only when complete, so a
-  // failed write never leaves a truncated settings file behind.
-  QSaveFile fichero(ruta_q(fichero_opciones));
-  if (!fichero.open(QIODevice::WriteOnly)) return 0;
-  if (fichero.write(datos) != datos.size()) {
-    fichero.cancelWriting();
-    return 0;
-  }
-  return fichero.commit() ? 1 : 0;
+  // Written as documents are, so a failed write never leaves a truncated
+  // settings file behind.
+  return escribe_fichero_entero(fichero_opciones, datos.constData(), static_cast<size_t>(datos.size())) == 0 ? 1 : 0;
 }
 
 int lee_opciones() {
