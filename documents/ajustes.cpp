@@ -502,9 +502,14 @@ void aplica_opciones() {
       w->setWindowFlag(Qt::FramelessWindowHint, sin_borde);
       if (visible) w->show();
     }
-    if (!sin_borde && f->ventana_guardada[4] == 0) {
+    if (!sin_borde) {
+      // The saved place is the normal one of a maximised window too: a
+      // desktop that does not maximise (or no window manager at all) shows
+      // the window there, not at Qt's default size.
+      const Qt::WindowStates estado = w->windowState();
       w->move(f->ventana_guardada[0], f->ventana_guardada[1]);
       w->resize(f->ventana_guardada[3], f->ventana_guardada[2]);
+      w->setWindowState(estado);
     }
   }
   rellena_cb_doc();
