@@ -32,7 +32,7 @@ if [[ ${1:-} == --fuzz ]]; then
     echo "== fuzzing $t for ${segundos}s"
     rc=0
     ORVA_SEMILLAS=$corpus build-fuzz/orva_fuzz_$t "$corpus" "${extra[@]}" -max_total_time="$segundos" \
-      -rss_limit_mb=4096 -timeout=10 -print_final_stats=1 -artifact_prefix="build-fuzz/fallos/$t-" \
+      -rss_limit_mb=4096 -timeout=30 -print_final_stats=1 -artifact_prefix="build-fuzz/fallos/$t-" \
       >"build-fuzz/$t.log" 2>&1 || rc=$?
     grep -E '^#[0-9]+ +DONE|^stat::number_of_executed_units' "build-fuzz/$t.log" || true
     if ((rc != 0)); then

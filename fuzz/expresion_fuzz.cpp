@@ -75,6 +75,11 @@ struct figura {
     funcion* g = compila("X*X-2", k_funcion, 1, {}, {});
     for (int j = 0; j < 98; ++j) funciones.push_back(g);
   }
+  ~figura() {
+    for (elem* e : variables) libera_elemento(e);
+    if (!funciones.empty()) libera_elemento(funciones[0]);
+    doc_actual = nullptr;
+  }
 };
 
 }  // namespace
