@@ -184,10 +184,16 @@ int guarda_macro(const std::string& ruta, macro& m) {
 }
 
 int guarda_documento(const std::string& ruta) {
+  fichero_escritura f;
+  if (bytes_documento(f) != 0) return 1;
+  return escribe_a_disco(ruta, f);
+}
+
+int bytes_documento(fichero_escritura& f) {
   Documento_orva* d = doc_actual;
   if (!d) return 1;
   serializa_lista(d->primero());
-  fichero_escritura f;
+  f.datos.clear();
   f.datos.reserve(4096);
   f.i32(version_fichero);
   if (datos_form1->modo_visor) {
@@ -230,5 +236,5 @@ int guarda_documento(const std::string& ruta) {
     f.u32(marca_macro);
     if (escribe_macro(f, d->macros[i]) != 0) f.datos.resize(antes);
   }
-  return escribe_a_disco(ruta, f);
+  return 0;
 }

@@ -284,6 +284,9 @@ namespace {
 
 // One element record after its kind word; null when the record is invalid.
 elem* lee_elemento(fichero_lectura& f, int32_t t, int32_t v) {
+#ifdef ORVA_TRAZA_LECTURA
+  const unsigned char* inicio = f.p - 4;  // the kind word
+#endif
   if (!tipo_de_lista(t)) return nullptr;
   elem* e = crea_registro(f, t, v);
   if (!e) return nullptr;
@@ -304,6 +307,10 @@ elem* lee_elemento(fichero_lectura& f, int32_t t, int32_t v) {
     case reg_coordenadas: inicia_coordenadas(como<coordenadas>(e)); break;
     default: break;
   }
+#ifdef ORVA_TRAZA_LECTURA
+  if (traza_lectura)
+    traza_lectura->push_back({static_cast<uint32_t>(inicio - f.base), static_cast<uint32_t>(f.p - inicio), 'e'});
+#endif
   return e;
 }
 

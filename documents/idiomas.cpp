@@ -173,7 +173,9 @@ int carga_idioma(TForm1_datos* f, const std::string& nombre) {
   if (ruta.isEmpty()) return 0;
   QFile fichero(ruta);
   if (!fichero.open(QIODevice::ReadOnly) || fichero.size() > max_tam_idioma) return 0;
-  const QByteArray datos = fichero.read(max_tam_idioma);
+  // Only what the file holds: a buffer of the whole limit would be taken
+  // (and cleared) on every load.
+  const QByteArray datos = fichero.read(fichero.size());
   if (fichero.error() != QFileDevice::NoError) return 0;
 
   char linea[max_pieza_linea + 1];
