@@ -305,7 +305,9 @@ void TV_calc::keyPressEvent(QKeyEvent* e) {
 void TV_calc::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (e->type() != QEvent::ActivationChange) return;
-  if (isActiveWindow()) FormActivate();
+  // A tool window counts as active with its owner too: only this window
+  // holding the keyboard takes the main window's editing keys.
+  if (QApplication::activeWindow() == this) FormActivate();
   else if (activa_) FormDeactivate();
 }
 
