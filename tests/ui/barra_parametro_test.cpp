@@ -32,7 +32,11 @@ struct barra_parametro : construccion_prueba {
   // shown; the action must close it.
   void abre(const std::function<void(TV_ed_param&)>& accion) {
     modales.otra = [accion](QWidget* w) {
-      if (auto* b = qobject_cast<TV_ed_param*>(w)) accion(*b);
+      auto* b = qobject_cast<TV_ed_param*>(w);
+      if (!b) return;
+      accion(*b);
+      // A failed expectation must not leave the test waiting on the bar.
+      if (b->isVisible()) b->close();
     };
     herramienta(modo_mover);
     punto a, b;
@@ -164,6 +168,9 @@ TEST(BarraParametro, UnCampoInvalidoAlPasarALaBarraDevuelveLoGuardado) {
     barra_parametro::teclea(b.Ed_p, "4");
     barra_parametro::enter(b.Ed_p);
     barra_parametro::teclea(b.Ed_a, "(");
+    // The focus moves only inside the window that holds the keyboard.
+    b.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &b; }));
     b.TB->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(b.TB->hasFocus());
     EXPECT_DOUBLE_EQ(v.P->x, 2);
