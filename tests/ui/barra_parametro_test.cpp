@@ -71,9 +71,12 @@ TEST(BarraParametro, LaBarraRecorreElIntervaloYRedondeaComoMuestra) {
       {3, 5, 1, 0, 1000, 1, "1.00", 1},
       {7, 7, 7, 0, 500, 7, "7.00", 7},
   };
+  barra_parametro v(0, 0, 0);
   for (const caso& k : casos) {
     SCOPED_TRACE(k.mueve_a);
-    barra_parametro v(k.x, k.a, k.b);
+    v.P->x = k.x;
+    v.p()->minimo = k.a;
+    v.p()->maximo = k.b;
     int abierta = -1;
     double movido = 0;
     std::string mostrado;
