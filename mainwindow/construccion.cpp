@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "dialogs/v_calc.h"
 #include "documents/deshacer.h"
 #include "drawing/filtros.h"
 #include "drawing/redibujo.h"

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include "dialogs/v_calc.h"
 #include "dialogs/v_inicio.h"
 #include "documents/ajustes.h"
 #include "documents/ayuda.h"
@@ -119,6 +120,7 @@ void TForm1::inicia_programa() {
 
   // The calculator, the animation bar and the two lists are made by their
   // own modules, which set V_calc, V_animac, V_lista and V_listadoc.
+  V_calc = new TV_calc(this);
   menu_candidatos_popup = new QMenu(this);
   menu_candidatos_popup->setObjectName(QStringLiteral("menu_candidatos_popup"));
 
@@ -220,7 +222,9 @@ void TForm1::FormClose() {
     delete *t;
     *t = nullptr;
   }
-  for (QWidget** v : {&V_calc, &V_animac, &V_lista, &V_listadoc}) {
+  delete V_calc;
+  V_calc = nullptr;
+  for (QWidget** v : {&V_animac, &V_lista, &V_listadoc}) {
     delete *v;
     *v = nullptr;
   }

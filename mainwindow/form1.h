@@ -16,6 +16,7 @@
 #include "mainwindow/boton_rapido.h"
 
 class TV_inicio;
+class TV_calc;
 class cliente_form1;
 
 // Tool buttons of the bars, the palettes and the viewer panel.
@@ -146,7 +147,7 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   double esquina_portapapeles[2] = {0, 0};
 
   // The long-lived windows; null until their modules create them.
-  QWidget* V_calc = nullptr;
+  TV_calc* V_calc = nullptr;
   QWidget* V_animac = nullptr;
   QWidget* V_lista = nullptr;
   QWidget* V_listadoc = nullptr;

@@ -61,12 +61,10 @@ void TForm1::copia_seleccion_etiqueta(elem* e) {
   if (e && e->etiqueta) e->etiqueta->seleccionado = e->seleccionado;
 }
 void TForm1::abre_puncoord(elem*) {}
-void TForm1::abre_barra_parametro(elem*) {}
 
 // The cases of the calculator, macro, redefinition and object tools; each
 // goes when its module lands. Until then a click there does nothing, but for
 // the zoom tool's press, which starts the zoom drag that mouse moves carry on.
-void TForm1::caso_calculadora(int, int, punto) {}
 void TForm1::caso_redefinicion(int, int, punto) {}
 void TForm1::caso_traza_animacion(int, int, punto) {}
 void TForm1::caso_zoom(int, int, punto) {
