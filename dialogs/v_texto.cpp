@@ -130,6 +130,9 @@ void memo_texto::insertFromMimeData(const QMimeData* datos) {
     origen.setHtml(datos->html());
     bool primero = true;
     for (QTextBlock b = origen.begin(); b.isValid(); b = b.next()) {
+      // A rich-text document always ends with a paragraph after a table or
+      // a list; that empty one is not part of what was copied.
+      if (!primero && !b.next().isValid() && b.length() <= 1) break;
       if (!primero) c.insertBlock(c.blockFormat(), actual);
       primero = false;
       for (auto it = b.begin(); !it.atEnd(); ++it) {
