@@ -169,15 +169,20 @@ TEST(EditorTexto, UnaLineaVaciaSeGuardaComoUnBlancoYCuentaEnElTramo) {
 }
 
 TEST(EditorTexto, CancelarOSoloBlancosNoHacenNadaYLaHerramientaPasaAMover) {
-  for (int caso = 0; caso < 2; ++caso) {
+  // Cancel, Esc, and OK on blank lines only.
+  for (int caso = 0; caso < 3; ++caso) {
     editor_prueba p;
     p.en_editor = [caso](TVTexto* v) -> QAbstractButton* {
-      escribe(v, caso == 0 ? QStringLiteral("hola") : QStringLiteral("   "));
+      escribe(v, caso == 2 ? QStringLiteral("   ") : QStringLiteral("hola"));
+      if (caso == 0) return v->B_cancelar;
       if (caso == 1) {
-        intro(v);
-        escribe(v, QStringLiteral(" "));
+        QTest::keyClick(v->Memo1, Qt::Key_Escape);
+        EXPECT_EQ(v->result(), 2);
+        return nullptr;
       }
-      return caso == 0 ? static_cast<QAbstractButton*>(v->B_cancelar) : v->B_OK;
+      intro(v);
+      escribe(v, QStringLiteral(" "));
+      return v->B_OK;
     };
     const size_t antes = p.cuantos();
     p.clic_texto();
