@@ -170,8 +170,9 @@ TEST(EditorTexto, UnaLineaVaciaSeGuardaComoUnBlancoYCuentaEnElTramo) {
 
 TEST(EditorTexto, CancelarOSoloBlancosNoHacenNadaYLaHerramientaPasaAMover) {
   // Cancel, Esc, and OK on blank lines only.
+  editor_prueba p;
   for (int caso = 0; caso < 3; ++caso) {
-    editor_prueba p;
+    p.herramienta(modo_mover);
     p.en_editor = [caso](TVTexto* v) -> QAbstractButton* {
       escribe(v, caso == 2 ? QStringLiteral("   ") : QStringLiteral("hola"));
       if (caso == 0) return v->B_cancelar;
@@ -186,7 +187,7 @@ TEST(EditorTexto, CancelarOSoloBlancosNoHacenNadaYLaHerramientaPasaAMover) {
     };
     const size_t antes = p.cuantos();
     p.clic_texto();
-    EXPECT_EQ(p.editores, 1);
+    EXPECT_EQ(p.editores, caso + 1);
     EXPECT_EQ(p.cuantos(), antes) << caso;
     EXPECT_EQ(doc_actual->hay_deshacer, 0) << caso;
     EXPECT_EQ(p.f->modo, modo_mover) << caso;

@@ -123,18 +123,18 @@ TEST(HerramientaImagen, UnFicheroIlegibleOEnormeAvisaYNoCambiaNada) {
       {"truncado.bmp", cabecera_bmp(64, 64)},
       {"rle_enorme.bmp", bmp_rle_enorme(6000, 6000)},
   };
+  imagen_prueba p;
+  // An earlier picture was inserted: it stays the one the next copies.
+  p.clic_imagen(p.bmp("antes.bmp", 4, 2, qRgb(0, 0, 255)), 0, 0);
+  ASSERT_EQ(p.imagenes().size(), 1u);
   for (const caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    imagen_prueba p;
-    // An earlier picture was inserted: it stays the one the next copies.
-    p.clic_imagen(p.bmp("antes.bmp", 4, 2, qRgb(0, 0, 255)), 0, 0);
-    ASSERT_EQ(p.imagenes().size(), 1u);
-    const size_t antes = p.cuantos();
+    const size_t antes = p.cuantos(), mensajes = p.modales.mensajes.size();
     doc_actual->hay_deshacer = 0;
     p.clic_imagen(p.fichero(c.nombre, c.datos), 50, 50);
-    ASSERT_EQ(p.modales.mensajes.size(), 1u);
-    EXPECT_EQ(p.modales.iconos[0], QMessageBox::Warning);
-    EXPECT_EQ(p.modales.titulos[0], "ORVA");
+    ASSERT_EQ(p.modales.mensajes.size(), mensajes + 1);
+    EXPECT_EQ(p.modales.iconos.back(), QMessageBox::Warning);
+    EXPECT_EQ(p.modales.titulos.back(), "ORVA");
     EXPECT_EQ(p.cuantos(), antes);
     EXPECT_EQ(doc_actual->hay_deshacer, 0);
     EXPECT_EQ(bitmap_imagen.Width(), 4);

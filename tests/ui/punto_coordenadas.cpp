@@ -91,8 +91,8 @@ TEST(PuntoCoordenadas, PolarYRectangularesConExpresionesSobreEjesNuevos) {
 
 TEST(PuntoCoordenadas, UnCampoVacioOInvalidoAvisaYNoHaceNada) {
   const char* casos[][2] = {{"1", ""}, {"", "1"}, {"1+", "2"}, {"x", "2"}};
+  puncoord_prueba p;
   for (const auto& c : casos) {
-    puncoord_prueba p;
     bool foco = false;
     p.pasos = {teclea(c[0], c[1], false, false),
                [&foco](TV_puncoord* v) { foco = v->focusWidget() == v->Ed_cx; }};
@@ -102,6 +102,8 @@ TEST(PuntoCoordenadas, UnCampoVacioOInvalidoAvisaYNoHaceNada) {
     ASSERT_EQ(p.modales.mensajes.size(), 1u);
     EXPECT_EQ(p.modales.mensajes[0], "Datos de entrada no v\xE1lidos");
     EXPECT_EQ(p.modales.iconos[0], QMessageBox::Warning);
+    p.modales.mensajes.clear();
+    p.modales.iconos.clear();
     EXPECT_TRUE(foco);
     EXPECT_EQ(p.cuantos(), antes);
     EXPECT_EQ(doc_actual->hay_deshacer, 0);
