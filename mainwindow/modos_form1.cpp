@@ -298,7 +298,7 @@ void TForm1::B_rep_punClick(QObject*) {
     return;
   }
   if (elem_nuevo) elem_nuevo->padre1 = nullptr;
-  // The point-by-coordinates dialog (abre_puncoord) opens here once it exists.
+  abre_puncoord(nullptr);
 }
 
 void TForm1::B_MacConClick(QObject*) {

@@ -53,14 +53,13 @@ void TForm1::BotEditClick(QObject*) {}
 void TForm1::M_compClick(QObject*) {}
 
 // Services the click construction calls: the element editor and the
-// attribute tools, the drag start, the label selection, the
-// point-by-coordinates dialog and the parameter bar.
+// attribute tools, the drag start, the label selection and the parameter
+// bar.
 void TForm1::edita_elemento() {}
 void TForm1::cambia_atributo() {}
 void TForm1::copia_seleccion_etiqueta(elem* e) {
   if (e && e->etiqueta) e->etiqueta->seleccionado = e->seleccionado;
 }
-void TForm1::abre_puncoord(elem*) {}
 
 // The cases of the calculator, macro, redefinition and object tools; each
 // goes when its module lands. Until then a click there does nothing, but for
@@ -77,11 +76,5 @@ void TForm1::caso_zoom(int, int, punto) {
   desp_arrastre[1] = punto_zoom[1] = W.y;
 }
 void TForm1::caso_macro(int, int, punto) {}
-void TForm1::caso_texto(int, int, punto) {}
 void TForm1::caso_botones(int, int, punto) {}
-void TForm1::caso_imagen(int, int, punto) {}
 void TForm1::caso_color_parametrico(int, int, punto) {}
-
-// The text editor, opened for an existing text element by the element
-// editor's launcher.
-void TForm1::edita_texto(elem*) {}
