@@ -52,10 +52,9 @@ void TForm1::M_dibtodoClick(QObject*) {}
 void TForm1::BotEditClick(QObject*) {}
 void TForm1::M_compClick(QObject*) {}
 
-// Services the click construction calls: the element editor and the
-// attribute tools, the drag start, the label selection, the
-// point-by-coordinates dialog and the parameter bar.
-void TForm1::edita_elemento() {}
+// Services the click construction calls: the attribute tools, the drag
+// start, the label selection, the point-by-coordinates dialog and the
+// parameter bar.
 void TForm1::cambia_atributo() {}
 void TForm1::copia_seleccion_etiqueta(elem* e) {
   if (e && e->etiqueta) e->etiqueta->seleccionado = e->seleccionado;
@@ -82,7 +81,6 @@ void TForm1::caso_macro(int, int, punto) {}
 void TForm1::caso_texto(int, int, punto) {}
 void TForm1::caso_botones(int, int, punto) {}
 void TForm1::caso_imagen(int, int, punto) {}
-void TForm1::caso_color_parametrico(int, int, punto) {}
 
 // The text editor, opened for an existing text element by the element
 // editor's launcher.
