@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cstring>
 
@@ -19,22 +21,23 @@
 copia_edicion_elem copia_edicion;
 TEdit_elem* Edit_elem = nullptr;
 
-campo_limitado::campo_limitado(QWidget* padre, int limite) : QLineEdit(padre), limite_(limite) {
-  // textEdited is the user alone (typing, pasting, deleting): a change that
-  // would pass the limit is undone there, while setText from the code keeps
-  // whatever it is given.
-  connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (!isModified()) anterior_ = t;
-  });
-  connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
-    if (t.size() <= limite_) {
-      anterior_ = t;
-      return;
-    }
-    const int c = std::max(0, cursorPosition() - static_cast<int>(t.size() - anterior_.size()));
-    setText(anterior_);
-    setCursorPosition(std::min(c, static_cast<int>(anterior_.size())));
-  });
+campo_limitado::campo_limitado(QWidget* padre, int limite) : QLineEdit(padre), limite_(limite) {}
+
+void campo_limitado::keyPressEvent(QKeyEvent* e) {
+  // Room left once the selection (which a key replaces) is gone; an
+  // over-long text from the code can still be shortened.
+  const qsizetype libre = limite_ - (text().size() - selectedText().size());
+  if (e->matches(QKeySequence::Paste)) {
+    QString t = QGuiApplication::clipboard()->text();
+    t.remove(QLatin1Char('\r'));
+    t.remove(QLatin1Char('\n'));
+    if (t.size() > libre) t.truncate(std::max<qsizetype>(0, libre));
+    insert(t);
+    return;
+  }
+  const QString t = e->text();
+  if (!t.isEmpty() && t.at(0).isPrint() && t.size() > libre) return;
+  QLineEdit::keyPressEvent(e);
 }
 
 namespace {

@@ -45,9 +45,11 @@ class campo_limitado : public QLineEdit {
   campo_limitado(QWidget* padre, int limite);
   int limite() const { return limite_; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
   int limite_;
-  QString anterior_;
 };
 
 class TEdit_elem : public QDialog {
