@@ -319,11 +319,12 @@ TEST(EditorElemento, UnCambioDeUnidadSoloMarcaElDocumento) {
   });
   EXPECT_EQ(v.dist->subtipo3, 0);
   EXPECT_EQ(doc_actual->modificado, 1);
-  // Cancel puts the unit back, and then there is nothing to save.
+  // Cancel (here by Esc) puts the unit back, and then there is nothing to
+  // save.
   v.limpio();
   v.edita(v.dist, [](TEdit_elem& e) {
     pulsa(e.Buni);
-    pulsa(e.BCancelar);
+    QTest::keyClick(&e, Qt::Key_Escape);
   });
   EXPECT_EQ(v.dist->subtipo3, 0);
   EXPECT_EQ(doc_actual->modificado, 0);
