@@ -100,6 +100,7 @@ struct figura : editor_prueba {
   elem* dist = crea(k_distancia_puntos, A, B);
   elem* angulo = crea(k_valor_angulo, A, C, B);
   elem* param = parametro(3.5);
+  elem* calc = calculo_doble(param);
   elem* func = funcion_x();
   elem* graf = grafica();
   elem* ejes_ = graf->padre2;
@@ -115,6 +116,21 @@ struct figura : editor_prueba {
   elem* parametro(double v) {
     valor_resultado = v;
     return crea(k_parametro);
+  }
+  // The calculator's state for A*2 over one variable, then the element.
+  elem* calculo_doble(elem* variable) {
+    int32_t infijo[cap_codigo + 1] = {};
+    traduce_expresion("A*2", "A", 0, infijo, 0);
+    a_postfija(infijo, codigo_postfijo);
+    texto_ed_expr = "A*2";
+    tipo_funcion = 0;
+    lista_param_calc[0] = variable;
+    lista_param_calc[1] = nullptr;
+    lista_func_calc[0] = nullptr;
+    elem* g = crea(k_calculo);
+    lista_param_calc[0] = nullptr;
+    texto_ed_expr.clear();
+    return g;
   }
   elem* funcion_x() {
     int32_t infijo[cap_codigo + 1] = {};
@@ -590,9 +606,14 @@ TEST(EditorElemento, ColorPorParametroPasaAlaHerramientaConElElemento) {
 
 TEST(EditorElemento, ElCierreLimpiaElEstadoDelRaton) {
   figura v;
-  v.edita(v.dist, [](TEdit_elem& e) {
+  ASSERT_DOUBLE_EQ(v.calc->x, 7.0);
+  v.edita(v.calc, [&](TEdit_elem& e) {
     EXPECT_EQ(Edit_elem, &e);
     EXPECT_EQ(ventanas.editor_abierto, 1);
+    // A calculation shows its variables while it is edited.
+    EXPECT_EQ(lista_param_calc[0], v.param);
+    EXPECT_EQ(lista_param_calc[1], nullptr);
+    EXPECT_TRUE(v.f->temporizador_parpadeo->isActive());
     pulsa(e.BAceptar);
   });
   EXPECT_EQ(Edit_elem, nullptr);
