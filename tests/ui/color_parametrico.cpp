@@ -127,16 +127,18 @@ TEST(ColorParametrico, LasHerramientasDanLaFuenteDeColor) {
                         {modo_relleno_parametrico, true, -50},
                         {modo_color_parametrico, false, 2},
                         {modo_relleno_parametrico, false, 2}};
+  construccion_prueba v;
+  respuestas_modales r;
+  const caso* actual = nullptr;
+  r.otra = [&](QWidget* w) {
+    auto* d = qobject_cast<TVcolpar*>(w);
+    if (!d) return;
+    d->SB1->setValue(50);
+    QTest::mouseClick(actual->aceptar ? d->Bok : d->Bcancel, Qt::LeftButton);
+  };
   for (const caso& k : casos) {
     SCOPED_TRACE(k.modo * 10 + k.aceptar);
-    construccion_prueba v;
-    respuestas_modales r;
-    r.otra = [&](QWidget* w) {
-      auto* d = qobject_cast<TVcolpar*>(w);
-      if (!d) return;
-      d->SB1->setValue(50);
-      QTest::mouseClick(k.aceptar ? d->Bok : d->Bcancel, Qt::LeftButton);
-    };
+    actual = &k;
     elem* a = v.punto_libre(-100, 0);
     elem* b = v.punto_libre(100, 0);
     elem* c = v.crea(k_circunferencia_centro_punto, a, b);

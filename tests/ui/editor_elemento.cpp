@@ -239,9 +239,10 @@ TEST(EditorElemento, CadaControlCambiaLoSuyoYMarcaElDocumento) {
       {"marca orientada", &figura::marca, [](TEdit_elem& e) { pulsa(e.B02pi); },
        [](aspecto& a) { a.y2 = valor_indefinido; }},
   };
+  // One figure for every case: each compares with the state it starts from.
+  figura v;
   for (const caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    figura v;
     elem* e = v.*c.elemento;
     aspecto esperado = aspecto_de(e);
     c.esperado(esperado);
