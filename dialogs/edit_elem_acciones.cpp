@@ -185,7 +185,8 @@ void TEdit_elem::BAceptarClick() {
     return;
   }
   const std::string t = plataforma::de_qstring(ed_nom->text());
-  const bool blanco = ed_nom->isHidden() || en_blanco(t);
+  // A hidden field still holds the name it was filled with.
+  const bool blanco = en_blanco(t);
   switch (sitio_de(e)) {
     case sitio::propiedad:
     case sitio::boton:

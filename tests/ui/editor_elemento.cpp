@@ -449,6 +449,19 @@ TEST(EditorElemento, ElNombre) {
   EXPECT_EQ(doc_actual->modificado, 1);
 }
 
+TEST(EditorElemento, UnNombreQueElEditorNoMuestraSeConserva) {
+  figura v;
+  elem* n = v.crea(k_nombre, v.graf);
+  como<nombre>(n)->texto_nombre = "g";
+  ASSERT_EQ(v.graf->etiqueta, n);
+  v.edita(v.graf, [](TEdit_elem& e) {
+    EXPECT_TRUE(e.ed_nom->isHidden());
+    pulsa(e.BAceptar);
+  });
+  EXPECT_EQ(v.graf->etiqueta, n);
+  EXPECT_EQ(como<nombre>(n)->texto_nombre, "g");
+}
+
 TEST(EditorElemento, BorrarElNombreEnSuPropioEditorLoElimina) {
   figura v;
   v.edita(v.A, [](TEdit_elem& e) {
