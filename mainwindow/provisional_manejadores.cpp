@@ -52,10 +52,8 @@ void TForm1::M_dibtodoClick(QObject*) {}
 void TForm1::BotEditClick(QObject*) {}
 void TForm1::M_compClick(QObject*) {}
 
-// Services the click construction calls: the element editor and the
-// attribute tools, the drag start, the label selection and the parameter
-// bar.
-void TForm1::edita_elemento() {}
+// Services the click construction calls: the attribute tools and the
+// label selection.
 void TForm1::cambia_atributo() {}
 void TForm1::copia_seleccion_etiqueta(elem* e) {
   if (e && e->etiqueta) e->etiqueta->seleccionado = e->seleccionado;
@@ -77,4 +75,3 @@ void TForm1::caso_zoom(int, int, punto) {
 }
 void TForm1::caso_macro(int, int, punto) {}
 void TForm1::caso_botones(int, int, punto) {}
-void TForm1::caso_color_parametrico(int, int, punto) {}
