@@ -2,6 +2,7 @@
 // status text of each mode, and the click handlers that choose a mode.
 #include <cstring>
 
+#include "dialogs/v_animac.h"
 #include "drawing/filtros.h"
 #include "drawing/redibujo.h"
 #include "documents/ajustes.h"

@@ -68,7 +68,6 @@ void TForm1::abre_barra_parametro(elem*) {}
 // the zoom tool's press, which starts the zoom drag that mouse moves carry on.
 void TForm1::caso_calculadora(int, int, punto) {}
 void TForm1::caso_redefinicion(int, int, punto) {}
-void TForm1::caso_traza_animacion(int, int, punto) {}
 void TForm1::caso_zoom(int, int, punto) {
   if (!doc_actual) return;
   guarda_deshacer();
