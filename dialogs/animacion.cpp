@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/redibujo.h"
+#include "drawing/redibujo_movimiento.h"
 #include "kernel/constantes.h"
 #include "kernel/elementos.h"
 #include "kernel/estado.h"
@@ -192,6 +193,12 @@ void paso_animacion() {
   for (int i = 0; i < max_animaciones && d->animaciones[i].elemento; ++i)
     if (d->animaciones[i].en_marcha) avanza_elemento(d->animaciones[i]);
   if (datos_form1->plano_abierto || !bitmap_dibujo) return;
+  // The figure moves as in a drag: quick strokes, so that a large figure
+  // keeps the pace.
+  struct en_curso {
+    en_curso() { animacion_en_curso = 1; }
+    ~en_curso() { animacion_en_curso = 0; }
+  } tick;
   recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 1);
   repinta();
 }

@@ -10,6 +10,7 @@
 
 #include "dialogs/animacion.h"
 #include "documents/deshacer.h"
+#include "drawing/redibujo.h"
 #include "drawing/textos_formulas.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
@@ -34,8 +35,8 @@ void ThreadAnim::Suspend() {
   reloj_->stop();
 }
 
+// Also wakes a pacer that waits idle for entries to play.
 void ThreadAnim::Resume() {
-  if (!suspendido_) return;
   suspendido_ = false;
   programa();
 }
@@ -50,6 +51,13 @@ void ThreadAnim::programa() {
 
 void ThreadAnim::Execute() {
   if (suspendido_) return;
+  // A tick with an empty list does nothing at all: the pacer then only looks
+  // now and then (and at once when the tool adds an entry), instead of
+  // waking the program thirty times a second for nothing.
+  if (!doc_actual || !doc_actual->animaciones[0].elemento) {
+    reloj_->start(espera_inactiva_ms);
+    return;
+  }
   inicio_ultimo_ = desde_.elapsed();
   paso_sincronizado();
   // The tick itself may have suspended the pacer (a window it opened hid
@@ -281,8 +289,16 @@ void TV_animac::B_stopClick() {
 
 void TV_animac::B_pausaClick() {
   pausado = B_pausa->isChecked() ? 1 : 0;
-  if (pausado) hilo_animacion->Suspend();
-  else hilo_animacion->Resume();
+  if (!pausado) {
+    hilo_animacion->Resume();
+    return;
+  }
+  hilo_animacion->Suspend();
+  // The ticks drew with quick strokes; the figure at rest is drawn in full.
+  if (doc_actual && doc_actual->animaciones[0].elemento && bitmap_dibujo) {
+    dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+    repinta();
+  }
 }
 
 void TV_animac::TBChange() {
@@ -341,7 +357,7 @@ void llena_animaciones() {
       if (e == v->elemento_elegido) elegida = i;
     }
   }
-  if (v->CB->count() >= 1 && v->hilo_animacion->Suspended() && v->pausado == 0) v->hilo_animacion->Resume();
+  if (v->CB->count() >= 1 && v->pausado == 0) v->hilo_animacion->Resume();
   if (elegida < 0 && v->CB->count() > 0) elegida = 0;
   v->CB->setCurrentIndex(elegida);
   muestra_animacion();

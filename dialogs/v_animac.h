@@ -21,12 +21,14 @@
 // the next one at once. Each tick has to run on the main thread, which owns
 // every element and window, so the pacer is a timer of that thread: between
 // ticks it sleeps in the event loop, and a suspended pacer costs nothing.
-// Made suspended.
+// Made suspended. Resume also wakes a pacer that is not suspended but waits
+// idle because the current document has nothing to play.
 class ThreadAnim : public QObject {
   Q_OBJECT
 
  public:
   static constexpr int periodo_ms = 30;
+  static constexpr int espera_inactiva_ms = 1000;
 
   explicit ThreadAnim(QObject* owner);
 
