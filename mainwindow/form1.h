@@ -15,6 +15,7 @@
 #include "mainwindow/barra_estado.h"
 #include "mainwindow/boton_rapido.h"
 
+class TV_animac;
 class TV_inicio;
 class TV_calc;
 class cliente_form1;
@@ -148,7 +149,7 @@ class TForm1 : public QMainWindow, public TForm1_datos {
 
   // The long-lived windows; null until their modules create them.
   TV_calc* V_calc = nullptr;
-  QWidget* V_animac = nullptr;
+  TV_animac* V_animac = nullptr;
   QWidget* V_lista = nullptr;
   QWidget* V_listadoc = nullptr;
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "dialogs/v_calc.h"
+#include "dialogs/v_animac.h"
 #include "drawing/filtros.h"
 #include "drawing/redibujo.h"
 #include "documents/ajustes.h"

@@ -63,7 +63,6 @@ void TForm1::copia_seleccion_etiqueta(elem* e) {
 // goes when its module lands. Until then a click there does nothing, but for
 // the zoom tool's press, which starts the zoom drag that mouse moves carry on.
 void TForm1::caso_redefinicion(int, int, punto) {}
-void TForm1::caso_traza_animacion(int, int, punto) {}
 void TForm1::caso_zoom(int, int, punto) {
   if (!doc_actual) return;
   guarda_deshacer();
