@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QKeyEvent>
 #include <functional>
 
@@ -324,6 +325,35 @@ TEST_F(Edicion, SinSeleccionElColorQuedaComoHerramientaYColoreaAlClic) {
   QTest::mouseClick(f->B_color, Qt::LeftButton);
   EXPECT_FALSE(f->Panel_color->isVisible());
   EXPECT_EQ(P->color, 0x00FF00);
+}
+
+TEST_F(Edicion, ElBotonRgbPideElColorYSuCancelacionVuelveAlRojo) {
+  const QPoint ajuste(f->B_color->width() + 3 - f->B_rojo->x(), -f->B_rojo->y());
+  elige_en_paleta(f->B_color, f->Panel_color, f->B_verde, ajuste);
+  ASSERT_EQ(f->color_actual, 0x00FF00);
+  struct caso {
+    bool acepta;
+    int32_t color;
+  };
+  for (const caso c : {caso{true, 0x336699}, caso{false, 0x0000FF}}) {
+    SCOPED_TRACE(c.acepta);
+    respuestas_modales r;
+    r.otra = [&](QWidget* w) {
+      auto* d = qobject_cast<QColorDialog*>(w);
+      ASSERT_TRUE(d);
+      if (c.acepta) {
+        d->setCurrentColor(plataforma::a_qcolor(0x336699));
+        d->accept();
+      } else {
+        d->reject();
+      }
+    };
+    elige_en_paleta(f->B_color, f->Panel_color, f->B_rgb, ajuste);
+    EXPECT_EQ(f->color_actual, c.color);
+    EXPECT_FALSE(f->B_rgb->abajo());
+    EXPECT_EQ(f->B_rojo->abajo(), !c.acepta);
+    EXPECT_EQ(f->modo, modo_color);
+  }
 }
 
 TEST_F(Edicion, EliminarUnPuntoBorraSusDependientesConUnaCopia) {
