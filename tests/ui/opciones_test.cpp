@@ -341,7 +341,8 @@ TEST(OpcionesFuentes, ElegirMuestraYCancelarDevuelveLasCuatro) {
       r, v.f->M_op_Let,
       [&](TOp_fon* d) {
         elige(d);
-        d->Cancelar->click();
+        QTest::keyClick(d->ListBox1, Qt::Key_Escape);  // Esc is Cancel
+        EXPECT_FALSE(d->isVisible());
       },
       responde_fuente);
   EXPECT_EQ(v.f->fuente_nombres.Size, nombres.Size);
