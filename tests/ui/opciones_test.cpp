@@ -394,7 +394,10 @@ TEST(OpcionesOriginales, RestauraLosAjustesDelDocumentoYRepinta) {
   v.f->fuente_nombres.Size = 30;
   v.f->fuente_nombres.Bold = true;
   v.f->color_fondo_nuevo = 0x00FF00;
+  v.f->M_modovisor->trigger();
+  ASSERT_TRUE(v.f->Panel3->isVisible());
   v.f->B_Segmento->click();
+  ASSERT_NE(v.f->modo, modo_mover);
   ASSERT_EQ(pixel_dibujo(5, 5), QColor(Qt::white));
 
   v.f->M_op_orig->trigger();
@@ -409,6 +412,11 @@ TEST(OpcionesOriginales, RestauraLosAjustesDelDocumentoYRepinta) {
   EXPECT_EQ(v.f->StatusBar1->panel(1), QStringLiteral("RAD"));
   EXPECT_EQ(v.f->modo, modo_mover);
   EXPECT_TRUE(v.f->Sel->abajo());
+  // The viewer mode is off again, with its bar hidden and the bars back.
+  EXPECT_EQ(v.f->modo_visor, 0);
+  EXPECT_FALSE(v.f->Panel3->isVisible());
+  EXPECT_TRUE(v.f->Panel1->isVisible());
+  EXPECT_TRUE(v.f->StatusBar1->isVisible());
   EXPECT_EQ(pixel_dibujo(5, 5), QColor(Qt::black)) << "redrawn on the default background";
   EXPECT_EQ(v.f->color_fondo_nuevo, 0x00FF00);
   ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
