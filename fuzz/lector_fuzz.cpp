@@ -10,6 +10,7 @@
 #include "documento_prueba.h"
 #include "documents/ficheros.h"
 #include "kernel/elementos.h"
+#include "kernel/listas.h"
 #include "kernel/memoria.h"
 
 namespace {
@@ -42,6 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
     // The caller of a macro read keeps the list in the slot that got the header.
     doc.d->macros[0].lista = l;
   } else {
+    // What the reader accepts must be a list the program could have built.
+    const elem* u = l;
+    while (u && u->sig) u = u->sig;
+    if (codigo == fichero_documento && !comprueba_lista(l, u).empty()) std::abort();
     libera_lista_elementos(l);
   }
   return 0;
