@@ -15,13 +15,9 @@ void TForm1::B_listaClick(QObject*) {}
 void TForm1::AcercadeORVA1Click(QObject*) {}
 void TForm1::MuePan1Click(QObject*) {}
 void TForm1::M_PasoaPasoClick(QObject*) {}
-void TForm1::M_op_LetClick(QObject*) {}
-void TForm1::M_op_GenClick(QObject*) {}
-void TForm1::M_op_aspClick(QObject*) {}
 
 // Documents, settings, registry and help.
 void TForm1::Imprimir1Click(QObject*) {}
-void TForm1::M_op_origClick(QObject*) {}
 
 // Edit commands, clipboard, export.
 void TForm1::M_cortarClick(QObject*) {}
