@@ -2,6 +2,8 @@
 // once to the selection, and applying an attribute tool to a clicked element.
 #include <memory>
 
+#include "dialogs/v_animac.h"
+#include "dialogs/v_calc.h"
 #include "documents/deshacer.h"
 #include "drawing/color_parametro.h"
 #include "drawing/redibujo.h"

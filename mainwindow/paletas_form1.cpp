@@ -5,6 +5,8 @@
 #include <QColorDialog>
 #include <QPainter>
 
+#include "dialogs/v_animac.h"
+#include "dialogs/v_calc.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/paletas.h"
 #include "platform/colores.h"

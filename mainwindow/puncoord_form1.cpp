@@ -3,6 +3,7 @@
 
 #include "dialogs/v_puncoord.h"
 #include "drawing/redibujo.h"
+#include "dialogs/v_calc.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/ventanas.h"
 

@@ -5,6 +5,7 @@
 #include "kernel/documento.h"
 #include "kernel/listas.h"
 #include "mainwindow/construccion.h"
+#include "dialogs/v_calc.h"
 #include "mainwindow/form1.h"
 
 using namespace construccion;
