@@ -1,5 +1,7 @@
 #include "dialogs/edit_elem.h"
 
+#include "kernel/listas.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -114,30 +116,6 @@ double* campo_rango(elem* e) {
 bool es_lugar(const elem* e) { return clase_de(e) == clase_lugar_geometrico && e->registro == reg_curva; }
 bool es_grafica(const elem* e) { return e->tipo == k_representacion_funcion && e->registro == reg_curva; }
 bool son_ejes(const elem* e) { return e->tipo == k_ejes_coordenadas && e->registro == reg_ejes; }
-
-bool en_elemento(const elem* x, elem* e) {
-  if (x == e) return true;
-  switch (e->registro) {
-    case reg_poligono: {
-      const poligono* p = como<poligono>(e);
-      for (const elem& l : p->lados)
-        if (&l == x) return true;
-      return false;
-    }
-    case reg_ejes: return como<ejes>(e)->eje_x == x || como<ejes>(e)->eje_y == x;
-    case reg_coordenadas: return como<coordenadas>(e)->coord_x == x || como<coordenadas>(e)->coord_y == x;
-    default: return false;
-  }
-}
-
-// Whether x is an element of the current document or one of its
-// sub-elements (sides, axes, coordinates).
-bool en_documento(const elem* x) {
-  if (!x || !doc_actual) return false;
-  for (elem* e = doc_actual->primero(); e; e = e->sig)
-    if (en_elemento(x, e)) return true;
-  return false;
-}
 
 std::string texto_intervalo(double v) {
   std::string s = texto_fijo(v, 4);
@@ -310,11 +288,11 @@ TEdit_elem::~TEdit_elem() {
   if (Edit_elem == this) Edit_elem = nullptr;
 }
 
-elem* TEdit_elem::actual() const { return en_documento(elemento_) ? elemento_ : nullptr; }
+elem* TEdit_elem::actual() const { return en_documento_actual(elemento_) ? elemento_ : nullptr; }
 
 elem* TEdit_elem::etiqueta_actual() const {
   elem* e = actual();
-  return e && e->etiqueta && en_documento(e->etiqueta) ? e->etiqueta : nullptr;
+  return e && e->etiqueta && en_documento_actual(e->etiqueta) ? e->etiqueta : nullptr;
 }
 
 void TEdit_elem::redibuja() {

@@ -258,7 +258,7 @@ void TEdit_elem::BCancelarClick() {
       como<ejes>(e)->unidad_y = copia_edicion.unidad_y;
     }
     e->color = copia_edicion.color;
-    e->colorpar = en_documento(copia_edicion.colorpar) ? copia_edicion.colorpar : nullptr;
+    e->colorpar = en_documento_actual(copia_edicion.colorpar) ? copia_edicion.colorpar : nullptr;
     e->modo_colorpar = copia_edicion.modo_colorpar;
     e->estilo = copia_edicion.estilo;
     e->visible = copia_edicion.visible;

@@ -25,8 +25,6 @@ double* campo_rango(elem* e);
 bool es_lugar(const elem* e);
 bool es_grafica(const elem* e);
 bool son_ejes(const elem* e);
-// x is an element of the current document or one of its sub-elements.
-bool en_documento(const elem* x);
 // A number as the interval fields show it: fixed, 4 decimals, a point.
 std::string texto_intervalo(double v);
 

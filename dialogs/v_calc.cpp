@@ -109,17 +109,6 @@ std::string rotulo_funcion(const elem* f) { return "f(" + variable_funcion(f) + 
 
 }  // namespace
 
-int en_documento_actual(const elem* e) {
-  if (!e || !doc_actual) return 0;
-  for (elem* x = doc_actual->primero(); x; x = x->sig) {
-    if (x == e) return 1;
-    bool hallado = false;
-    recorre_subelementos(x, [&](elem* s) { hallado = hallado || s == e; });
-    if (hallado) return 1;
-  }
-  return 0;
-}
-
 // --- fields ------------------------------------------------------------------------
 
 campo_expresion::campo_expresion(TV_calc* calc, QWidget* parent) : QLineEdit(parent), calc_(calc) {}

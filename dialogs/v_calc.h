@@ -139,6 +139,3 @@ extern int resultado_listo;
 // it on the screen.
 void coloca_barra_inferior(QWidget* w);
 
-// 1 when e is an element (or a sub-element of one) of the current document's
-// list.
-int en_documento_actual(const elem* e);

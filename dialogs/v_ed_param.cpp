@@ -10,6 +10,7 @@
 #include "drawing/numeros.h"
 #include "drawing/redibujo.h"
 #include "drawing/textos_formulas.h"
+#include "kernel/listas.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "kernel/evaluacion.h"

@@ -23,15 +23,6 @@ namespace {
 
 std::string ranura(const char* s, size_t n) { return std::string(s, strnlen(s, n)); }
 
-// Whether e is still an element of the current document: the dialog keeps
-// pointers across presses, and the list may have changed under them.
-bool en_documento(const elem* e) {
-  if (!e || !doc_actual) return false;
-  for (const elem* x = doc_actual->lista_elementos.primero; x; x = x->sig)
-    if (x == e) return true;
-  return false;
-}
-
 }  // namespace
 
 TV_puncoord::TV_puncoord(QWidget* owner, elem* punto) : QDialog(owner), punto_editado(punto) {
@@ -148,7 +139,7 @@ void TV_puncoord::B_repClick() {
     u = r * std::cos(a);
     v = r * std::sin(a);
   }
-  if (punto_editado && !en_documento(punto_editado)) punto_editado = nullptr;
+  if (punto_editado && !en_documento_actual(punto_editado)) punto_editado = nullptr;
   if (punto_editado) {
     punto_editado->x2 = u;
     punto_editado->y2 = v;
@@ -156,7 +147,7 @@ void TV_puncoord::B_repClick() {
     // Moving a point is a change to the document like making one.
     doc_actual->modificado = 1;
   } else {
-    if (!en_documento(ejes_)) ejes_ = nullptr;
+    if (!en_documento_actual(ejes_)) ejes_ = nullptr;
     if (!ejes_) busca_o_crea_ejes(ejes_, 1);
     if (ejes_) {
       elem t;

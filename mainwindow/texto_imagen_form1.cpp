@@ -39,13 +39,6 @@ bool lee_bmp(const std::string& ruta, QImage& img) {
   return true;
 }
 
-bool en_documento(const elem* e) {
-  if (!e || !doc_actual) return false;
-  for (const elem* x = doc_actual->lista_elementos.primero; x; x = x->sig)
-    if (x == e) return true;
-  return false;
-}
-
 }  // namespace
 
 void TForm1::caso_texto(int X, int Y, punto W) {
@@ -70,7 +63,7 @@ void TForm1::caso_texto(int X, int Y, punto W) {
 }
 
 void TForm1::edita_texto(elem* e) {
-  if (!e || e->registro != reg_texto || !en_documento(e)) return;
+  if (!e || e->registro != reg_texto || !en_documento_actual(e)) return;
   texto* t = como<texto>(e);
   VTexto = new TVTexto(this);
   VTexto->carga_texto(t);
@@ -84,7 +77,7 @@ void TForm1::edita_texto(elem* e) {
   VTexto->fuente_actual.Color = e->color;
 
   const int r = VTexto->exec();
-  if (r == 1 && doc_actual && en_documento(e)) {
+  if (r == 1 && doc_actual && en_documento_actual(e)) {
     doc_actual->modificado = 1;
     if (hay_texto(VTexto->lineas())) {
       lee_texto_ventana(e);
@@ -94,7 +87,7 @@ void TForm1::edita_texto(elem* e) {
   }
   delete VTexto;
   VTexto = nullptr;
-  if (en_documento(e)) e->visible = 1;
+  if (en_documento_actual(e)) e->visible = 1;
   if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
   FormPaint();
 }
