@@ -6,7 +6,6 @@
 // under one 60 Hz frame, 16.7 ms).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <chrono>
@@ -32,16 +31,6 @@ constexpr int ancho = 1920, alto = 1080;
 // The window's drawing area, copied at every step.
 constexpr int ancho_area = 1280, alto_area = 800;
 
-// Texts (name labels) need a GUI application for their fonts.
-void asegura_aplicacion() {
-  static int argc = 1;
-  static char nombre[] = "orva_bench";
-  static char* argv[] = {nombre, nullptr};
-  static std::unique_ptr<QGuiApplication> app;
-  if (QCoreApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  app = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr) {
   elem_nuevo->tipo = tipo;
@@ -64,7 +53,6 @@ struct figura {
   plataforma::TBitmap dibujo, traza;
   elem* motor = nullptr;
   figura() {
-    asegura_aplicacion();
     inicia_tablas_tipo();
     opciones_por_defecto(1);  // the looks a new user gets
     doc.ventana[0] = 0;

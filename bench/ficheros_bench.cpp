@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <unistd.h>
 #include <vector>
 
 #include "documents/ficheros.h"
@@ -71,14 +72,20 @@ void BM_guarda_documento(benchmark::State& s) {
 }
 BENCHMARK(BM_guarda_documento)->Unit(benchmark::kMillisecond);
 
-// The same bytes written the plain way: open, write, close.
+// The same bytes written the plain way, but as safely as a save writes
+// them: a temporary file beside the target, written, flushed to the disk and
+// renamed over the target.
 void BM_escritura_cruda(benchmark::State& s) {
   documento_grande& g = grande();
   const std::string ruta = g.ruta + ".crudo";
+  const std::string temporal = ruta + ".tmp";
   for (auto _ : s) {
-    FILE* f = std::fopen(ruta.c_str(), "wb");
+    FILE* f = std::fopen(temporal.c_str(), "wb");
     std::fwrite(g.bytes.data(), 1, g.bytes.size(), f);
+    std::fflush(f);
+    ::fsync(::fileno(f));
     std::fclose(f);
+    std::rename(temporal.c_str(), ruta.c_str());
   }
   s.SetBytesProcessed(static_cast<int64_t>(s.iterations()) * static_cast<int64_t>(g.bytes.size()));
 }

@@ -1,5 +1,7 @@
 #include "dialogs/v_inicio.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -50,7 +52,22 @@ TV_inicio::TV_inicio() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowSt
     QRect r = s->geometry();
     move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
   }
+  if (qApp) qApp->installEventFilter(this);
   show();
+}
+
+TV_inicio::~TV_inicio() {
+  if (qApp) qApp->removeEventFilter(this);
+}
+
+bool TV_inicio::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::Show && objeto != this && objeto->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(objeto);
+    // The start window gives way to any modal window; the main window is
+    // still enabled by the timer as usual.
+    if (w->isWindow() && w->isModal() && isVisible()) hide();
+  }
+  return QWidget::eventFilter(objeto, evento);
 }
 
 void TV_inicio::paintEvent(QPaintEvent*) {
@@ -60,6 +77,7 @@ void TV_inicio::paintEvent(QPaintEvent*) {
 
 void TV_inicio::Timer1Timer() {
   Timer1->stop();
+  if (qApp) qApp->removeEventFilter(this);
   hide();
   setEnabled(false);
   if (Form1) Form1->setEnabled(true);

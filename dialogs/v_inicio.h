@@ -11,6 +11,7 @@ class TV_inicio : public QWidget {
 
  public:
   TV_inicio();
+  ~TV_inicio() override;
 
   QImage Image1;  // the start picture
   QTimer* Timer1 = nullptr;
@@ -19,4 +20,7 @@ class TV_inicio : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  // Watches the application while it is shown: a message or question that
+  // start-up brings up must not stand behind a window that stays on top.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 };

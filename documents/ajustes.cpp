@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "documents/avisos.h"
 #include "documents/idiomas.h"
 #include "documents/documentos.h"
+#include "documents/ficheros.h"
 #include "drawing/vista.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
@@ -438,15 +438,9 @@ int lee_bytes_opciones(const QByteArray& datos) {
 int guarda_opciones(int cual) {
   if (fichero_opciones.empty()) return 0;
   const QByteArray datos = bytes_opciones(cual);
-  // Written beside the old file and renamed over it only when complete, so a
-  // failed write never leaves a truncated settings file behind.
-  QSaveFile fichero(ruta_q(fichero_opciones));
-  if (!fichero.open(QIODevice::WriteOnly)) return 0;
-  if (fichero.write(datos) != datos.size()) {
-    fichero.cancelWriting();
-    return 0;
-  }
-  return fichero.commit() ? 1 : 0;
+  // Written as documents are, so a failed write never leaves a truncated
+  // settings file behind.
+  return escribe_fichero_entero(fichero_opciones, datos.constData(), static_cast<size_t>(datos.size())) == 0 ? 1 : 0;
 }
 
 int lee_opciones() {
@@ -508,9 +502,14 @@ void aplica_opciones() {
       w->setWindowFlag(Qt::FramelessWindowHint, sin_borde);
       if (visible) w->show();
     }
-    if (!sin_borde && f->ventana_guardada[4] == 0) {
+    if (!sin_borde) {
+      // The saved place is the normal one of a maximised window too: a
+      // desktop that does not maximise (or no window manager at all) shows
+      // the window there, not at Qt's default size.
+      const Qt::WindowStates estado = w->windowState();
       w->move(f->ventana_guardada[0], f->ventana_guardada[1]);
       w->resize(f->ventana_guardada[3], f->ventana_guardada[2]);
+      w->setWindowState(estado);
     }
   }
   rellena_cb_doc();

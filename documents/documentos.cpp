@@ -148,11 +148,9 @@ void inicia_documento(Documento_orva* d) {
   deriva_ventana(d);
   pon_ventana(d, 1);
   d->color_fondo = datos_form1->color_fondo_nuevo;
-  if (Form1 && Form1->cliente) {
-    QPalette p = Form1->cliente->palette();
-    p.setColor(QPalette::Window, plataforma::a_qcolor(d->color_fondo));
-    Form1->cliente->setPalette(p);
-  }
+  // The window's colour is what the drawing area paints; a palette on the
+  // client area would be inherited by the bars and the status bar it holds.
+  if (Form1) Form1->color_ventana = plataforma::a_qcolor(d->color_fondo);
   d->unidad_long = datos_form1->opciones_doc_nuevo[0];
   d->unidad_ang = datos_form1->opciones_doc_nuevo[1];
   d->pixeles_unidad = datos_form1->opciones_doc_nuevo[2];

@@ -41,8 +41,6 @@ void elige_documento_menu(QAction* item);
 // The index of d in documentos, -1 when it is not open.
 int indice_documento(const Documento_orva* d);
 int numero_documentos();
-// Marks the Documento menu's items that begin a new column.
-void columnas_menu_documentos();
 
 // Shows or hides what needs a document (flag 0: the placeholder state).
 void habilita_ui(int hay_documento);

@@ -2,7 +2,11 @@
 // switching commands, and the interface shown or hidden with the placeholder.
 #include <QActionGroup>
 #include <QEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QToolButton>
+#include <QWidgetAction>
 
 #include "documents/documentos.h"
 #include "documents/documentos_internos.h"
@@ -131,15 +135,6 @@ void elige_documento_menu(QAction* item) {
   if (!Form1 || !item) return;
   const int i = static_cast<int>(Form1->M_documento->actions().indexOf(item)) - items_fijos;
   if (i >= 0 && i < numero_documentos()) activa_documento(documentos[i], 0);
-}
-
-// Qt menus have no column breaks of their own: each document item carries
-// whether it begins a new column, for the menu's style to honour.
-void columnas_menu_documentos() {
-  if (!Form1) return;
-  const QList<QAction*> a = Form1->M_documento->actions();
-  for (int k = items_fijos + 1; k < a.size(); ++k)
-    a[k]->setProperty("nueva_columna", k == 26 || (k > 26 && (k - 26) % 25 == 0));
 }
 
 void habilita_ui(int hay) {

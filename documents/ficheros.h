@@ -29,9 +29,16 @@ constexpr int fichero_documento = 1;
 constexpr int fichero_macro = 2;
 constexpr int fichero_documento_visor = 11;
 
+// Writes n bytes as the whole file at ruta, through a temporary file in the
+// same folder that is flushed, checked and only then renamed over it: 0
+// written, 1 failure (the old file, if any, is left byte for byte).
+int escribe_fichero_entero(const std::string& ruta, const char* datos, size_t n);
+
 // Writes the current document: 0 written, 1 failure (the old file, if any,
 // is left as it was).
 int guarda_documento(const std::string& ruta);
+// The bytes guarda_documento writes: 0 built, 1 failure.
+int bytes_documento(fichero_escritura& f);
 // Appends one element record: 1 written, 0 failure.
 int escribe_elemento(fichero_escritura& f, elem* e);
 // Appends a macro record: 0 written, 1 failure.

@@ -132,20 +132,24 @@ void escribe_datos(fichero_escritura& f, const elem* e) {
   }
 }
 
-// Writes the image over the target through a temporary file in the same
-// folder: the target is replaced only once every byte is on disk.
 int escribe_a_disco(const std::string& ruta, const fichero_escritura& f) {
+  return escribe_fichero_entero(ruta, f.datos.data(), f.datos.size());
+}
+
+}  // namespace
+
+int escribe_fichero_entero(const std::string& ruta, const char* datos, size_t n) {
   QSaveFile fichero(QString::fromUtf8(ruta.c_str()));
   if (!fichero.open(QIODevice::WriteOnly)) return 1;
-  const qint64 n = static_cast<qint64>(f.datos.size());
-  if (fichero.write(f.datos.data(), n) != n || !fichero.flush()) {
+  // The write only fills Qt's buffer: the bytes reach the file, and a full
+  // disk shows, at the flush. The commit alone would rename a short file.
+  const qint64 cuantos = static_cast<qint64>(n);
+  if (fichero.write(datos, cuantos) != cuantos || !fichero.flush()) {
     fichero.cancelWriting();
     return 1;
   }
   return fichero.commit() ? 0 : 1;
 }
-
-}  // namespace
 
 int escribe_elemento(fichero_escritura& f, elem* e) {
   // A kind read back selects its record; a record that is not its kind's
@@ -180,10 +184,16 @@ int guarda_macro(const std::string& ruta, macro& m) {
 }
 
 int guarda_documento(const std::string& ruta) {
+  fichero_escritura f;
+  if (bytes_documento(f) != 0) return 1;
+  return escribe_a_disco(ruta, f);
+}
+
+int bytes_documento(fichero_escritura& f) {
   Documento_orva* d = doc_actual;
   if (!d) return 1;
   serializa_lista(d->primero());
-  fichero_escritura f;
+  f.datos.clear();
   f.datos.reserve(4096);
   f.i32(version_fichero);
   if (datos_form1->modo_visor) {
@@ -226,5 +236,5 @@ int guarda_documento(const std::string& ruta) {
     f.u32(marca_macro);
     if (escribe_macro(f, d->macros[i]) != 0) f.datos.resize(antes);
   }
-  return escribe_a_disco(ruta, f);
+  return 0;
 }

@@ -52,6 +52,10 @@ void escribe_grafico(fichero_escritura& f, const plataforma::TBitmap& b) {
   f.bytes(bmp.constData(), static_cast<size_t>(bmp.size()));
 }
 
+#ifdef ORVA_TRAZA_LECTURA
+std::vector<campo_leido>* traza_lectura = nullptr;
+#endif
+
 void lee_cadena(fichero_lectura& f, uint32_t longitud, std::string& s) {
   if (longitud > max_cadena_fichero) {
     f.falla();

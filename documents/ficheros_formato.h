@@ -12,6 +12,10 @@
 
 #include "kernel/elementos.h"
 
+#ifdef ORVA_TRAZA_LECTURA
+#include <vector>
+#endif
+
 namespace plataforma {
 class TBitmap;
 }
@@ -64,13 +68,40 @@ struct campos_fichero {
   }
 };
 
+#ifdef ORVA_TRAZA_LECTURA
+// The fuzz build can trace a reading: every field taken, with its place and
+// form ('w' word, 'h' half word, 'd' double, 'b' block of fixed fields, 'r'
+// raw bytes, 'e' a whole element record), so that its mutator changes one
+// field of a file and keeps the rest of the framing.
+struct campo_leido {
+  uint32_t inicio;
+  uint32_t n;
+  char forma;
+};
+extern std::vector<campo_leido>* traza_lectura;  // null: no tracing
+#define ORVA_ANOTA(f, forma, n) (f).anota(forma, n)
+#else
+#define ORVA_ANOTA(f, forma, n) ((void)0)
+#endif
+
 struct fichero_lectura {
   const unsigned char* p = nullptr;
   const unsigned char* fin = nullptr;
   bool ok = true;
 
   fichero_lectura(const char* datos, size_t n)
-      : p(reinterpret_cast<const unsigned char*>(datos)), fin(p + n) {}
+      : p(reinterpret_cast<const unsigned char*>(datos)), fin(p + n) {
+#ifdef ORVA_TRAZA_LECTURA
+    base = p;
+#endif
+  }
+#ifdef ORVA_TRAZA_LECTURA
+  const unsigned char* base = nullptr;
+  void anota(char forma, size_t n, size_t atras = 0) {
+    if (traza_lectura)
+      traza_lectura->push_back({static_cast<uint32_t>(p - base - atras), static_cast<uint32_t>(n), forma});
+  }
+#endif
 
   size_t quedan() const { return static_cast<size_t>(fin - p); }
   bool al_final() const { return p == fin; }
@@ -87,6 +118,7 @@ struct fichero_lectura {
   }
   uint32_t u32() {
     if (!toma(4)) return 0;
+    ORVA_ANOTA(*this, 'w', 4);
     uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
                  static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
     p += 4;
@@ -95,6 +127,7 @@ struct fichero_lectura {
   int32_t i32() { return static_cast<int32_t>(u32()); }
   uint16_t u16() {
     if (!toma(2)) return 0;
+    ORVA_ANOTA(*this, 'h', 2);
     uint16_t v = static_cast<uint16_t>(p[0] | p[1] << 8);
     p += 2;
     return v;
@@ -105,10 +138,17 @@ struct fichero_lectura {
     uint64_t u = lo | hi << 32;
     double v;
     std::memcpy(&v, &u, 8);
+#ifdef ORVA_TRAZA_LECTURA
+    if (traza_lectura && ok && traza_lectura->size() >= 2) {
+      traza_lectura->resize(traza_lectura->size() - 2);
+      anota('d', 8, 8);
+    }
+#endif
     return ok ? v : 0.0;
   }
   const char* bytes(size_t n) {
     if (!toma(n)) return nullptr;
+    ORVA_ANOTA(*this, 'r', n);
     const char* r = reinterpret_cast<const char*>(p);
     p += n;
     return r;
@@ -123,6 +163,7 @@ struct fichero_lectura {
       ok = false;
       return campos_fichero{ceros};
     }
+    ORVA_ANOTA(*this, 'b', n);
     const campos_fichero c{p};
     p += n;
     return c;

@@ -7,7 +7,10 @@
 #include <QScreen>
 #include <QString>
 #include <cmath>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "documents/ficheros.h"
@@ -281,6 +284,9 @@ namespace {
 
 // One element record after its kind word; null when the record is invalid.
 elem* lee_elemento(fichero_lectura& f, int32_t t, int32_t v) {
+#ifdef ORVA_TRAZA_LECTURA
+  const unsigned char* inicio = f.p - 4;  // the kind word
+#endif
   if (!tipo_de_lista(t)) return nullptr;
   elem* e = crea_registro(f, t, v);
   if (!e) return nullptr;
@@ -301,6 +307,10 @@ elem* lee_elemento(fichero_lectura& f, int32_t t, int32_t v) {
     case reg_coordenadas: inicia_coordenadas(como<coordenadas>(e)); break;
     default: break;
   }
+#ifdef ORVA_TRAZA_LECTURA
+  if (traza_lectura)
+    traza_lectura->push_back({static_cast<uint32_t>(inicio - f.base), static_cast<uint32_t>(f.p - inicio), 'e'});
+#endif
   return e;
 }
 
@@ -344,10 +354,11 @@ bool lee_elementos(fichero_lectura& f, int32_t v, bool de_documento, lectura& r)
     const uint32_t w = f.u32();
     if (!f.ok) return false;
     if (w == marca_macro) {
-      if (!de_documento || r.macros.size() >= static_cast<size_t>(max_macros)) return false;
+      if (!de_documento) return false;
       // A macro without elements would be a free slot and end the document's
-      // macros there, losing (and leaking) every macro after it.
-      if (!r.macros.empty() && !r.macros.back().lista) return false;
+      // macros there, losing (and leaking) every macro after it: it is dropped.
+      if (!r.macros.empty() && !r.macros.back().lista) r.macros.pop_back();
+      if (r.macros.size() >= static_cast<size_t>(max_macros)) return false;
       if (!c->termina()) return false;
       r.macros.emplace_back();
       if (!lee_macro(f, -1, r.macros.back())) return false;
@@ -363,7 +374,8 @@ bool lee_elementos(fichero_lectura& f, int32_t v, bool de_documento, lectura& r)
     cola = &e->sig;
     if (!c->anade(e)) return false;
   }
-  return c->termina() && (r.macros.empty() || r.macros.back().lista != nullptr);
+  if (!r.macros.empty() && !r.macros.back().lista) r.macros.pop_back();
+  return c->termina();
 }
 
 bool lee_ajustes(fichero_lectura& f, int32_t v, lectura& r) {
@@ -445,9 +457,34 @@ elem* pasa_documento(lectura& r, int k) {
 
 }  // namespace
 
+namespace {
+
+// Opens a regular file for reading. A FIFO, a device or a folder named like a
+// document is refused at once: opening a FIFO for reading waits for a writer
+// that may never come, so the open itself does not wait (O_NONBLOCK), and
+// the check is made on what was opened, not on the name.
+bool abre_fichero_regular(QFile& fichero, const std::string& ruta) {
+  const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  const int banderas = ::fcntl(fd, F_GETFL);
+  if (banderas == -1 || ::fcntl(fd, F_SETFL, banderas & ~O_NONBLOCK) == -1 ||
+      !fichero.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int tipo_fichero(const std::string& ruta, int32_t colocacion[5]) {
-  QFile fichero(QString::fromUtf8(ruta.c_str()));
-  if (!fichero.open(QIODevice::ReadOnly)) return fichero_no_valido;
+  QFile fichero;
+  if (!abre_fichero_regular(fichero, ruta)) return fichero_no_valido;
   const QByteArray cabeza = fichero.read(28);
   fichero_lectura f(cabeza.constData(), static_cast<size_t>(cabeza.size()));
   const int32_t v = f.i32();
@@ -511,8 +548,8 @@ elem* lee_fichero_memoria(const char* datos, size_t n, int& codigo, int modo) {
 
 elem* lee_fichero(const std::string& ruta, int& codigo, int modo) {
   codigo = fichero_no_valido;
-  QFile fichero(QString::fromUtf8(ruta.c_str()));
-  if (!fichero.open(QIODevice::ReadOnly)) return nullptr;
+  QFile fichero;
+  if (!abre_fichero_regular(fichero, ruta)) return nullptr;
   const QByteArray datos = fichero.readAll();
   if (fichero.error() != QFileDevice::NoError) return nullptr;
   return lee_fichero_memoria(datos.constData(), static_cast<size_t>(datos.size()), codigo, modo);

@@ -202,13 +202,25 @@ bool comprobador_lista::valida_padres(elem* e, int i) const {
          (p.p3 == NO || referencia(e->num_padre3, i, p.p3, false, liga ? &e->padre3 : nullptr));
 }
 
-// Sub-elements name points before their owner, or the owner itself.
+// Sub-elements name their owner in the owner's slot (a side's third
+// parent, an axis's or value's second) and points before the owner in the
+// others; an axis or value has no third parent. These are the rules the list
+// checker holds every list to, so a list read is a list the program could
+// have built.
 bool comprobador_lista::valida_subs(elem* e, int i) const {
   const int n = num_sub_elementos(e);
+  const bool lados = e->registro == reg_poligono;
+  // -1 is no element: an owner numbered so could not be named.
+  if (n > 0 && e->numero == -1) return false;
   for (int s = 0; s < n; ++s) {
     const elem* x = sub_elemento(e, s);
-    for (int32_t r : {x->num_padre1, x->num_padre2, x->num_padre3})
-      if (r != e->numero && !referencia(r, i, P, false)) return false;
+    if (lados) {
+      if (x->num_padre3 != e->numero || !referencia(x->num_padre1, i, P, false) ||
+          !referencia(x->num_padre2, i, P, false))
+        return false;
+    } else if (x->num_padre2 != e->numero || x->num_padre3 != -1 || !referencia(x->num_padre1, i, P, false)) {
+      return false;
+    }
   }
   return true;
 }

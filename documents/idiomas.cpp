@@ -1,7 +1,11 @@
 #include "documents/idiomas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QWidget>
 #include <algorithm>
 #include <cctype>
@@ -25,7 +29,47 @@ void centra_sobre(QWidget* w, QWidget* sobre) {
   w->move(r.center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
+// The Qt locale a language file stands for: its name is the language's own
+// name ("Español", "English", "Français") or its English one.
+QLocale::Language lengua_de(const std::string& nombre) {
+  const QString n = plataforma::a_qstring(nombre).trimmed();
+  for (int l = QLocale::C + 1; l <= QLocale::LastLanguage; ++l) {
+    const auto lengua = static_cast<QLocale::Language>(l);
+    if (QString::compare(QLocale::languageToString(lengua), n, Qt::CaseInsensitive) == 0) return lengua;
+    const QLocale local(lengua);
+    if (local.language() == lengua && QString::compare(local.nativeLanguageName(), n, Qt::CaseInsensitive) == 0)
+      return lengua;
+  }
+  return QLocale::AnyLanguage;
+}
+
 }  // namespace
+
+QString traduccion_qt_cargada;
+
+void carga_traducciones_qt(const std::string& nombre, bool espanol) {
+  static QTranslator* traductor = nullptr;
+  if (!QCoreApplication::instance()) return;
+  QLocale::Language lengua = lengua_de(nombre);
+  if (lengua == QLocale::AnyLanguage && espanol) lengua = QLocale::Spanish;
+  if (traductor) {
+    QCoreApplication::removeTranslator(traductor);
+    delete traductor;
+    traductor = nullptr;
+  }
+  traduccion_qt_cargada.clear();
+  // English is Qt's own language; an unknown name keeps it too.
+  if (lengua == QLocale::AnyLanguage || lengua == QLocale::English) return;
+  auto* t = new QTranslator(QCoreApplication::instance());
+  if (!t->load(QLocale(lengua), QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete t;
+    return;
+  }
+  QCoreApplication::installTranslator(t);
+  traductor = t;
+  traduccion_qt_cargada = t->language();
+}
 
 std::vector<QString> carpetas_idioma() {
   const QString programa = QString::fromStdString(carpeta_programa);
@@ -129,7 +173,9 @@ int carga_idioma(TForm1_datos* f, const std::string& nombre) {
   if (ruta.isEmpty()) return 0;
   QFile fichero(ruta);
   if (!fichero.open(QIODevice::ReadOnly) || fichero.size() > max_tam_idioma) return 0;
-  const QByteArray datos = fichero.read(max_tam_idioma);
+  // Only what the file holds: a buffer of the whole limit would be taken
+  // (and cleared) on every load.
+  const QByteArray datos = fichero.read(fichero.size());
   if (fichero.error() != QFileDevice::NoError) return 0;
 
   char linea[max_pieza_linea + 1];
@@ -155,6 +201,8 @@ int carga_idioma(TForm1_datos* f, const std::string& nombre) {
   deriva_textos(f);
   aplica_textos(f);
   version_programa(texto_version);
+  // Qt's own dialogs and buttons (Open, Save As, Yes, No, Cancel) follow.
+  carga_traducciones_qt(nombre, es_espanol(f) != 0);
   return 1;
 }
 

@@ -43,6 +43,12 @@ int carga_idioma(TForm1_datos* f, const std::string& nombre);
 // Where the text of a line begins (the number in *numero), or -1 when the
 // line carries no text.
 int lee_linea_idioma(const char* linea, int32_t* numero);
+// Qt's own translations (the standard dialogs and buttons) for the language
+// of that language file, in place of the ones loaded before; none for
+// English or a language Qt has none for. traduccion_qt_cargada holds the
+// locale name of those loaded ("es"), empty for none.
+void carga_traducciones_qt(const std::string& nombre, bool espanol);
+extern QString traduccion_qt_cargada;
 // 1 when texts 1 and 2 read "punto" and "recta" in any case.
 int es_espanol(const TForm1_datos* f);
 

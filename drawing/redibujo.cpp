@@ -1,5 +1,6 @@
 #include "kernel/constantes.h"
 #include "drawing/redibujo.h"
+#include "drawing/redibujo_movimiento.h"
 
 #include <algorithm>
 
@@ -148,14 +149,19 @@ void borra_fondo(TCanvas* l) {
   l->PatBlt(0, 0, w, h);
 }
 
+int animacion_en_curso = 0;
+
 namespace {
-// While a drag goes on the whole figure is drawn again at every mouse move:
-// the drawing bitmap then takes quick aliased strokes, and the redraw at
-// the release of the button draws it in full again.
+// While a drag goes on the whole figure is drawn again at every mouse move,
+// and while an animation plays at every tick: the drawing bitmap then takes
+// quick aliased strokes, and the redraw when the motion ends draws it in
+// full again.
 struct trazo_de_arrastre {
   TCanvas* l;
   bool antes;
-  explicit trazo_de_arrastre(TCanvas* c) : l(c), antes(c->rapido()) { l->pon_rapido(arrastrando && l == lienzo_dibujo()); }
+  explicit trazo_de_arrastre(TCanvas* c) : l(c), antes(c->rapido()) {
+    l->pon_rapido((arrastrando || animacion_en_curso) && l == lienzo_dibujo());
+  }
   ~trazo_de_arrastre() { l->pon_rapido(antes); }
   trazo_de_arrastre(const trazo_de_arrastre&) = delete;
   trazo_de_arrastre& operator=(const trazo_de_arrastre&) = delete;

@@ -27,10 +27,9 @@ int32_t a_entero(double v) {
 
 int32_t redondea(double v) {
   if (!(v == v) || v == 0.0) return 0;
-  const double t = std::trunc(v);
-  const double f = v - std::floor(v);
-  if (v > 0) return a_entero(f >= 0.5 ? t + 1 : t);
-  return a_entero(v != t && f <= 0.5 ? t - 1 : t);
+  // std::round is exact for every double and symmetric about zero; the
+  // fraction v - floor(v) is not exact for negatives just above -0.5.
+  return a_entero(std::round(v));
 }
 
 int32_t redondea_tamano(double v) {

@@ -1,48 +1,128 @@
 // libFuzzer target over the document and macro reader: any byte string is
-// read into a fresh current document, which is then freed. With
-// ORVA_SEMILLAS naming an empty folder, the first run seeds it with a
-// complete document, an empty one and a macro file.
+// read into a fresh current document. A document it accepts must be a list
+// the program could have built (it passes the list checker), and it must
+// round-trip: saved, read again and saved again, it gives the same bytes, so
+// that opening and saving never changes a figure. With ORVA_SEMILLAS naming
+// a folder, the first run seeds it with documents the program writes (every
+// kind, texts with runs, a picture, macros), an empty one, a macro file and
+// hand-made documents of the older versions.
 #include <QDir>
 #include <QFile>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <string>
 
 #include "documento_prueba.h"
 #include "documents/ficheros.h"
 #include "kernel/elementos.h"
+#include "kernel/estado.h"
+#include "kernel/listas.h"
 #include "kernel/memoria.h"
 
 namespace {
 
+void escribe(const QDir& dir, const char* nombre, const std::string& bytes) {
+  QFile f(dir.filePath(QString::fromLatin1(nombre)));
+  if (f.open(QIODevice::WriteOnly)) f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// A document of an older version: free points, a midpoint and a segment
+// between them, in the record layout of that version.
+std::string documento_antiguo(int32_t version, int32_t tipo) {
+  fichero_escritura f;
+  f.i32(version);
+  f.i32(tipo);
+  f.i32(0xFFFFFF);                    // background
+  if (version >= 300) f.i32(1);       // length unit
+  for (int32_t w : {1, 40, 0}) f.i32(w);  // angle unit, pixels per unit, coordinates
+  f.f64(-300.0);
+  f.f64(200.0);
+  if (version >= 200) {
+    f.i32(1);  // one traced element
+    f.i32(3);
+    f.i32(1);  // one animation, at speed 10 (of 20 in version 200)
+    for (int32_t w : {1, 1, 0, 10}) f.i32(w);
+  }
+  auto registro = [&](int32_t kind, int32_t numero, int32_t p1, int32_t p2, double x, double y) {
+    f.i32(kind);
+    for (int32_t w : {numero, p1, p2, -1}) f.i32(w);
+    for (double d : {x, y, x + 1.0, y - 1.0}) f.f64(d);
+    if (version >= 300) {
+      for (int32_t w : {1, 1, 0, 0, -1, 0, 0, 0, 0, 2}) f.i32(w);
+    } else {
+      for (int32_t w : {1, 1, 0, 0, 0}) f.i32(w);
+    }
+  };
+  registro(k_punto_libre, 1, -1, -1, 10.0, 20.0);
+  registro(k_punto_libre, 2, -1, -1, 60.0, -5.0);
+  registro(k_punto_medio, 3, 1, 2, 35.0, 7.5);
+  registro(k_segmento, 4, 1, 2, 0.0, 0.0);
+  return f.datos;
+}
+
 void siembra(const char* carpeta) {
   QDir dir(QString::fromUtf8(carpeta));
-  if (!dir.exists() || !dir.entryList(QDir::Files).isEmpty()) return;
-  {
-    documento_prueba doc;
-    guarda_documento(dir.filePath("vacio.ORV").toStdString());
-    llena_documento_completo();
-    guarda_documento(dir.filePath("completo.ORV").toStdString());
-    guarda_macro(dir.filePath("macro.MAC").toStdString(), doc.d->macros[0]);
+  if (!dir.exists() || dir.exists(QStringLiteral("completo.ORV"))) return;
+  documento_prueba doc;
+  guarda_documento(dir.filePath("vacio.ORV").toStdString());
+  llena_documento_completo();
+  guarda_documento(dir.filePath("completo.ORV").toStdString());
+  guarda_macro(dir.filePath("macro.MAC").toStdString(), doc.d->macros[0]);
+  escribe(dir, "version100.ORV", documento_antiguo(100, 1));
+  escribe(dir, "version200.ORV", documento_antiguo(200, 1));
+  escribe(dir, "version300.ORV", documento_antiguo(300, 10));
+  escribe(dir, "version301.ORV", documento_antiguo(301, 10));
+}
+
+[[noreturn]] void falla(const char* que) {
+  std::fprintf(stderr, "lector_fuzz: %s\n", que);
+  std::abort();
+}
+
+// Reads a file image as the current document's list; the code read.
+int lee_en_documento(const char* datos, size_t n) {
+  int codigo = 0;
+  elem* l = lee_fichero_memoria(datos, n, codigo, -1);
+  Documento_orva* d = doc_actual;
+  if (codigo == fichero_macro) {
+    // The caller of a macro read keeps the list in the slot that got the header.
+    d->macros[0].lista = l;
+    return codigo;
   }
+  d->primero() = l;
+  d->ultimo() = l;
+  while (d->ultimo() && d->ultimo()->sig) d->ultimo() = d->ultimo()->sig;
+  return codigo;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   inicia_tablas_tipo();
+  static TForm1_datos datos;
+  datos_form1 = &datos;
   if (const char* s = std::getenv("ORVA_SEMILLAS")) siembra(s);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
-  documento_prueba doc;
-  int codigo = 0;
-  elem* l = lee_fichero_memoria(reinterpret_cast<const char*>(datos), n, codigo, -1);
-  if (codigo == fichero_macro) {
-    // The caller of a macro read keeps the list in the slot that got the header.
-    doc.d->macros[0].lista = l;
-  } else {
-    libera_lista_elementos(l);
+  std::string primera;
+  {
+    documento_prueba doc;
+    const int codigo = lee_en_documento(reinterpret_cast<const char*>(datos), n);
+    if (codigo != fichero_documento && codigo != fichero_documento_visor) return 0;
+    // What the reader accepts must be a list the program could have built.
+    if (!comprueba_lista(doc.d->primero(), doc.d->ultimo()).empty()) falla("an accepted list fails the list checker");
+    fichero_escritura f;
+    if (bytes_documento(f) != 0) falla("an accepted document cannot be saved");
+    primera = std::move(f.datos);
   }
+  documento_prueba doc;
+  if (lee_en_documento(primera.data(), primera.size()) != fichero_documento)
+    falla("a saved document does not read back");
+  fichero_escritura f;
+  if (bytes_documento(f) != 0 || f.datos != primera) falla("a document changes between two saves");
   return 0;
 }

@@ -92,6 +92,10 @@ int comprueba_pares(elem* const* pares);
 // array forms deduce it from the array's size.
 
 int busca_en_lista(const elem* e, const elem* const* lista, int capacidad);
+// 1 when e is an element (or a sub-element of one) of the current document's
+// list. Windows keep element pointers across Undo and document switches and
+// check them with this before each use.
+int en_documento_actual(const elem* e);
 int indice_en_lista(const elem* e, const elem* const* lista, int capacidad);
 int long_lista(const elem* const* lista, int capacidad);
 int talla_lista(const elem* const* lista, int capacidad);

@@ -222,3 +222,14 @@ int comprueba_pares(elem* const* pares) {
   }
   return 1;
 }
+
+int en_documento_actual(const elem* e) {
+  if (!e || !doc_actual) return 0;
+  for (elem* x = doc_actual->primero(); x; x = x->sig) {
+    if (x == e) return 1;
+    bool hallado = false;
+    recorre_subelementos(x, [&](elem* s) { hallado = hallado || s == e; });
+    if (hallado) return 1;
+  }
+  return 0;
+}

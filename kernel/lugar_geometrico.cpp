@@ -6,6 +6,7 @@
 
 #include "kernel/listas.h"
 #include "kernel/lugar_barrido.h"
+#include "kernel/memoria.h"
 #include "kernel/pendiente.h"
 #include "kernel/primitivas.h"
 #include "kernel/color_parametro.h"
@@ -151,7 +152,9 @@ elem* fin_del_repaso(const curva* lugar) {
 // --- the locus ------------------------------------------------------------------------
 
 void acota_muestras(curva* c) {
-  if (c->n_muestras < muestras_minimas) c->n_muestras = muestras_minimas;
+  // A locus of a locus may keep the coarser count its own minimum allows.
+  const int minimo = c->tipo == k_lugar_geometrico ? minimo_puntos_lugar(c) : muestras_minimas;
+  if (c->n_muestras < minimo) c->n_muestras = minimo;
   if (c->n_muestras > muestras_maximas) c->n_muestras = muestras_maximas;
   const size_t n = static_cast<size_t>(c->n_muestras);
   if (c->muestras.size() != n || c->muestras2.size() != n || c->parametros.size() != n || c->estados.size() != n) {

@@ -172,12 +172,17 @@ void enlaza_con_indice(elem* e, const indice_numeros& indice, const std::vector<
     const int32_t i = indice.busca(k);
     return i < 0 ? nullptr : tabla[static_cast<size_t>(i)];
   };
+  // A sub-element that names its owner's number belongs to its owner, even
+  // where an earlier element carries that number too (a hand-made or damaged
+  // file): resolved through the index it would hang from that other element,
+  // and the list would save as a file that no longer reads.
+  auto busca_sub = [&](int32_t k) -> elem* { return k != -1 && k == e->numero ? e : busca(k); };
   const int n = num_sub_elementos(e);
   for (int i = 0; i < n; ++i) {
     elem* s = sub_elemento(e, i);
-    s->padre1 = busca(s->num_padre1);
-    s->padre2 = busca(s->num_padre2);
-    s->padre3 = busca(s->num_padre3);
+    s->padre1 = busca_sub(s->num_padre1);
+    s->padre2 = busca_sub(s->num_padre2);
+    s->padre3 = busca_sub(s->num_padre3);
     s->etiqueta = nullptr;
     s->colorpar = nullptr;
   }

@@ -5,7 +5,9 @@
 #include "documents/idiomas.h"
 #include "mainwindow/form1.h"
 
-void TForm1::FormCreate() { carga_ayuda(); }
+void TForm1::FormCreate() {
+  if (carga_ayuda() == 1) ayuda_cargada = 1;
+}
 void TForm1::M_idiomaClick(QObject*) { orden_idioma(this); }
 void TForm1::M_op_saveClick(QObject*) { orden_guardar_opciones(); }
 void TForm1::Contenidos_hlpClick(QObject*) { orden_contenidos_ayuda(); }

@@ -13,12 +13,26 @@ void barra_estado::pon_panel(int i, const QString& t) {
   update();
 }
 
+namespace {
+// The frame and the text's margins inside a panel: 2 pixels between panels,
+// 3 before the text and 2 after it.
+constexpr int margen_panel = 2 + 3 + 2;
+}  // namespace
+
+int barra_estado::ancho_panel(int i) const {
+  if (i < 0 || i >= num_paneles) return 0;
+  // The layout's widths were measured in the old system font; the bar's own
+  // bold face is wider, and a cut letter ("RE", "RA") reads as another word.
+  const int texto = textos_[i].isEmpty() ? 0 : fontMetrics().horizontalAdvance(textos_[i]) + margen_panel;
+  return std::max(anchos_[i], texto);
+}
+
 void barra_estado::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setFont(font());
   int x = 0;
   for (int i = 0; i < num_paneles; ++i) {
-    int w = (i == num_paneles - 1) ? std::max(anchos_[i], width() - x) : anchos_[i];
+    int w = (i == num_paneles - 1) ? std::max(ancho_panel(i), width() - x) : ancho_panel(i);
     QRect r(x, 1, w - 2, height() - 2);
     p.setPen(palette().color(QPalette::Dark));
     p.drawLine(r.topLeft(), r.topRight());

@@ -1,5 +1,5 @@
-// The status bar of the main window: three sunken panels of fixed widths,
-// the last one taking the rest of the bar.
+// The status bar of the main window: three sunken panels of fixed widths
+// (never narrower than their texts), the last one taking the rest of the bar.
 #pragma once
 
 #include <QString>
@@ -14,7 +14,8 @@ class barra_estado : public QWidget {
   static constexpr int num_paneles = 3;
   QString panel(int i) const { return (i >= 0 && i < num_paneles) ? textos_[i] : QString(); }
   void pon_panel(int i, const QString& t);
-  int ancho_panel(int i) const { return anchos_[i]; }
+  // A panel's width: its layout width, widened to fit its text in the bar's font.
+  int ancho_panel(int i) const;
 
  protected:
   void paintEvent(QPaintEvent*) override;

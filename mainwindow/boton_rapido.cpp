@@ -3,6 +3,7 @@
 #include <QEnterEvent>
 #include <QPainter>
 #include <QImage>
+#include <QMouseEvent>
 
 boton_rapido::boton_rapido(QWidget* parent, const char* nombre, int grupo)
     : QAbstractButton(parent), grupo_(grupo) {
@@ -50,6 +51,24 @@ void boton_rapido::pon_glifo(const QPixmap& g) {
   }
   glifo_gris_ = QPixmap::fromImage(img);
   update();
+}
+
+void boton_rapido::mousePressEvent(QMouseEvent* e) {
+  QAbstractButton::mousePressEvent(e);
+  const QPoint q = e->position().toPoint();
+  emit MouseDown(this, e->button(), e->modifiers(), q.x(), q.y());
+}
+
+void boton_rapido::mouseMoveEvent(QMouseEvent* e) {
+  QAbstractButton::mouseMoveEvent(e);
+  const QPoint q = e->position().toPoint();
+  emit MouseMove(this, e->modifiers(), q.x(), q.y());
+}
+
+void boton_rapido::mouseReleaseEvent(QMouseEvent* e) {
+  const QPoint q = e->position().toPoint();
+  emit MouseUp(this, e->button(), e->modifiers(), q.x(), q.y());
+  QAbstractButton::mouseReleaseEvent(e);
 }
 
 void boton_rapido::enterEvent(QEnterEvent*) {

@@ -35,11 +35,20 @@ class boton_rapido : public QAbstractButton {
  signals:
   // The button's click, after its down state was updated.
   void Click(boton_rapido* Sender);
+  // The mouse on the button, in pixels relative to it. While the button is
+  // held the moves and the release come here wherever the pointer is; the
+  // release comes before the click.
+  void MouseDown(boton_rapido* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void MouseMove(boton_rapido* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void MouseUp(boton_rapido* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void enterEvent(QEnterEvent*) override;
   void leaveEvent(QEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
 
  private:
   void pulsado();

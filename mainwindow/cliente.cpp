@@ -41,15 +41,9 @@ void cliente_form1::mouseDoubleClickEvent(QMouseEvent* e) {
   form_->FormMouseDown(e->button(), e->modifiers(), q.x(), q.y());
 }
 
-void cliente_form1::keyPressEvent(QKeyEvent* e) {
-  int k = e->key();
-  form_->FormKeyDown(k, e->modifiers());
-}
+void cliente_form1::keyPressEvent(QKeyEvent* e) { form_->keyPressEvent(e); }
 
-void cliente_form1::keyReleaseEvent(QKeyEvent* e) {
-  int k = e->key();
-  form_->FormKeyUp(k, e->modifiers());
-}
+void cliente_form1::keyReleaseEvent(QKeyEvent* e) { form_->keyReleaseEvent(e); }
 
 void cliente_form1::resizeEvent(QResizeEvent*) {
   form_->alinea_controles();

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "dialogs/v_calc.h"
 #include "documents/deshacer.h"
 #include "drawing/filtros.h"
 #include "drawing/redibujo.h"
@@ -109,7 +110,19 @@ void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, 
   }
   if (hay_bajo_cursor && ((modo == modo_mover && Button == Qt::RightButton) || (modo == modo_editar && izquierdo))) {
     guarda_deshacer();
+    elem* editado = elem_bajo_cursor[0];
     edita_elemento();
+    // An editor may delete the element: the click goes on with nothing under
+    // the cursor rather than with a freed element.
+    bool sigue = false;
+    for (elem* e = doc_actual ? doc_actual->lista_elementos.primero : nullptr; e && !sigue; e = e->sig)
+      sigue = e == editado;
+    if (!sigue) {
+      hay_bajo_cursor = 0;
+      varios_bajo_cursor = 0;
+      elem_bajo_cursor[0] = nullptr;
+      num_bajo_cursor = 0;
+    }
   }
   if (!tras_doble_clic && modo == modo_mover && izquierdo && !hay_bajo_cursor && !varios_bajo_cursor) {
     const punto W = a_mundo(X, Y);

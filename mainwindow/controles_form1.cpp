@@ -370,9 +370,7 @@ void TForm1::conecta_botones() {
       {&TForm1::B_traslac, &TForm1::B_traslacClick},    {&TForm1::B_giro, &TForm1::B_giroClick},
       {&TForm1::B_homotec, &TForm1::B_homotecClick},    {&TForm1::B_inversion, &TForm1::B_inversionClick},
       {&TForm1::B_elimelem, &TForm1::BotEditClick},     {&TForm1::B_vernover, &TForm1::BotEditClick},
-      {&TForm1::B_color, &TForm1::BotEditClick},        {&TForm1::B_color_relleno, &TForm1::BotEditClick},
-      {&TForm1::B_edit_forma_punto, &TForm1::BotEditClick}, {&TForm1::B_edit_forma_linea, &TForm1::BotEditClick},
-      {&TForm1::B_edit_forma_angulo, &TForm1::BotEditClick}, {&TForm1::B_font, &TForm1::BotEditClick},
+      {&TForm1::B_font, &TForm1::BotEditClick},
       {&TForm1::B_editelem, &TForm1::BotEditClick},     {&TForm1::B_Angulo, &TForm1::B_AnguloClick},
       {&TForm1::B_inbitmap, &TForm1::B_inbitmapClick},  {&TForm1::B_Texto, &TForm1::B_TextoClick},
       {&TForm1::B_N_tabla, &TForm1::B_N_tablaClick},    {&TForm1::B_vernoverbot, &TForm1::B_vernoverbotClick},
@@ -383,4 +381,6 @@ void TForm1::conecta_botones() {
       {&TForm1::B_visor_listac, &TForm1::B_listaClick}, {&TForm1::B_visor_salirvisor, &TForm1::M_modovisorClick},
   };
   for (const auto& u : uniones) une(this->*u.boton, u.h);
+  // The colour, style and checker buttons choose on the release.
+  conecta_paletas();
 }

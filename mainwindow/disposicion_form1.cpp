@@ -312,6 +312,10 @@ void TForm1::prepara_menus() {
       {M_N_parametro, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P)},
   };
   for (const auto& a : atajos) a.item->setShortcut(a.tecla);
+  // File > Close already answers Ctrl+F4 everywhere, with the same handler.
+  // Two actions bound to one key anywhere in the window make Qt fire
+  // neither, so this item shows the key but answers it only inside its menu.
+  M_doc_cerrar->setShortcutContext(Qt::WidgetShortcut);
 
   titulo_recientes = new QAction(this);
   titulo_recientes->setObjectName(QStringLiteral("titulo_recientes"));

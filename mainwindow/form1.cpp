@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include "dialogs/v_calc.h"
+#include "dialogs/v_animac.h"
 #include "dialogs/v_inicio.h"
 #include "documents/ajustes.h"
 #include "documents/ayuda.h"
@@ -119,8 +121,10 @@ void TForm1::inicia_programa() {
   glifo_color = QPixmap(18, 18);
   glifo_color.fill(Qt::black);
 
-  // The calculator, the animation bar and the two lists are made by their
-  // own modules, which set V_calc, V_animac, V_lista and V_listadoc.
+  // The calculator and the animation bar are made here; the two lists by
+  // their own modules, which set V_lista and V_listadoc.
+  V_calc = new TV_calc(this);
+  V_animac = new TV_animac(this);
   menu_candidatos_popup = new QMenu(this);
   menu_candidatos_popup->setObjectName(QStringLiteral("menu_candidatos_popup"));
 
@@ -206,6 +210,7 @@ void TForm1::FormClose() {
   for (QTimer* t : {temporizador_parpadeo, temporizador_arrastre, temporizador_color, temporizador_comp,
                     temporizador_forma, temporizador_boton})
     if (t) t->stop();
+  if (V_animac) V_animac->hilo_animacion->Suspend();
   libera_todas_macros();
   delete[] lista_iniciales;
   lista_iniciales = nullptr;
@@ -222,7 +227,11 @@ void TForm1::FormClose() {
     delete *t;
     *t = nullptr;
   }
-  for (QWidget** v : {&V_calc, &V_animac, &V_lista, &V_listadoc}) {
+  delete V_calc;
+  V_calc = nullptr;
+  delete V_animac;
+  V_animac = nullptr;
+  for (QWidget** v : {&V_lista, &V_listadoc}) {
     delete *v;
     *v = nullptr;
   }

@@ -15,7 +15,9 @@
 #include "mainwindow/barra_estado.h"
 #include "mainwindow/boton_rapido.h"
 
+class TV_animac;
 class TV_inicio;
+class TV_calc;
 class cliente_form1;
 
 // Tool buttons of the bars, the palettes and the viewer panel.
@@ -146,8 +148,8 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   double esquina_portapapeles[2] = {0, 0};
 
   // The long-lived windows; null until their modules create them.
-  QWidget* V_calc = nullptr;
-  QWidget* V_animac = nullptr;
+  TV_calc* V_calc = nullptr;
+  TV_animac* V_animac = nullptr;
   QWidget* V_lista = nullptr;
   QWidget* V_listadoc = nullptr;
 
@@ -201,7 +203,10 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
   void FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
   void FormMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  // The end of a rubber band at the release.
+  void fin_rectangulo(Qt::KeyboardModifiers Shift);
   void FormDblClick();
+  void FormKeyPress(char& Key);
   void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
   void FormKeyUp(int& Key, Qt::KeyboardModifiers Shift);
   void FormResize();
@@ -239,6 +244,29 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   // labels, the point-by-coordinates dialog and the parameter bar.
   void edita_elemento();
   void cambia_atributo();
+  // The font dialog of the font tool on one element.
+  void elige_fuente(elem* e);
+  // The edit modes on the selection, the checker palette's choice.
+  void aplica_edicion_seleccion(int m);
+  void elige_comprobacion(int m);
+  // The press-and-hold palettes of the colour, style and checker buttons,
+  // and the click handlers that keep those buttons' down state honest.
+  void B_colorMouseDown(boton_rapido* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void B_colorMouseMove(boton_rapido* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void B_colorMouseUp(boton_rapido* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void B_edit_forma_MouseDown(boton_rapido* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void B_edit_forma_MouseMove(boton_rapido* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void B_edit_forma_MouseUp(boton_rapido* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void B_comp_1MouseDown(boton_rapido* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void B_comp_1MouseMove(boton_rapido* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void B_comp_1MouseUp(boton_rapido* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void B_colorClick(QObject* Sender);
+  void B_color_rellenoClick(QObject* Sender);
+  void B_edit_forma_puntoClick(QObject* Sender);
+  void B_edit_forma_lineaClick(QObject* Sender);
+  void B_edit_forma_anguloClick(QObject* Sender);
+  void B_comp_1Click(QObject* Sender);
+  void conecta_paletas();
   void empieza_arrastre();
   void copia_seleccion_etiqueta(elem* e);
   void abre_puncoord(elem* e);
@@ -268,6 +296,9 @@ class TForm1 : public QMainWindow, public TForm1_datos {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // Keys that reach the window itself (no control has the focus).
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
 
  private:
   void crea_controles();

@@ -2,6 +2,8 @@
 // status text of each mode, and the click handlers that choose a mode.
 #include <cstring>
 
+#include "dialogs/v_calc.h"
+#include "dialogs/v_animac.h"
 #include "drawing/filtros.h"
 #include "drawing/redibujo.h"
 #include "documents/ajustes.h"
@@ -297,7 +299,7 @@ void TForm1::B_rep_punClick(QObject*) {
     return;
   }
   if (elem_nuevo) elem_nuevo->padre1 = nullptr;
-  // The point-by-coordinates dialog (abre_puncoord) opens here once it exists.
+  abre_puncoord(nullptr);
 }
 
 void TForm1::B_MacConClick(QObject*) {

@@ -1,6 +1,12 @@
 // The window's document commands: Open, Save, Save as, Close, Close all and
 // the recent files of the File menu, Undo, and the Documento menu's
 // switching. Each calls the document functions of documents/.
+#include <QFrame>
+#include <QGridLayout>
+#include <QPointer>
+#include <QToolButton>
+#include <QWidgetAction>
+
 #include "documents/ajustes.h"
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
@@ -57,7 +63,80 @@ void TForm1::M_doc_antClick(QObject*) {
   if (n > 0 && i >= 0) activa_documento(documentos[i > 0 ? i - 1 : n - 1], 0);
 }
 
-void TForm1::M_documentoClick(QObject*) { columnas_menu_documentos(); }
+// Qt menus have no column breaks of their own, and a tall one wraps into
+// columns wherever the screen ends. While the menu is open with more items
+// than its first column takes, its items are stood in for by a grid of
+// buttons laid out in the menu's own columns: the eight fixed items and 18
+// documents, then 25 documents a column, a bar between columns. The items
+// come back when the menu closes; a button triggers its item.
+void TForm1::M_documentoClick(QObject*) {
+  constexpr int primera_rotura = 26, por_columna = 25;
+  if (QAction* vieja = M_documento->findChild<QAction*>(QStringLiteral("columnas_documento"), Qt::FindDirectChildrenOnly)) {
+    M_documento->removeAction(vieja);
+    vieja->deleteLater();
+  }
+  const QList<QAction*> a = M_documento->actions();
+  if (a.size() <= primera_rotura) return;
+  auto* rejilla = new QWidget;
+  rejilla->setObjectName(QStringLiteral("rejilla_documentos"));
+  auto* disposicion = new QGridLayout(rejilla);
+  disposicion->setContentsMargins(0, 0, 0, 0);
+  disposicion->setSpacing(0);
+  int columna = 0, fila = 0;
+  QList<QPointer<QAction>> ocultas;
+  for (int k = 0; k < a.size(); ++k) {
+    QAction* x = a[k];
+    if (k == primera_rotura || (k > primera_rotura && (k - primera_rotura) % por_columna == 0)) {
+      auto* barra = new QFrame(rejilla);
+      barra->setFrameShape(QFrame::VLine);
+      barra->setFrameShadow(QFrame::Sunken);
+      disposicion->addWidget(barra, 0, 2 * columna + 1, primera_rotura, 1);
+      ++columna;
+      fila = 0;
+    }
+    if (!x->isVisible()) continue;
+    QWidget* celda = nullptr;
+    if (x->isSeparator()) {
+      auto* linea = new QFrame(rejilla);
+      linea->setFrameShape(QFrame::HLine);
+      linea->setFrameShadow(QFrame::Sunken);
+      celda = linea;
+    } else {
+      auto* b = new QToolButton(rejilla);
+      b->setText(x->text());
+      b->setCheckable(x->isCheckable());
+      b->setChecked(x->isChecked());
+      b->setEnabled(x->isEnabled());
+      b->setAutoRaise(true);
+      b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+      b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+      b->setProperty("item", QVariant::fromValue(static_cast<QObject*>(x)));
+      QObject::connect(b, &QToolButton::clicked, this, [this, x] {
+        M_documento->hide();
+        x->trigger();
+      });
+      celda = b;
+    }
+    disposicion->addWidget(celda, fila++, 2 * columna);
+    x->setVisible(false);
+    ocultas << x;
+  }
+  auto* columnas = new QWidgetAction(M_documento);
+  columnas->setObjectName(QStringLiteral("columnas_documento"));
+  columnas->setDefaultWidget(rejilla);
+  M_documento->addAction(columnas);
+  QObject::connect(
+      M_documento, &QMenu::aboutToHide, this,
+      [this, ocultas, columnas = QPointer<QWidgetAction>(columnas)] {
+        for (const QPointer<QAction>& x : ocultas)
+          if (x) x->setVisible(true);
+        if (columnas) {
+          M_documento->removeAction(columnas);
+          columnas->deleteLater();
+        }
+      },
+      Qt::SingleShotConnection);
+}
 
 void TForm1::M_listadocClick(QObject*) {
   cambia_modo(modo_mover, Sel);

@@ -1,7 +1,6 @@
 // The main window's mouse moves: each does one thing, a pan step, or the
 // hover hit test followed by the tool's reaction (the drag, the zoom, the
-// preview of the element being built). The end of a pan and of a drag at
-// the button's release is here too.
+// preview of the element being built).
 //
 // Every move is handled at once and draws nothing twice: no event loop runs
 // inside a step and the repaint is a direct copy of the drawing bitmap, so
@@ -149,33 +148,4 @@ void TForm1::apaga_ver_ocultos() {
   if (TodosElem1) TodosElem1->setChecked(false);
   varios_bajo_cursor = 0;
   hay_bajo_cursor = 0;
-}
-
-// The end of a pan, of a zoom drag and of a drag; a press and release on an
-// element with no effective step between them toggles its selection.
-void TForm1::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-  // A release while the candidate menu is open belongs to that menu: the
-  // press that opened it already cleared the hover state.
-  if (menu_candidatos_popup && menu_candidatos_popup->isVisible()) return;
-  raton_x = X;
-  raton_y = Y;
-  raton_conocido = true;
-  if (desplazando_vista) {
-    if (cliente && QWidget::mouseGrabber() == cliente) cliente->releaseMouse();
-    desplazando_vista = 0;
-  }
-  if (modo == modo_zoom) num_elegidos = 0;
-  if (hay_bajo_cursor && arrastrando) {
-    elem* E = elem_bajo_cursor[0];
-    if (E && !(clase_de(E) == clase_boton && E->subtipo != 0)) {
-      E->seleccionado = E->seleccionado ? 0 : 1;
-      copia_seleccion_etiqueta(E);
-    }
-  }
-  cursor_modo();
-  arrastra_ancla = 0;
-  arrastrando = 0;
-  actualiza_bajo_cursor();
-  if (modo == modo_mover) dibuja_todo(lienzo_dibujo(), nullptr);
-  FormPaint();
 }

@@ -236,6 +236,15 @@ void TCanvas::LineTo(int x, int y) {
     linea_rapida(*imagen_, a.x, a.y, x, y, a_qcolor(Pen.Color).rgb());
     return;
   }
+  // Qt's aliased rasteriser strays up to a pixel from the ideal line; a thin
+  // solid aliased line on an image takes the nearest pixel at every step, as
+  // the quick strokes do, in XOR mode too.
+  const bool suave = suavizado_ && Pen.Mode == modo_pluma::copia;
+  if (!suave && Pen.Style == estilo_pluma::solida && Pen.Width <= 1 && imagen_ && admite_trazo_rapido(*imagen_) &&
+      !(imagen_->paintingActive() && !e_->pintor.isActive())) {
+    linea_rapida(*imagen_, a.x, a.y, x, y, a_qcolor(Pen.Color).rgb(), Pen.Mode == modo_pluma::xor_);
+    return;
+  }
   QPainter* p = pintor();
   if (!p || Pen.Style == estilo_pluma::nula) return;
   aplica_pluma(p);

@@ -41,7 +41,7 @@ bool admite_trazo_rapido(const QImage& im) {
   return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
 }
 
-void linea_rapida(QImage& im, int ax, int ay, int bx, int by, QRgb color) {
+void linea_rapida(QImage& im, int ax, int ay, int bx, int by, QRgb color, bool xor_) {
   const int W = im.width(), H = im.height();
   const int64_t dx = static_cast<int64_t>(bx) - ax, dy = static_cast<int64_t>(by) - ay;
   const int64_t n = std::max(std::llabs(dx), std::llabs(dy));
@@ -79,8 +79,10 @@ void linea_rapida(QImage& im, int ax, int ay, int bx, int by, QRgb color) {
   for (int64_t i = i0; i <= i1; ++i, mayor += paso_mayor, menor += paso_menor) {
     const int64_t m = menor >> 32;
     const int64_t x = en_x ? mayor : m, y = en_x ? m : mayor;
-    if (static_cast<uint64_t>(x) < static_cast<uint64_t>(W) && static_cast<uint64_t>(y) < static_cast<uint64_t>(H))
-      f.fila(static_cast<int>(y))[x] = color;
+    if (static_cast<uint64_t>(x) < static_cast<uint64_t>(W) && static_cast<uint64_t>(y) < static_cast<uint64_t>(H)) {
+      QRgb& p = f.fila(static_cast<int>(y))[x];
+      p = xor_ ? (((p ^ color) & 0x00FFFFFFu) | (p & 0xFF000000u)) : color;
+    }
   }
 }
 

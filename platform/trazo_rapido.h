@@ -14,8 +14,9 @@ namespace plataforma {
 bool admite_trazo_rapido(const QImage& im);
 
 // The line from (ax, ay) towards (bx, by), its last pixel left out; the
-// part outside the image is not drawn.
-void linea_rapida(QImage& im, int ax, int ay, int bx, int by, QRgb color);
+// part outside the image is not drawn. With `xor_` each pixel's colour is
+// XORed with color (the alpha kept), as the XOR pen does.
+void linea_rapida(QImage& im, int ax, int ay, int bx, int by, QRgb color, bool xor_ = false);
 
 // One pixel, when it is on the image.
 void punto_rapido(QImage& im, int x, int y, QRgb color);

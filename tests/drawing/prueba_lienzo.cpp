@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <QImage>
 
@@ -57,6 +58,38 @@ TEST_F(Lienzo, LineToLeavesOutItsLastPixel) {
     EXPECT_TRUE(tinta(30, 20)) << d[0] << "," << d[1];
     EXPECT_FALSE(tinta(30 + d[0], 20 + d[1])) << d[0] << "," << d[1];
     EXPECT_EQ(cuenta(), std::max(std::abs(d[0]), std::abs(d[1]))) << d[0] << "," << d[1];
+  }
+}
+
+// A thin aliased line takes, at each step along its longer axis, the pixel
+// nearest the ideal line, in copy and in XOR mode, as the quick strokes do.
+TEST_F(Lienzo, ThinAliasedLinesStayWithinHalfAPixelOfTheIdealLine) {
+  const int casos[][4] = {{5, 5, 40, 20},  {40, 20, 5, 5},   {10, 38, 12, 2}, {12, 2, 10, 38},
+                          {0, 0, 59, 39},  {3, 36, 57, 1},   {57, 1, 3, 36},  {1, 2, 58, 3},
+                          {58, 3, 1, 2},   {20, 1, 23, 38},  {2, 30, 50, 11}, {50, 11, 2, 30}};
+  for (bool en_xor : {false, true}) {
+    for (const auto& k : casos) {
+      SCOPED_TRACE(testing::Message() << (en_xor ? "xor " : "copy ") << k[0] << "," << k[1] << " -> " << k[2]
+                                      << "," << k[3]);
+      bmp.imagen().fill(Qt::white);
+      // XOR with white inks a white image black.
+      c->Pen.Color = en_xor ? 0xFFFFFF : 0x000000;
+      c->Pen.Mode = en_xor ? modo_pluma::xor_ : modo_pluma::copia;
+      c->MoveTo(k[0], k[1]);
+      c->LineTo(k[2], k[3]);
+      const int dx = k[2] - k[0], dy = k[3] - k[1];
+      EXPECT_EQ(cuenta(), std::max(std::abs(dx), std::abs(dy)));
+      double peor = 0.0;
+      for (int y = 0; y < bmp.Height(); ++y)
+        for (int x = 0; x < bmp.Width(); ++x) {
+          if (!tinta(x, y)) continue;
+          const bool en_x = std::abs(dx) >= std::abs(dy);
+          const double t = en_x ? static_cast<double>(x - k[0]) / dx : static_cast<double>(y - k[1]) / dy;
+          const double ideal = en_x ? k[1] + t * dy : k[0] + t * dx;
+          peor = std::max(peor, std::fabs(ideal - (en_x ? y : x)));
+        }
+      EXPECT_LE(peor, 0.5 + 1e-9);
+    }
   }
 }
 

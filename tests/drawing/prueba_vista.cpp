@@ -1,6 +1,8 @@
 // The world/screen transform, its rounding and the visibility test.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "fixture_dibujo.h"
 
 namespace {
@@ -12,6 +14,16 @@ TEST(Redondeo, HalvesAwayFromZero) {
   } casos[] = {{2.5, 3}, {2.49, 2}, {-2.5, -3}, {-2.3, -2}, {-2.0, -2}, {0.5, 1},
                {-0.5, -1}, {-3.0, -3}, {1e-12, 0}, {0.0, 0}, {7.0, 7}, {-7.5000001, -8}};
   for (const caso& c : casos) EXPECT_EQ(redondea(c.v), c.r) << c.v;
+  // The largest doubles below a half and their mirrors: a fraction taken as
+  // v - floor(v) rounds up to 0.5 for the negative ones.
+  const double casi_medio = std::nextafter(0.5, 0.0);
+  for (double base : {0.0, 1.0, 2.0, 1000.0}) {
+    const double v = base + casi_medio;
+    EXPECT_EQ(redondea(v), -redondea(-v)) << v;
+    EXPECT_EQ(redondea(-v), -static_cast<int32_t>(std::round(v))) << -v;
+  }
+  EXPECT_EQ(redondea(-casi_medio), 0);
+  EXPECT_EQ(redondea(casi_medio), 0);
   EXPECT_EQ(redondea_tamano(10.5), 10);
   EXPECT_EQ(redondea_tamano(10.51), 11);
   EXPECT_EQ(redondea_tamano(-2.7), -2);

@@ -9,6 +9,7 @@
 #include "figura_prueba.h"
 #include "kernel/estado.h"
 #include "kernel/lugar_geometrico.h"
+#include "kernel/memoria.h"
 #include "recalculo_fixture.h"
 
 namespace {
@@ -260,6 +261,29 @@ TEST(Lugar, CuentaDeMuestrasAcotada) {
   d.pasa();
   EXPECT_EQ(l->n_muestras, 10000);
   EXPECT_EQ(l->n_calculadas, 10000);
+}
+
+TEST(Lugar, LugarDeUnLugarConservaSuMinimoPropio) {
+  doc_recalculo d;
+  elem* seg = d.nuevo(k_segmento, d.libre(0, 0), d.libre(10, 0));
+  elem* motor = punto_en(d, seg, 0.5);
+  curva* interior = lugar_de(d, d.nuevo(k_punto_medio, d.libre(0, 0), motor), motor, 20);
+  elem* circ = d.nuevo(k_circunferencia_centro_punto, d.libre(0, 0), d.libre(70, 0));
+  elem* motor2 = punto_en(d, circ, 0.25);
+  curva* exterior = lugar_de(d, interior, motor2, 20);
+  curva* simple = lugar_de(d, d.nuevo(k_punto_medio, d.libre(0, 0), motor2), motor2, 20);
+  d.pasa();
+  struct caso {
+    curva* l;
+    int pedido, queda;
+  } casos[] = {{exterior, 5, 5}, {exterior, 3, 5}, {simple, 5, 10}, {interior, 7, 10}};
+  for (const caso& c : casos) {
+    cambia_puntos_lugar(c.l, c.pedido);
+    EXPECT_EQ(c.l->n_muestras, c.queda) << c.pedido;
+    d.pasa();
+    EXPECT_EQ(c.l->n_muestras, c.queda) << "after a full recomputation, asked " << c.pedido;
+    EXPECT_EQ(c.l->muestras.size(), static_cast<size_t>(c.queda));
+  }
 }
 
 TEST(Lugar, LugarDeCurvasNoGuardaMuestras) {

@@ -1,6 +1,9 @@
 // Open documents through the main window: new, open, save, close, switch,
 // the placeholder, the Documento and Macros menus, recent files and undo.
 #include <gtest/gtest.h>
+
+#include <QTest>
+#include <QToolButton>
 #include <unistd.h>
 
 #include <QFile>
@@ -137,16 +140,67 @@ TEST_F(Documentos, NombresDeLosNuevosYLimiteDeNoventaYNueve) {
   EXPECT_EQ(nombres_menu(v.f.get()).last(), QStringLiteral("Documento 101"));
 }
 
+// The menu as it opens: where each item stands on screen.
+struct menu_abierto {
+  QMenu* m;
+  explicit menu_abierto(QMenu* menu) : m(menu) {
+    m->popup(QPoint(0, 0));
+    (void)QTest::qWaitForWindowExposed(m);
+  }
+  ~menu_abierto() { m->hide(); }
+  // The place of the item's button in the menu, or of the item itself.
+  QPoint donde(QAction* a) const {
+    for (QToolButton* b : m->findChildren<QToolButton*>())
+      if (b->property("item").value<QObject*>() == a && b->isVisible()) return b->mapTo(m, QPoint(0, 0));
+    return a->isVisible() ? m->actionGeometry(a).topLeft() : QPoint(-1, -1);
+  }
+};
+
 TEST_F(Documentos, ColumnasDelMenuDocumento) {
   ventana_prueba v;
-  while (numero_documentos() < 52) v.f->B_NuevoClick(nullptr);
-  v.f->M_documentoClick(v.f->M_documento);
-  const QList<QAction*> a = v.f->M_documento->actions();
-  for (int k = 9; k < a.size(); ++k) {
-    // The 19th document (item 26) starts the second column, then every 25th.
-    const bool esperado = k == 26 || k == 51;
-    EXPECT_EQ(a[k]->property("nueva_columna").toBool(), esperado) << k;
+  QMenu* m = v.f->M_documento;
+  {
+    // 18 documents fit the first column: the menu is Qt's own, one column.
+    while (numero_documentos() < 18) v.f->B_NuevoClick(nullptr);
+    menu_abierto abierto(m);
+    const QList<QAction*> a = m->actions();
+    ASSERT_EQ(a.size(), 26);
+    for (int k = 1; k < a.size(); ++k) EXPECT_EQ(abierto.donde(a[k]).x(), abierto.donde(a[0]).x()) << k;
   }
+  while (numero_documentos() < 52) v.f->B_NuevoClick(nullptr);
+  const QList<QAction*> a = m->actions();
+  ASSERT_EQ(a.size(), 8 + 52);
+  {
+    menu_abierto abierto(m);
+    // Columns of items 0-25 (the fixed items and 18 documents), 26-50, 51-59.
+    auto columna = [](int k) { return k < 26 ? 0 : k < 51 ? 1 : 2; };
+    std::vector<int> x(3, -1), arriba(3, -1);
+    for (int k = 0; k < a.size(); ++k) {
+      if (a[k]->isSeparator()) continue;
+      const QPoint p = abierto.donde(a[k]);
+      ASSERT_GE(p.x(), 0) << k << " is not shown";
+      const int c = columna(k);
+      if (x[c] < 0) {
+        x[c] = p.x();
+        arriba[c] = p.y();
+      }
+      EXPECT_EQ(p.x(), x[c]) << k;
+    }
+    EXPECT_LT(x[0], x[1]);
+    EXPECT_LT(x[1], x[2]);
+    // Each column starts at the top of the menu.
+    EXPECT_EQ(arriba[1], arriba[0]);
+    EXPECT_EQ(arriba[2], arriba[0]);
+    // Choosing a document in the second column makes it current.
+    for (QToolButton* b : m->findChildren<QToolButton*>())
+      if (b->property("item").value<QObject*>() == a[30]) b->click();
+  }
+  EXPECT_EQ(doc_actual, documentos[30 - 8]);
+  EXPECT_FALSE(m->isVisible());
+  // Closed, the menu holds its items again, for their keys and the lists.
+  for (QAction* x : a) EXPECT_TRUE(x->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(m->actions(), a);
 }
 
 TEST_F(Documentos, SiguienteAnteriorYCombo) {

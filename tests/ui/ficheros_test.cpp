@@ -8,12 +8,14 @@
 #include <csignal>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "documento_prueba.h"
 #include "documents/ficheros.h"
 #include "kernel/estado.h"
+#include "kernel/listas.h"
 #include "kernel/memoria.h"
 #include "kernel/numeracion.h"
 #include "platform/mapa_bits.h"
@@ -370,6 +372,11 @@ TEST_F(Ficheros, VelocidadesDeVersion200SeMultiplicanPorCinco) {
   }
 }
 
+const elem* ultimo_de(const elem* l) {
+  while (l && l->sig) l = l->sig;
+  return l;
+}
+
 // A rejected file leaves the document as it was; an accepted one is freed.
 void prueba_entrada(const std::string& datos) {
   documento_prueba doc;
@@ -379,6 +386,8 @@ void prueba_entrada(const std::string& datos) {
   int codigo = 99;
   elem* l = lee(datos, codigo);
   if (codigo == fichero_documento) {
+    // Whatever the reader takes in is a list the program could have built.
+    EXPECT_EQ(comprueba_lista(l, ultimo_de(l)), "");
     descarta_lectura(l);
   } else {
     EXPECT_EQ(l, nullptr);
@@ -450,6 +459,62 @@ TEST_F(Ficheros, ReferenciasIncoherentesSeRechazan) {
   EXPECT_EQ(codigo, 0);
 }
 
+TEST_F(Ficheros, SubelementosQueNoNombranASuDuenoSeRechazan) {
+  // Each mutation leaves a sub-element whose owner slot names something
+  // else, or whose point slot names the owner: the list checker refuses
+  // such a list, so the reader must too.
+  struct caso {
+    const char* que;
+    void (*cambia)(std::vector<elem*>& v, elem* e);
+  } casos[] = {
+      {"side owned by a point", [](std::vector<elem*>& v, elem* e) {
+         if (e->tipo == k_poligono) como<poligono>(e)->lados[1].padre3 = v[0];
+       }},
+      {"side starting at its polygon", [](std::vector<elem*>&, elem* e) {
+         if (e->tipo == k_poligono) como<poligono>(e)->lados[0].padre1 = e;
+       }},
+      {"axis owned by a point", [](std::vector<elem*>& v, elem* e) {
+         if (e->tipo == k_ejes_coordenadas) como<ejes>(e)->eje_y->padre2 = v[0];
+       }},
+      {"value owned by a point", [](std::vector<elem*>& v, elem* e) {
+         if (e->tipo == k_coordenadas_punto) como<coordenadas>(e)->coord_x->padre2 = v[0];
+       }},
+  };
+  for (const caso& c : casos) {
+    documento_prueba doc;
+    llena_documento_completo();
+    auto v = elementos_de(doc.d->primero());
+    for (elem* e : v) c.cambia(v, e);
+    ASSERT_EQ(guarda_documento(ruta_de(dir, "mal.ORV")), 0);
+    int codigo = 99;
+    elem* l = lee_fichero(ruta_de(dir, "mal.ORV"), codigo, -1);
+    EXPECT_EQ(codigo, fichero_no_valido) << c.que;
+    EXPECT_EQ(l, nullptr) << c.que;
+    if (l) descarta_lectura(l);
+  }
+}
+
+// Every file the project keeps (the test data, and the fuzzer's corpus when
+// it has been run here) is either refused or read into a sound list.
+TEST_F(Ficheros, LoQueSeLeePasaElComprobadorDeListas) {
+  QStringList rutas;
+  for (const char* carpeta : {ORVA_FUENTES "/tests/datos", ORVA_FUENTES "/build-fuzz/corpus"}) {
+    QDir d(QString::fromUtf8(carpeta));
+    for (const QString& n : d.entryList(QDir::Files)) rutas << d.filePath(n);
+  }
+  ASSERT_FALSE(rutas.isEmpty());
+  {
+    documento_prueba doc;
+    llena_documento_completo();
+    ASSERT_EQ(guarda_documento(ruta_de(dir, "completo.ORV")), 0);
+  }
+  rutas << dir.filePath("completo.ORV");
+  for (const QString& r : rutas) {
+    SCOPED_TRACE(r.toStdString());
+    prueba_entrada(lee_todo(r));
+  }
+}
+
 TEST_F(Ficheros, GuardarEnCarpetaSinPermisoDejaElFicheroAnterior) {
   documento_prueba doc;
   llena_documento_completo();
@@ -499,6 +564,26 @@ TEST_F(Ficheros, DiscoLlenoDejaElFicheroAnterior) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
+TEST_F(Ficheros, LoQueNoEsUnFicheroRegularNoEsValidoEnSeguida) {
+  // Opening a FIFO for reading waits for a writer: the alarm ends a test
+  // that blocks instead of letting it hang.
+  const QString fifo = dir.filePath("tuberia.ORV");
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  ASSERT_TRUE(QDir(dir.path()).mkdir("carpeta.ORV"));
+  documento_prueba doc;
+  for (const QString& r : {fifo, dir.filePath("carpeta.ORV")}) {
+    SCOPED_TRACE(r.toStdString());
+    alarm(20);
+    int32_t c[5] = {};
+    EXPECT_EQ(tipo_fichero(r.toStdString(), c), fichero_no_valido);
+    int codigo = 99;
+    EXPECT_EQ(lee_fichero(r.toStdString(), codigo, -1), nullptr);
+    EXPECT_EQ(codigo, fichero_no_valido);
+    alarm(0);
+  }
+  EXPECT_EQ(doc.d->primero(), nullptr);
+}
+
 TEST_F(Ficheros, NombresYMacrosLiberadas) {
   const QString ruta = dir.filePath("Mi Figura.ORV");
   escribe_todo(ruta, "x");
@@ -518,20 +603,76 @@ TEST_F(Ficheros, NombresYMacrosLiberadas) {
 
 namespace {
 
-// A document whose first macro has no elements before the next marker (found
-// by fuzzing): such a macro would end the document's macros early and leave
-// the later ones unowned. The file is refused and nothing changes.
-TEST(FicherosFuzz, MacroSinElementosRechazaElDocumento) {
+// A macro with no elements is dropped on reading; the document and every
+// other macro are read, in order, and (under ASan) nothing leaks.
+TEST(FicherosMacros, MacroSinElementosSeDescartaSola) {
+  std::string base;
+  macro llenas[2];
+  {
+    documento_prueba doc;
+    llena_documento_completo();
+    for (int i = 0; i < 2; ++i) std::swap(llenas[i], doc.d->macros[i]);
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("base.ORV");
+    ASSERT_EQ(guarda_documento(ruta.toStdString()), 0);
+    base = lee_todo(ruta);
+    for (int i = 0; i < 2; ++i) std::swap(llenas[i], doc.d->macros[i]);
+  }
+  macro vacia;
+  vacia.nombre_macro = "Vacia";
+  vacia.n_lineas = 1;
+  vacia.lineas_macro = {"sin elementos"};
+  // Which macros follow the document's list, in order.
+  struct caso {
+    std::vector<int> orden;  // 0, 1 the full ones, -1 the empty one
+    std::vector<std::string> quedan;
+  } casos[] = {
+      {{0, -1, 1}, {"Punto medio", "Longitud"}},
+      {{-1, 0}, {"Punto medio"}},
+      {{0, 1, -1}, {"Punto medio", "Longitud"}},
+      {{-1}, {}},
+      {{-1, -1, 1}, {"Longitud"}},
+  };
+  for (const caso& c : casos) {
+    documento_prueba doc;
+    llena_documento_completo();
+    const int n_elementos = longitud_lista(doc.d->primero());
+    fichero_escritura f;
+    f.datos = base;
+    for (int k : c.orden) {
+      f.u32(marca_macro);
+      ASSERT_EQ(escribe_macro(f, k < 0 ? vacia : doc.d->macros[k]), 0);
+    }
+    libera_macros_doc(doc.d);
+    for (int i = 0; i < 2; ++i) doc.d->macros[i] = macro{};
+    int codigo = 99;
+    elem* l = lee(f.datos, codigo);
+    ASSERT_EQ(codigo, fichero_documento) << c.orden.size();
+    EXPECT_EQ(longitud_lista(l), n_elementos);
+    size_t usadas = 0;
+    while (usadas < max_macros && doc.d->macros[usadas].lista) ++usadas;
+    ASSERT_EQ(usadas, c.quedan.size());
+    for (size_t i = 0; i < usadas; ++i) EXPECT_EQ(doc.d->macros[i].nombre_macro, c.quedan[i]);
+    EXPECT_EQ(doc.d->macros[usadas].lista, nullptr);
+    descarta_lectura(l);
+  }
+}
+
+// The document found by fuzzing whose first macro has no elements: the later
+// macros used to be left unowned. It is read, and every macro it keeps is a
+// used slot that the document frees.
+TEST(FicherosFuzz, MacroSinElementosNoDejaMacrosSueltas) {
   documento_prueba doc;
   QFile f(QStringLiteral(ORVA_FUENTES "/tests/datos/macro_sin_elementos.orv"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray b = f.readAll();
   int codigo = -99;
   elem* l = lee(std::string(b.constData(), static_cast<size_t>(b.size())), codigo);
-  EXPECT_EQ(l, nullptr);
-  EXPECT_EQ(codigo, fichero_no_valido);
-  EXPECT_EQ(doc.d->primero(), nullptr);
-  EXPECT_EQ(doc.d->macros[0].lista, nullptr);
+  ASSERT_EQ(codigo, fichero_documento);
+  int usadas = 0;
+  while (usadas < max_macros && doc.d->macros[usadas].lista) ++usadas;
+  for (int i = usadas; i <= max_macros; ++i) EXPECT_EQ(doc.d->macros[i].lista, nullptr) << i;
+  descarta_lectura(l);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstring>
 #include <memory>
+#include <sys/resource.h>
 
 #include "dialogs/v_selidioma.h"
 #include "documents/ajustes.h"
@@ -295,6 +297,40 @@ TEST_F(entorno_ajustes, UnFalloDeEscrituraSeDiceYNoEstropeaElFichero) {
                                                   "error de escritura"}));
   fichero_opciones = bueno;
   EXPECT_EQ(contenido(), antes);
+}
+
+TEST_F(entorno_ajustes, DiscoLlenoSeDiceYDejaElFicheroByteAByte) {
+  // A file-size limit makes the write fail past a few bytes, as a full disk
+  // does; Qt buffers the bytes, so the failure only shows at the flush.
+  datos->idioma = "English";
+  ASSERT_EQ(guarda_opciones(1), 1);
+  const QByteArray antes = contenido();
+  ASSERT_GT(antes.size(), 64);
+  datos->idioma = "Deutsch";
+  rlimit limite{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+  auto senal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit poco = limite;
+  poco.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &poco), 0);
+  const int directo = guarda_opciones(1);
+  int orden = -1;
+  std::vector<std::string> mensajes;
+  {
+    respuestas_modales r;
+    r.boton = QMessageBox::Yes;
+    orden = orden_guardar_opciones();
+    mensajes = r.mensajes;
+  }
+  setrlimit(RLIMIT_FSIZE, &limite);
+  std::signal(SIGXFSZ, senal);
+  EXPECT_EQ(directo, 0);
+  EXPECT_EQ(orden, 0);
+  EXPECT_EQ(mensajes, (std::vector<std::string>{cp("¿ Guardar las opciones actuales ?"), "error de escritura"}));
+  EXPECT_EQ(contenido(), antes);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"orva.ini"});
+  ASSERT_EQ(lee_opciones(), 1);
+  EXPECT_EQ(datos->idioma, "English");
 }
 
 TEST_F(entorno_ajustes, GuardarOpcionesConFondoBlanco) {

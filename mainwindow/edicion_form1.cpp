@@ -1,0 +1,285 @@
+// The edit modes: choosing one from the edit bar or the menu, applying it at
+// once to the selection, and applying an attribute tool to a clicked element.
+#include <memory>
+
+#include "dialogs/v_animac.h"
+#include "dialogs/v_calc.h"
+#include "documents/deshacer.h"
+#include "drawing/color_parametro.h"
+#include "drawing/redibujo.h"
+#include "kernel/documento.h"
+#include "kernel/fuentes.h"
+#include "kernel/listas.h"
+#include "kernel/patrones.h"
+#include "drawing/filtros.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/paletas.h"
+#include "platform/ui/dialogo_fuente.h"
+
+int estilo_punto_actual = modo_punto_normal;
+int estilo_linea_actual = modo_linea_normal;
+int estilo_angulo_actual = modo_marca_angulo_1;
+int comprobacion_actual = modo_comp_paralelismo;
+int pulsando_mas_menos = 0;
+int pulsando_flechas = 0;
+
+int estilo_de_modo(int m) {
+  switch (m) {
+    case modo_punto_normal: case modo_linea_normal: case modo_marca_angulo_1:
+      return 1;
+    case modo_punto_cruz: case modo_linea_punto_raya:
+      return 4;
+    case modo_punto_grande: case modo_linea_gruesa: case modo_marca_angulo_2:
+      return 2;
+    case modo_punto_grande2: case modo_linea_punteada: case modo_marca_angulo_3:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+void pon_estilo(elem* e, int m) {
+  if (e) e->estilo = estilo_de_modo(m);
+}
+
+namespace {
+
+texto* como_texto(elem* e) { return e && e->tipo == k_texto && e->registro == reg_texto ? como<texto>(e) : nullptr; }
+
+int num_tramos(const texto* t) {
+  const int n = t->n_tramos;
+  return n < 0 ? 0 : std::min(n, static_cast<int>(t->tramos.size()));
+}
+
+// The colour of a text: its base font, its runs and the element itself.
+void colorea_texto(texto* t, int32_t c) {
+  t->color = c;
+  if (t->fuente_base) t->fuente_base->color = c;
+  for (int i = 0; i < num_tramos(t); ++i) t->tramos[static_cast<size_t>(i)].fuente.color = c;
+}
+
+bool es_relleno(const elem* e) {
+  const int c = clase_de(e);
+  return c == clase_circunferencia || c == clase_angulo || c == clase_poligono || c == clase_texto || tiene_texto(e);
+}
+
+}  // namespace
+
+void TForm1::BotEditClick(QObject* Sender) {
+  // The animation bar suspends its thread when hidden.
+  if (V_animac) V_animac->hide();
+  if (V_calc) V_calc->hide();
+  rectangulo_activo = 0;
+  rectangulo_valido = 0;
+  reinicia_construccion();
+  delete[] lista_iniciales;
+  lista_iniciales = nullptr;
+  delete[] lista_finales;
+  lista_finales = nullptr;
+  if (modo < modo_ocultar_ver) {
+    Sel->pon_abajo(true);
+    Sel->pon_abajo(false);
+  }
+  if (B_colorpar->abajo() && (Sender == B_color || Sender == B_color_relleno)) {
+    cambia_modo(Sender == B_color ? modo_color_parametrico : modo_relleno_parametrico,
+                static_cast<boton_rapido*>(Sender));
+    return;
+  }
+  int m = -1;
+  boton_rapido* boton = nullptr;
+  if (Sender == B_color) {
+    m = modo_color;
+    boton = B_color;
+    color_nuevos = 0;
+  } else if (Sender == B_color_relleno) {
+    m = modo_color_relleno;
+    boton = B_color_relleno;
+    color_nuevos = 0;
+  } else if (Sender == B_edit_forma_punto) {
+    m = estilo_punto_actual;
+    boton = B_edit_forma_punto;
+  } else if (Sender == B_edit_forma_linea) {
+    m = estilo_linea_actual;
+    boton = B_edit_forma_linea;
+  } else if (Sender == B_edit_forma_angulo) {
+    m = estilo_angulo_actual;
+    boton = B_edit_forma_angulo;
+  } else if (Sender == B_vernover || Sender == M_vernover) {
+    m = modo_ocultar_ver;
+    boton = B_vernover;
+  } else if (Sender == B_editelem || Sender == M_editelem) {
+    m = modo_editar;
+    boton = B_editelem;
+  } else if (Sender == B_elimelem || Sender == M_elimelem) {
+    m = modo_eliminar;
+    boton = B_elimelem;
+  } else if (Sender == B_font) {
+    m = modo_tipo_letra;
+    boton = B_font;
+  }
+  if (m < modo_ocultar_ver || m >= num_modos) return;
+  modo = static_cast<int8_t>(m);
+  boton->pon_abajo(true);
+  if (m <= modo_tipo_letra) {
+    cursor_modo();
+    pon_estado(m == modo_ocultar_ver ? std::string(mensaje(1003)) : std::string(textos_modo[m]), 0);
+  }
+  copia_filtro(patron_actual, patron_modo[m]);
+  pon_filtro(filtro_actual, patron_actual);
+  if (m > modo_tipo_letra) {
+    cursor_modo();  // "RELLENO" for the fills, "COLFOR" for the rest
+    pon_estado(mensaje(1004), 0);
+  }
+  mensaje_modo();
+  aplica_edicion_seleccion(m);
+  selecciona_todo(0);
+  dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+  FormPaint();
+}
+
+void TForm1::aplica_edicion_seleccion(int m) {
+  Documento_orva* d = doc_actual;
+  if (!d) return;
+  elem* primero = d->lista_elementos.primero;
+  if (m == modo_tipo_letra && !hay_texto_seleccionado(primero)) return;
+  elem* alguno = nullptr;
+  if (!siguiente_seleccionado(primero, alguno) || m == modo_editar || m == modo_eliminar) return;
+  guarda_deshacer();
+  d->modificado = 1;
+  std::unique_ptr<plataforma::TFontDialog> dialogo;
+  bool confirmado = false;
+  if (m == modo_tipo_letra) {
+    dialogo = std::make_unique<plataforma::TFontDialog>(this);
+    dialogo->Font.Color = d->color_fondo == 0 ? 0xFFFFFF : 0x000000;
+    confirmado = dialogo->Execute();
+  }
+  tFont elegida;
+  if (confirmado) lee_tFont(elegida, dialogo->Font);
+  for (elem* e = d->lista_elementos.primero; e; e = e->sig) {
+    if (!e->seleccionado) continue;
+    switch (m) {
+      case modo_ocultar_ver:
+        e->visible = e->visible == 0 ? 1 : 0;
+        e->seleccionado = 0;
+        break;
+      case modo_tipo_letra:
+        if (!confirmado) break;
+        if (texto* t = como_texto(e)) {
+          for (int i = 0; i < num_tramos(t); ++i) t->tramos[static_cast<size_t>(i)].fuente = elegida;
+          if (t->fuente_base) t->color = t->fuente_base->color;
+        } else if (tiene_texto(e) && e->fuente) {
+          *e->fuente = elegida;
+          e->color = elegida.color;
+        }
+        break;
+      case modo_color:
+        if (texto* t = como_texto(e)) colorea_texto(t, color_actual);
+        else e->color = color_actual;
+        e->colorpar = nullptr;
+        break;
+      case modo_color_relleno:
+        if (es_relleno(e)) {
+          cambia_color_relleno(e, color_actual, 1);
+          e->colorpar = nullptr;
+        }
+        break;
+      case modo_punto_normal: case modo_punto_cruz: case modo_punto_grande: case modo_punto_grande2:
+        if (clase_de(e) == clase_punto) pon_estilo(e, m);
+        break;
+      case modo_linea_normal: case modo_linea_punteada: case modo_linea_punto_raya: case modo_linea_gruesa:
+        if (es_curva(e)) pon_estilo(e, m);
+        break;
+      case modo_marca_angulo_1: case modo_marca_angulo_2: case modo_marca_angulo_3:
+        if (clase_de(e) == clase_angulo) pon_estilo(e, m);
+        break;
+      default:  // editing, deleting and the colour by parameter act on a click
+        break;
+    }
+  }
+  dialogo.reset();
+  cambia_modo(modo_mover, Sel);
+}
+
+void TForm1::cambia_atributo() {
+  Documento_orva* d = doc_actual;
+  elem* E = elem_bajo_cursor[0];
+  if (!d || !E) return;
+  guarda_deshacer();
+  d->modificado = 1;
+  switch (modo) {
+    case modo_ocultar_ver:
+      E->visible = E->visible == 0 ? 1 : 0;
+      if (E->etiqueta && E->etiqueta->visible != E->visible) E->etiqueta->visible = E->etiqueta->visible == 0 ? 1 : 0;
+      break;
+    case modo_eliminar:
+      elimina_con_dependientes(E);
+      E = nullptr;
+      hay_bajo_cursor = 0;
+      varios_bajo_cursor = 0;
+      break;
+    case modo_tipo_letra:
+      elige_fuente(E);
+      break;
+    case modo_color:
+      if (texto* t = como_texto(E)) {
+        t->color = color_actual;
+        for (int i = 0; i < num_tramos(t); ++i) t->tramos[static_cast<size_t>(i)].fuente.color = color_actual;
+      } else {
+        E->color = color_actual;
+      }
+      color_nuevos = 1;
+      E->colorpar = nullptr;
+      break;
+    case modo_color_relleno:
+      cambia_color_relleno(E, color_actual, 1);
+      E->colorpar = nullptr;
+      break;
+    case modo_punto_normal: case modo_punto_cruz: case modo_punto_grande: case modo_punto_grande2:
+    case modo_linea_normal: case modo_linea_punteada: case modo_linea_punto_raya: case modo_linea_gruesa:
+    case modo_marca_angulo_1: case modo_marca_angulo_2: case modo_marca_angulo_3:
+      pon_estilo(E, modo);
+      break;
+    default:  // editing: the mouse-down has already opened the editor
+      break;
+  }
+  recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 1);
+  FormPaint();
+}
+
+void TForm1::elige_fuente(elem* E) {
+  plataforma::TFontDialog dialogo(this);
+  texto* t = como_texto(E);
+  if (t) {
+    if (t->fuente_base) aplica_tFont(dialogo.Font, *t->fuente_base);
+  } else if (E->fuente) {
+    aplica_tFont(dialogo.Font, *E->fuente);
+    if (E->tipo != k_tabla) dialogo.Font.Color = E->color;
+  } else if (E->tipo != k_tabla) {
+    dialogo.Font.Color = E->color;
+  }
+  const int32_t color_antes = E->color;
+  if (!dialogo.Execute()) return;
+  tFont elegida;
+  lee_tFont(elegida, dialogo.Font);
+  if (t) {
+    if (t->fuente_base) *t->fuente_base = elegida;
+    for (int i = 0; i < num_tramos(t); ++i) t->tramos[static_cast<size_t>(i)].fuente = elegida;
+    t->color = elegida.color;
+  } else {
+    if (E->fuente) *E->fuente = elegida;
+    if (E->tipo != k_tabla) E->color = elegida.color;
+  }
+  // A font in the background's colour would make the element vanish.
+  if (doc_actual && E->color == doc_actual->color_fondo) {
+    E->color = color_antes;
+    if (t) {
+      for (int i = 0; i < num_tramos(t); ++i) t->tramos[static_cast<size_t>(i)].fuente.color = color_antes;
+    } else if (E->fuente) {
+      E->fuente->color = color_antes;
+    }
+  }
+}
+
+void TForm1::copia_seleccion_etiqueta(elem* e) {
+  if (e && e->etiqueta && e->etiqueta->subtipo == 0) e->etiqueta->seleccionado = e->seleccionado;
+}

@@ -1,0 +1,62 @@
+// The Options menu's windows and "Cargar opciones originales".
+#include "dialogs/op_aspecto.h"
+#include "dialogs/op_fon.h"
+#include "dialogs/op_general.h"
+#include "documents/ajustes.h"
+#include "drawing/redibujo.h"
+#include "drawing/vista.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/ventanas.h"
+
+namespace {
+
+// Back to the move tool with the figure up to date before an options window.
+void antes_de_opciones(TForm1* f) {
+  f->cambia_modo(modo_mover, f->Sel);
+  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+  f->FormPaint();
+}
+
+template <class Ventana>
+void muestra_modal(TForm1* f) {
+  Ventana v(f);
+  centra_ventana(&v, f);
+  v.exec();
+}
+
+}  // namespace
+
+void TForm1::M_op_GenClick(QObject*) {
+  antes_de_opciones(this);
+  muestra_modal<TOp_general>(this);
+  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 1);
+  FormPaint();
+}
+
+void TForm1::M_op_aspClick(QObject*) {
+  antes_de_opciones(this);
+  muestra_modal<TOp_aspecto>(this);
+  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 1);
+  FormPaint();
+}
+
+void TForm1::M_op_LetClick(QObject*) {
+  antes_de_opciones(this);
+  muestra_modal<TOp_fon>(this);
+  // The fonts change no position: a redraw is enough.
+  dibuja_todo(lienzo_dibujo(), nullptr);
+  FormPaint();
+}
+
+void TForm1::M_op_origClick(QObject*) {
+  opciones_por_defecto(0);
+  // The viewer bar goes with the viewer mode the defaults turn off.
+  Panel3->hide();
+  prepara_ventana();
+  alinea_controles();
+  aplica_opciones();
+  coloca_paneles();
+  cambia_modo(modo_mover, Sel);
+  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 1);
+  FormPaint();
+}

@@ -1,0 +1,22 @@
+// The choices the edit bar's palettes keep between uses, and the style
+// number each style tool gives.
+#pragma once
+
+#include "kernel/elementos.h"
+
+// The last mode chosen in each style palette (66, 70 and 74 at start) and
+// the last checker (25 at start): a quick click chooses it again.
+extern int estilo_punto_actual;
+extern int estilo_linea_actual;
+extern int estilo_angulo_actual;
+extern int comprobacion_actual;
+
+// A run of "+"/"-" presses or of arrow keys is in progress and has taken its
+// undo snapshot; the next key release ends it.
+extern int pulsando_mas_menos;
+extern int pulsando_flechas;
+
+// The style number of a style tool (66 to 76); 0 for any other mode.
+int estilo_de_modo(int m);
+// e's style := the style number of the style tool m.
+void pon_estilo(elem* e, int m);

@@ -1,0 +1,45 @@
+// The handlers of the blink timer and of the button-release timer.
+#include "drawing/redibujo.h"
+#include "drawing/deteccion.h"
+#include "kernel/documento.h"
+#include "mainwindow/form1.h"
+#include "platform/lienzo.h"
+
+void TForm1::parpadeo() {
+  fase_parpadeo = !fase_parpadeo;
+  if (!bitmap_dibujo || bitmap_dibujo->Empty()) return;
+  plataforma::TCanvas* lienzo = bitmap_dibujo->Canvas();
+  if (hay_bajo_cursor || varios_bajo_cursor) {
+    hay_bajo_cursor = 0;
+    varios_bajo_cursor = 0;
+    // The hover label goes: the view under it comes back from its copy.
+    if (bitmap_info && !bitmap_info->Empty())
+      lienzo->BitBlt(rect_info[0], rect_info[1], rect_info_copia[2] - rect_info_copia[0],
+                     rect_info_copia[3] - rect_info_copia[1], *bitmap_info, 0, 0, plataforma::operacion_raster::copia);
+  }
+  for (int i = 0; i < cap_excluidos && lista_excluidos[i]; ++i) {
+    elem* e = lista_excluidos[i];
+    if (!fase_parpadeo) {
+      dibuja_elemento(lienzo, e, e->color, e->estilo);
+      continue;
+    }
+    const int c = clase_de(e);
+    int estilo = e->estilo;
+    if (c == clase_punto) estilo = 3;
+    else if (c == clase_lugar_geometrico && e->padre1 && e->padre1->colorpar) estilo = -1;
+    else if (c == clase_bitmap) estilo = -2;
+    dibuja_elemento(lienzo, e, color_seleccion, estilo);
+  }
+  if (isActiveWindow()) actualiza_bajo_cursor();
+  FormPaint();
+}
+
+void TForm1::fin_pulsacion_boton() {
+  temporizador_boton->stop();
+  if (!boton_pulsado) return;
+  boton_pulsado->subtipo2 = 1;
+  boton_pulsado = nullptr;
+  if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+  FormPaint();
+  actualiza_bajo_cursor();
+}

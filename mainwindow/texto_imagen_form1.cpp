@@ -1,0 +1,116 @@
+// The text and picture tools, and the text editor opened on an existing
+// text element.
+#include <QImageReader>
+#include <cstring>
+
+#include "dialogs/v_texto.h"
+#include "documents/ajustes.h"
+#include "documents/avisos.h"
+#include "documents/deshacer.h"
+#include "documents/documentos.h"
+#include "drawing/redibujo.h"
+#include "drawing/vista.h"
+#include "kernel/fabrica.h"
+#include "kernel/fuentes.h"
+#include "kernel/listas.h"
+#include "mainwindow/cliente.h"
+#include "mainwindow/construccion.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/ventanas.h"
+
+namespace {
+
+// A picture larger than this many pixels is refused before it is read: the
+// file's header alone could otherwise make us allocate gigabytes.
+constexpr qint64 max_pixeles_imagen = 32LL * 1024 * 1024;
+
+// Reads a BMP file into img; false, with img untouched, when the file is not
+// a readable BMP or claims a picture too large to hold.
+bool lee_bmp(const std::string& ruta, QImage& img) {
+  QImageReader r(QString::fromStdString(ruta), "bmp");
+  r.setDecideFormatFromContent(false);
+  r.setAllocationLimit(static_cast<int>(max_pixeles_imagen * 4 / (1024 * 1024)) + 1);
+  const QSize s = r.size();
+  if (!s.isValid() || s.isEmpty()) return false;
+  if (static_cast<qint64>(s.width()) * s.height() > max_pixeles_imagen) return false;
+  QImage leida;
+  if (!r.read(&leida) || leida.isNull()) return false;
+  img = leida;
+  return true;
+}
+
+}  // namespace
+
+void TForm1::caso_texto(int X, int Y, punto W) {
+  elem* T = elem_nuevo;
+  VTexto = new TVTexto(this);
+  T->x = W.x;
+  T->y = W.y;
+  VTexto->move(cliente->mapToGlobal(QPoint(X, Y)));
+  ajusta_a_pantalla(VTexto);
+  copia_fuente_vcl(VTexto->fuente_actual, fuente_texto);
+  const int r = VTexto->exec();
+  T->tipo = k_texto;
+  if (r == 1 && hay_texto(VTexto->lineas())) {
+    guarda_deshacer();
+    crea_elemento(T);
+  }
+  delete VTexto;
+  VTexto = nullptr;
+  if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+  FormPaint();
+  cambia_modo(modo_mover, Sel);
+}
+
+void TForm1::edita_texto(elem* e) {
+  if (!e || e->registro != reg_texto || !en_documento_actual(e)) return;
+  texto* t = como<texto>(e);
+  VTexto = new TVTexto(this);
+  VTexto->carga_texto(t);
+  const punto_pantalla p = a_pantalla({e->x, e->y});
+  VTexto->move(cliente->mapToGlobal(QPoint(p.x + origen_x(), p.y + origen_y())));
+  ajusta_a_pantalla(VTexto);
+  e->visible = 0;
+  if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+  FormPaint();
+  if (t->fuente_base) aplica_tFont(VTexto->fuente_actual, *t->fuente_base);
+  VTexto->fuente_actual.Color = e->color;
+
+  const int r = VTexto->exec();
+  if (r == 1 && doc_actual && en_documento_actual(e)) {
+    doc_actual->modificado = 1;
+    if (hay_texto(VTexto->lineas())) {
+      lee_texto_ventana(e);
+    } else {
+      elimina_elemento(e);
+    }
+  }
+  delete VTexto;
+  VTexto = nullptr;
+  if (en_documento_actual(e)) e->visible = 1;
+  if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+  FormPaint();
+}
+
+void TForm1::caso_imagen(int, int, punto W) {
+  std::string carpeta;
+  directorio_actual(carpeta);
+  std::string ruta;
+  if (!dialogo_abrir(this, {{"BMP", "*.BMP"}, {"*.*", "*.*"}}, "BMP", carpeta, ruta, 0)) return;
+  QImage img;
+  if (!lee_bmp(ruta, img)) {
+    aviso_orva(this, std::string(mensaje(1113), strnlen(mensaje(1113), tam_mensaje)), QMessageBox::Warning);
+    return;
+  }
+  bitmap_imagen = plataforma::TBitmap(img);
+  if (bitmap_imagen.Empty()) return;
+  elem* T = elem_nuevo;
+  if (elem* E = construccion::bajo_cursor()) {
+    T->padre1 = E;
+  } else {
+    T->x = W.x;
+    T->y = W.y;
+  }
+  T->tipo = k_bitmap;
+  fin_paso();
+}

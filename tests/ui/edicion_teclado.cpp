@@ -1,0 +1,458 @@
+// The release of the mouse, the keyboard, the edit modes and their palettes,
+// the blink of the picks and the redefinition of a point, on the real main
+// window driven as a user drives it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QKeyEvent>
+#include <functional>
+
+#include "drawing/redibujo.h"
+#include "drawing/vista.h"
+#include "kernel/documento.h"
+#include "kernel/fabrica.h"
+#include "kernel/listas.h"
+#include "kernel/memoria.h"
+#include "mainwindow/cliente.h"
+#include "modales.h"
+#include "platform/colores.h"
+#include "ventana_prueba.h"
+
+namespace {
+
+class Edicion : public ::testing::Test {
+public:
+  ventana_prueba v;
+  TForm1* f = v.f.get();
+
+  void SetUp() override {
+    ASSERT_TRUE(doc_actual);
+    pon_ventana(doc_actual, 0);
+  }
+
+  elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr) {
+    elem_nuevo->tipo = tipo;
+    elem_nuevo->padre1 = p1;
+    elem_nuevo->padre2 = p2;
+    elem_nuevo->padre3 = p3;
+    elem* e = crea_elemento(elem_nuevo);
+    recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+    return e;
+  }
+  elem* libre(double x, double y) {
+    elem_nuevo->x = x;
+    elem_nuevo->y = y;
+    return crea(k_punto_libre);
+  }
+  std::vector<elem*> lista() const {
+    std::vector<elem*> l;
+    for (elem* e = doc_actual->lista_elementos.primero; e; e = e->sig) l.push_back(e);
+    return l;
+  }
+
+  QPoint px(punto W) const {
+    const punto_pantalla p = a_pantalla(W);
+    return {p.x + f->origen_x(), p.y + f->origen_y()};
+  }
+  QWidget* area() const { return f->cliente; }
+  void mueve(punto W, Qt::KeyboardModifiers m = {}, Qt::MouseButtons b = Qt::NoButton) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(px(W)), area()->mapToGlobal(QPointF(px(W))), Qt::NoButton, b, m);
+    QApplication::sendEvent(area(), &e);
+  }
+  void pulsa(punto W, Qt::KeyboardModifiers m = {}) { QTest::mousePress(area(), Qt::LeftButton, m, px(W)); }
+  void suelta(punto W, Qt::KeyboardModifiers m = {}) { QTest::mouseRelease(area(), Qt::LeftButton, m, px(W)); }
+  // A click as a user makes it: the pointer comes to the place, then the
+  // button goes down and up.
+  void clic(punto W) {
+    mueve(W);
+    pulsa(W);
+    suelta(W);
+  }
+  // A rubber band from a to b in the move tool.
+  void banda(punto a, punto b, Qt::KeyboardModifiers m = {}) {
+    mueve(a, m);
+    pulsa(a, m);
+    mueve(b, m, Qt::LeftButton);
+    suelta(b, m);
+  }
+  void tecla(QEvent::Type t, int k, Qt::KeyboardModifiers m, const QString& texto = {}, bool repetida = false) {
+    QKeyEvent e(t, k, m, texto, repetida);
+    QApplication::sendEvent(area(), &e);
+  }
+  // A key held down: its press, n auto-repeats as X11 sends them (a release
+  // and a press, both marked as repeats), then the real release.
+  void manten(int k, Qt::KeyboardModifiers m, int n, const QString& texto = {}) {
+    tecla(QEvent::KeyPress, k, m, texto);
+    for (int i = 0; i < n; ++i) {
+      tecla(QEvent::KeyRelease, k, m, texto, true);
+      tecla(QEvent::KeyPress, k, m, texto, true);
+    }
+    tecla(QEvent::KeyRelease, k, m, texto);
+  }
+  void deshacer() { v.item("M_undo")->trigger(); }
+
+  // A press on a palette button held until its palette shows, the pointer
+  // slid onto the palette button `destino`, and the release there.
+  void elige_en_paleta(boton_rapido* b, QFrame* paleta, boton_rapido* destino, QPoint desplazamiento) {
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paleta->isVisible(); }, 2000));
+    const QPoint q = destino->geometry().center() + desplazamiento;
+    QMouseEvent m(QEvent::MouseMove, QPointF(q), b->mapToGlobal(QPointF(q)), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(b, &m);
+    QTest::mouseRelease(b, Qt::LeftButton, {}, q);
+  }
+};
+
+// --- the rubber band ---------------------------------------------------------------
+
+TEST_F(Edicion, BandaElasticaUmbralSentidoYModificadores) {
+  struct caso {
+    const char* nombre;
+    punto desde, hasta;
+    Qt::KeyboardModifiers teclas;
+    int valido;
+    int dentro_elegido;  // the point inside the band
+    int otro_elegido;    // a point selected before, away from the band
+  };
+  const caso casos[] = {
+      {"below the threshold", {0, 0}, {1, 20}, {}, 0, 0, 0},
+      {"at the threshold", {0, 0}, {2, 20}, {}, 1, 1, 0},
+      {"drawn the other way", {2, 20}, {0, 0}, {}, 1, 1, 0},
+      {"with Ctrl only recorded", {0, 0}, {2, 20}, Qt::ControlModifier, 1, 0, 0},
+      {"with Shift added to", {0, 0}, {2, 20}, Qt::ShiftModifier, 1, 1, 1},
+  };
+  elem* dentro = libre(1, 10);
+  elem* otro = libre(200, 200);
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    otro->seleccionado = 1;
+    dentro->seleccionado = 0;
+    banda(c.desde, c.hasta, c.teclas);
+    EXPECT_EQ(f->rectangulo_activo, 0);
+    EXPECT_EQ(f->rectangulo_valido, c.valido);
+    EXPECT_EQ(dentro->seleccionado, c.dentro_elegido);
+    EXPECT_EQ(otro->seleccionado, c.otro_elegido);
+    if (c.valido) {
+      // Top-left, then bottom-right, whichever way it was drawn.
+      EXPECT_DOUBLE_EQ(f->rectangulo_sel[0], 0);
+      EXPECT_DOUBLE_EQ(f->rectangulo_sel[1], 20);
+      EXPECT_DOUBLE_EQ(f->rectangulo_sel[2], 2);
+      EXPECT_DOUBLE_EQ(f->rectangulo_sel[3], 0);
+    }
+  }
+}
+
+// A click on empty space starts a rubber band that the release must end:
+// afterwards the hover test runs again and a point can be dragged.
+TEST_F(Edicion, TrasUnClicEnVacioElPuntoSeDetectaYSeArrastra) {
+  elem* P = libre(100, 0);
+  clic({-150, 80});
+  EXPECT_EQ(f->rectangulo_activo, 0);
+  mueve({100, 0});
+  EXPECT_EQ(hay_bajo_cursor, 1);
+  ASSERT_EQ(elem_bajo_cursor[0], P);
+  pulsa({100, 0});
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !f->temporizador_arrastre->isActive(); }, 1000));
+  mueve({120, 30}, {}, Qt::LeftButton);
+  suelta({120, 30});
+  EXPECT_DOUBLE_EQ(P->x, 120);
+  EXPECT_DOUBLE_EQ(P->y, 30);
+}
+
+TEST_F(Edicion, UnClicSinMoverAlternaLaSeleccion) {
+  elem* P = libre(100, 0);
+  clic({100, 0});
+  EXPECT_EQ(P->seleccionado, 1);
+  clic({100, 0});
+  EXPECT_EQ(P->seleccionado, 0);
+}
+
+// --- keys ----------------------------------------------------------------------------
+
+TEST_F(Edicion, CtrlFlechaMantenidaMueveLaSeleccionConUnaSolaCopia) {
+  elem* P = libre(0, 0);
+  elem* Q = libre(50, 50);
+  clic({0, 0});
+  ASSERT_EQ(P->seleccionado, 1);
+  tecla(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+  manten(Qt::Key_Right, Qt::ControlModifier, 3);
+  tecla(QEvent::KeyRelease, Qt::Key_Control, {});
+  EXPECT_DOUBLE_EQ(P->x, 12.0);  // four steps of 3
+  EXPECT_DOUBLE_EQ(P->y, 0.0);
+  EXPECT_DOUBLE_EQ(Q->x, 50.0);
+  manten(Qt::Key_Down, {}, 1);
+  EXPECT_DOUBLE_EQ(P->y, -2.0);
+  deshacer();
+  // The undo goes back to before the last run, whole.
+  EXPECT_DOUBLE_EQ(lista()[0]->x, 12.0);
+  EXPECT_DOUBLE_EQ(lista()[0]->y, 0.0);
+}
+
+TEST_F(Edicion, FlechasSinSeleccionOFueraDelModoMoverNoHacenNada) {
+  elem* P = libre(0, 0);
+  manten(Qt::Key_Left, {}, 2);
+  EXPECT_DOUBLE_EQ(P->x, 0.0);
+  P->seleccionado = 1;
+  f->cambia_modo(modo_segmento, f->B_Segmento);
+  P->seleccionado = 1;
+  manten(Qt::Key_Left, {}, 2);
+  EXPECT_DOUBLE_EQ(P->x, 0.0);
+}
+
+TEST_F(Edicion, MasYMenosCambianLasMuestrasDeUnLugarElegido) {
+  elem* O = libre(0, 0);
+  elem* c = crea(k_circunferencia_centro_punto, O, libre(100, 0));
+  elem_nuevo->x = 0;
+  elem_nuevo->y = 100;
+  elem* P = crea(k_punto_en_elemento, c);
+  elem* M = crea(k_punto_medio, P, libre(200, 200));
+  curva* L = como<curva>(crea(k_lugar_geometrico, M, P));
+  ASSERT_EQ(L->registro, reg_curva);
+  struct caso {
+    int desde;
+    int tecla;
+    const char* texto;
+    int repeticiones;
+    int hasta;
+  };
+  const caso casos[] = {
+      {80, Qt::Key_Plus, "+", 2, 95},
+      {80, Qt::Key_Minus, "-", 0, 75},
+      {12, Qt::Key_Minus, "-", 1, 10},
+      {9998, Qt::Key_Plus, "+", 0, 10000},
+  };
+  for (const caso& k : casos) {
+    SCOPED_TRACE(k.desde);
+    cambia_puntos_lugar(L, k.desde);
+    ASSERT_EQ(L->n_muestras, k.desde);
+    selecciona_todo(0);
+    L->seleccionado = 1;
+    manten(k.tecla, {}, k.repeticiones, QString::fromLatin1(k.texto));
+    EXPECT_EQ(L->n_muestras, k.hasta);
+    EXPECT_EQ(L->seleccionado, 1);
+    EXPECT_EQ(doc_actual->modificado, 1);
+  }
+  // One undo restores the count from before the last run.
+  deshacer();
+  const elem* l = lista().back();
+  ASSERT_EQ(l->tipo, k_lugar_geometrico);
+  EXPECT_EQ(como<curva>(l)->n_muestras, 9998);
+}
+
+TEST_F(Edicion, EscAbandonaLaConstruccionYVuelveAlModoMover) {
+  f->cambia_modo(modo_segmento, f->B_Segmento);
+  clic({0, 0});
+  ASSERT_EQ(lista().size(), 1u);
+  tecla(QEvent::KeyPress, Qt::Key_Escape, {}, QStringLiteral("\x1b"));
+  EXPECT_EQ(f->modo, modo_mover);
+  EXPECT_EQ(num_elegidos, 0);
+  EXPECT_TRUE(lista().empty());
+}
+
+// --- edit modes and palettes ---------------------------------------------------------------
+
+TEST_F(Edicion, CadaHerramientaSobreTresElegidosTomaUnaSolaCopia) {
+  struct caso {
+    const char* nombre;
+    std::function<void(Edicion&)> usa;
+    std::function<bool(const elem*)> cambiado;
+  };
+  const caso casos[] = {
+      {"colour, quick click",
+       [](Edicion& t) { QTest::mouseClick(t.f->B_color, Qt::LeftButton); },
+       [](const elem* e) { return e->color == 0x0000FF; }},
+      {"fill colour, quick click",
+       [](Edicion& t) { QTest::mouseClick(t.f->B_color_relleno, Qt::LeftButton); },
+       [](const elem* e) { return e->subtipo == 0x0000FF; }},
+      {"line style, held and chosen",
+       [](Edicion& t) {
+         t.elige_en_paleta(t.f->B_edit_forma_linea, t.f->Panel_forma_linea, t.f->B_edit_ligran,
+                           QPoint(t.f->B_edit_forma_linea->width() + 3 - t.f->B_edit_linor->x(),
+                                  -t.f->B_edit_linor->y()));
+       },
+       [](const elem* e) { return e->estilo == 2; }},
+      {"hide and show", [](Edicion& t) { QTest::mouseClick(t.f->B_vernover, Qt::LeftButton); },
+       [](const elem* e) { return e->visible == 0; }},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    // A fresh figure for each tool.
+    v.item("M_ElimTodo")->trigger();
+    std::vector<elem*> circulos;
+    for (int i = 0; i < 3; ++i) {
+      elem* centro = libre(-200 + 150 * i, 0);
+      circulos.push_back(crea(k_circunferencia_centro_punto, centro, libre(-200 + 150 * i + 50, 0)));
+    }
+    for (elem* e : circulos) {
+      e->color = 0x123456;
+      e->subtipo = -1;
+      e->estilo = 1;
+    }
+    recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+    for (int i = 0; i < 3; ++i) clic({-200.0 + 150 * i, 50});
+    for (elem* e : circulos) ASSERT_EQ(e->seleccionado, 1);
+    c.usa(*this);
+    EXPECT_EQ(f->modo, modo_mover);
+    for (elem* e : circulos) {
+      EXPECT_TRUE(c.cambiado(e));
+      EXPECT_EQ(e->seleccionado, 0);
+    }
+    // One undo brings all three back: no snapshot was taken between them.
+    deshacer();
+    int restaurados = 0;
+    for (const elem* e : lista())
+      if (e->tipo == k_circunferencia_centro_punto && !c.cambiado(e) && e->visible == 1) ++restaurados;
+    EXPECT_EQ(restaurados, 3);
+  }
+}
+
+TEST_F(Edicion, SinSeleccionElColorQuedaComoHerramientaYColoreaAlClic) {
+  elem* P = libre(0, 0);
+  elem* Q = libre(100, 0);
+  elige_en_paleta(f->B_color, f->Panel_color, f->B_verde,
+                  QPoint(f->B_color->width() + 3 - f->B_rojo->x(), -f->B_rojo->y()));
+  EXPECT_FALSE(f->Panel_color->isVisible());
+  EXPECT_EQ(f->color_actual, 0x00FF00);
+  EXPECT_EQ(f->modo, modo_color);
+  EXPECT_EQ(f->StatusBar1->panel(2), plataforma::a_qstring(f->mensaje(1004)));
+  clic({100, 0});
+  EXPECT_EQ(Q->color, 0x00FF00);
+  EXPECT_NE(P->color, 0x00FF00);
+  // A quick click now takes the colour last chosen without a palette.
+  f->cambia_modo(modo_mover, f->Sel);
+  clic({0, 0});
+  QTest::mouseClick(f->B_color, Qt::LeftButton);
+  EXPECT_FALSE(f->Panel_color->isVisible());
+  EXPECT_EQ(P->color, 0x00FF00);
+}
+
+TEST_F(Edicion, ElBotonRgbPideElColorYSuCancelacionVuelveAlRojo) {
+  const QPoint ajuste(f->B_color->width() + 3 - f->B_rojo->x(), -f->B_rojo->y());
+  elige_en_paleta(f->B_color, f->Panel_color, f->B_verde, ajuste);
+  ASSERT_EQ(f->color_actual, 0x00FF00);
+  struct caso {
+    bool acepta;
+    int32_t color;
+  };
+  for (const caso c : {caso{true, 0x336699}, caso{false, 0x0000FF}}) {
+    SCOPED_TRACE(c.acepta);
+    respuestas_modales r;
+    r.otra = [&](QWidget* w) {
+      auto* d = qobject_cast<QColorDialog*>(w);
+      ASSERT_TRUE(d);
+      if (c.acepta) {
+        d->setCurrentColor(plataforma::a_qcolor(0x336699));
+        d->accept();
+      } else {
+        d->reject();
+      }
+    };
+    elige_en_paleta(f->B_color, f->Panel_color, f->B_rgb, ajuste);
+    EXPECT_EQ(f->color_actual, c.color);
+    EXPECT_FALSE(f->B_rgb->abajo());
+    EXPECT_EQ(f->B_rojo->abajo(), !c.acepta);
+    EXPECT_EQ(f->modo, modo_color);
+  }
+}
+
+TEST_F(Edicion, EliminarUnPuntoBorraSusDependientesConUnaCopia) {
+  elem* A = libre(0, 0);
+  elem* B = libre(100, 0);
+  crea(k_segmento, A, B);
+  crea(k_punto_medio, A, B);
+  libre(-100, -100);
+  QTest::mouseClick(f->B_elimelem, Qt::LeftButton);
+  ASSERT_EQ(f->modo, modo_eliminar);
+  clic({0, 0});
+  ASSERT_EQ(lista().size(), 2u);
+  deshacer();
+  EXPECT_EQ(lista().size(), 5u);
+}
+
+// In the selection's look a point is a hollow ring, so its centre shows the
+// background; in its own look the centre has the point's colour.
+TEST_F(Edicion, ElPuntoElegidoParpadea) {
+  elem* A = libre(0, 0);
+  libre(100, 0);
+  f->cambia_modo(modo_punto_medio, f->B_2_div_seg);
+  clic({0, 0});
+  mueve({-200, 150});
+  ASSERT_TRUE(f->temporizador_parpadeo->isActive());
+  const punto_pantalla p = a_pantalla({0, 0});
+  auto centro = [&] { return bitmap_dibujo->imagen().pixel(p.x, p.y); };
+  const QRgb fondo = plataforma::a_qcolor(doc_actual->color_fondo).rgb();
+  const QRgb propio = plataforma::a_qcolor(A->color).rgb();
+  ASSERT_NE(fondo, propio);
+  EXPECT_EQ(centro(), propio);
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    ASSERT_TRUE(QTest::qWaitFor([] { return fase_parpadeo == 1; }, 1000));
+    EXPECT_EQ(centro(), fondo);
+    ASSERT_TRUE(QTest::qWaitFor([] { return fase_parpadeo == 0; }, 1000));
+    EXPECT_EQ(centro(), propio);
+  }
+}
+
+// --- redefinition of a point --------------------------------------------------------------
+
+TEST_F(Edicion, RedefinirUnPunto) {
+  struct caso {
+    const char* nombre;
+    punto destino;
+    std::function<void(Edicion&, elem* P, elem* M, respuestas_modales&)> comprueba;
+  };
+  const caso casos[] = {
+      {"onto a segment", {50, 0},
+       [](Edicion& t, elem* P, elem* M, respuestas_modales&) {
+         EXPECT_EQ(P->tipo, k_punto_en_elemento);
+         EXPECT_EQ(P->padre1, t.lista()[2]);
+         EXPECT_NEAR(P->y, 0.0, 1e-9);
+         EXPECT_EQ(M->padre1, P);
+       }},
+      {"onto a point", {100, 0},
+       [](Edicion& t, elem*, elem* M, respuestas_modales&) {
+         EXPECT_EQ(t.lista().size(), 4u);  // the point is gone
+         EXPECT_EQ(M->padre1, t.lista()[1]);
+         EXPECT_NEAR(M->x, 50.0, 1e-9);
+       }},
+      {"onto empty space", {-200, 150},
+       [](Edicion&, elem* P, elem* M, respuestas_modales&) {
+         EXPECT_EQ(P->tipo, k_punto_libre);
+         EXPECT_DOUBLE_EQ(P->x, -200);
+         EXPECT_DOUBLE_EQ(P->y, 150);
+         EXPECT_NEAR(M->x, -100, 1e-9);
+         EXPECT_NEAR(M->y, 75, 1e-9);
+       }},
+      {"onto its own descendant", {-50, -50},
+       [](Edicion& t, elem* P, elem* M, respuestas_modales& r) {
+         ASSERT_EQ(r.mensajes.size(), 1u);
+         EXPECT_EQ(r.mensajes[0], "Redefinici\xF3n no v\xE1lida");
+         EXPECT_EQ(P->tipo, k_punto_libre);
+         EXPECT_EQ(M->padre1, P);
+         EXPECT_EQ(t.lista().size(), 5u);
+         // Still picked: another target may be chosen.
+         EXPECT_EQ(num_elegidos, 1);
+         EXPECT_EQ(lista_excluidos[0], P);
+       }},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    respuestas_modales r;
+    v.item("M_ElimTodo")->trigger();
+    elem* A = libre(0, 0);
+    elem* B = libre(100, 0);
+    crea(k_segmento, A, B);
+    elem* P = libre(-100, -100);
+    elem* M = crea(k_punto_medio, P, A);
+    QTest::mouseClick(f->B_redefpun, Qt::LeftButton);
+    ASSERT_EQ(f->modo, modo_redefinir_punto);
+    clic({-100, -100});
+    ASSERT_EQ(num_elegidos, 1);
+    clic(c.destino);
+    c.comprueba(*this, P, M, r);
+    EXPECT_EQ(comprueba_lista(doc_actual->lista_elementos.primero, doc_actual->lista_elementos.ultimo), "");
+    f->cambia_modo(modo_mover, f->Sel);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// Point by coordinates: points typed in rectangular and polar form (with
+// expressions), invalid fields, the axes found or made, the move of an
+// edited point, and the one undo of everything the dialog made.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <cmath>
+
+#include "construccion_prueba.h"
+#include "dialogs/v_puncoord.h"
+#include "documents/deshacer.h"
+#include "modales.h"
+
+namespace {
+
+// One step a user takes in the open dialog.
+using paso = std::function<void(TV_puncoord*)>;
+
+struct puncoord_prueba : construccion_prueba {
+  respuestas_modales modales;
+  std::vector<paso> pasos;
+  int dialogos = 0;
+  puncoord_prueba() {
+    modales.otra = [this](QWidget* w) {
+      auto* v = qobject_cast<TV_puncoord*>(w);
+      if (!v) return;
+      ++dialogos;
+      EXPECT_EQ(V_puncoord, v);
+      // After this answer returns, so that the message boxes the steps
+      // raise are answered too; then Esc closes the dialog.
+      QTimer::singleShot(0, v, [this, v] {
+        for (const paso& p : pasos) p(v);
+        QTest::keyClick(v->Ed_cx, Qt::Key_Escape);
+      });
+    };
+  }
+  std::vector<elem*> de_tipo(int tipo) const {
+    std::vector<elem*> r;
+    for (elem* e : lista())
+      if (e->tipo == tipo) r.push_back(e);
+    return r;
+  }
+};
+
+paso teclea(const char* x, const char* y, bool polar, bool con_intro) {
+  return [=](TV_puncoord* v) {
+    QTest::mouseClick(polar ? v->RB_pol : v->RB_rec, Qt::LeftButton);
+    v->Ed_cx->setText(QString::fromLatin1(x));
+    v->Ed_cy->setText(QString::fromLatin1(y));
+    if (con_intro) QTest::keyClick(v->Ed_cy, Qt::Key_Return);
+    else v->B_rep->click();
+  };
+}
+
+TEST(PuntoCoordenadas, PolarYRectangularesConExpresionesSobreEjesNuevos) {
+  puncoord_prueba p;
+  doc_actual->unidad_ang = 0;  // radians: the polar angle is in degrees all the same
+  p.pasos = {teclea("2", "90", true, false), teclea("sqr(2)", "pi/2", false, true),
+             [](TV_puncoord* v) {
+               EXPECT_TRUE(v->Ed_cx->text().isEmpty());
+               EXPECT_TRUE(v->Ed_cy->text().isEmpty());
+               EXPECT_EQ(v->puntos_hechos, 2);
+             }};
+  ASSERT_TRUE(p.de_tipo(k_ejes_coordenadas).empty());
+  p.f->B_rep_punClick(nullptr);
+  EXPECT_EQ(p.dialogos, 1);
+  EXPECT_TRUE(p.modales.mensajes.empty());
+  EXPECT_EQ(p.f->modo, modo_mover);
+
+  const auto ejes = p.de_tipo(k_ejes_coordenadas);
+  ASSERT_EQ(ejes.size(), 1u);
+  // The axes made on demand stand on a hidden origin at the view's centre.
+  ASSERT_NE(ejes[0]->padre1, nullptr);
+  EXPECT_EQ(ejes[0]->padre1->visible, 0);
+  const auto puntos = p.de_tipo(k_punto_representado);
+  ASSERT_EQ(puntos.size(), 2u);
+  for (elem* q : puntos) EXPECT_EQ(q->padre1, ejes[0]);
+  EXPECT_NEAR(puntos[0]->x2, 0.0, 1e-12);
+  EXPECT_NEAR(puntos[0]->y2, 2.0, 1e-12);
+  EXPECT_NEAR(puntos[1]->x2, std::sqrt(2.0), 1e-12);
+  EXPECT_NEAR(puntos[1]->y2, std::acos(-1.0) / 2, 1e-12);
+  EXPECT_EQ(puntos[0]->definido, 1);
+
+  // One undo takes back both points and the axes made for them.
+  const size_t antes = p.cuantos();
+  EXPECT_GE(antes, 4u);
+  p.f->M_undoClick(nullptr);
+  EXPECT_TRUE(p.de_tipo(k_punto_representado).empty());
+  EXPECT_TRUE(p.de_tipo(k_ejes_coordenadas).empty());
+}
+
+TEST(PuntoCoordenadas, UnCampoVacioOInvalidoAvisaYNoHaceNada) {
+  const char* casos[][2] = {{"1", ""}, {"", "1"}, {"1+", "2"}, {"x", "2"}};
+  puncoord_prueba p;
+  for (const auto& c : casos) {
+    bool foco = false;
+    p.pasos = {teclea(c[0], c[1], false, false),
+               [&foco](TV_puncoord* v) { foco = v->focusWidget() == v->Ed_cx; }};
+    const size_t antes = p.cuantos();
+    p.f->B_rep_punClick(nullptr);
+    SCOPED_TRACE(std::string(c[0]) + " , " + c[1]);
+    ASSERT_EQ(p.modales.mensajes.size(), 1u);
+    EXPECT_EQ(p.modales.mensajes[0], "Datos de entrada no v\xE1lidos");
+    EXPECT_EQ(p.modales.iconos[0], QMessageBox::Warning);
+    p.modales.mensajes.clear();
+    p.modales.iconos.clear();
+    EXPECT_TRUE(foco);
+    EXPECT_EQ(p.cuantos(), antes);
+    EXPECT_EQ(doc_actual->hay_deshacer, 0);
+  }
+}
+
+TEST(PuntoCoordenadas, EditarMueveElPuntoMarcaElDocumentoYLuegoHaceOtro) {
+  puncoord_prueba p;
+  p.pasos = {teclea("1.25", "-2", false, false)};
+  p.f->B_rep_punClick(nullptr);
+  ASSERT_EQ(p.de_tipo(k_punto_representado).size(), 1u);
+  elem* q = p.de_tipo(k_punto_representado)[0];
+  doc_actual->modificado = 0;  // as after saving
+
+  p.pasos = {[](TV_puncoord* v) {
+               EXPECT_EQ(v->Ed_cx->text(), QStringLiteral("1.2500"));
+               EXPECT_EQ(v->Ed_cy->text(), QStringLiteral("-2.0000"));
+             },
+             teclea("3", "4", false, false),
+             [q](TV_puncoord* v) {
+               EXPECT_EQ(v->punto_editado, nullptr);
+               EXPECT_EQ(q->x2, 3.0);
+               EXPECT_EQ(q->y2, 4.0);
+               EXPECT_EQ(doc_actual->modificado, 1);
+             },
+             teclea("5", "6", false, false)};
+  p.f->abre_puncoord(q);
+  EXPECT_EQ(p.dialogos, 2);
+  const auto puntos = p.de_tipo(k_punto_representado);
+  ASSERT_EQ(puntos.size(), 2u);
+  EXPECT_EQ(puntos[1]->padre1, q->padre1);
+  EXPECT_EQ(puntos[1]->x2, 5.0);
+  EXPECT_EQ(puntos[1]->y2, 6.0);
+  EXPECT_EQ(p.f->modo, modo_mover);
+}
+
+TEST(PuntoCoordenadas, ConVariosEjesLaHerramientaEsperaElClicEnLosEjes) {
+  puncoord_prueba p;
+  elem* o1 = p.punto_libre(0, 0);
+  elem* o2 = p.punto_libre(50, 50);
+  elem* e1 = p.crea(k_ejes_coordenadas, o1);
+  p.crea(k_ejes_coordenadas, o2);
+  p.f->B_rep_punClick(nullptr);
+  EXPECT_EQ(p.dialogos, 0);
+  EXPECT_EQ(p.f->modo, modo_representar_puntos);
+
+  p.pasos = {teclea("1", "1", false, false)};
+  p.clic_sobre(e1);
+  EXPECT_EQ(p.dialogos, 1);
+  const auto puntos = p.de_tipo(k_punto_representado);
+  ASSERT_EQ(puntos.size(), 1u);
+  EXPECT_EQ(puntos[0]->padre1, e1);
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+// What a user sees of the main window as the program starts it: the colours
+// of the bars over a black plane, the status panels' texts, every menu
+// shortcut, the help, the boxes of start-up, the saved placement and Qt's own
+// dialogs in the interface's language.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+
+#include "dialogs/v_inicio.h"
+#include "documents/ajustes.h"
+#include "documents/ayuda.h"
+#include "documents/documentos.h"
+#include "documents/idiomas.h"
+#include "mainwindow/arranque.h"
+#include "modales.h"
+#include "platform/cp1252.h"
+#include "platform/ui/ventana_ayuda.h"
+#include "ventana_prueba.h"
+
+namespace {
+
+// The pixel of a widget, as it stands on the screen.
+QColor pixel(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
+
+TEST(VentanaALaVista, LasBarrasConservanLosColoresDelEscritorioSobreFondoNegro) {
+  ventana_prueba v;
+  ASSERT_NE(doc_actual, nullptr);
+  ASSERT_EQ(doc_actual->color_fondo, 0) << "a new document's plane is black by default";
+  const QColor escritorio = QApplication::palette().color(QPalette::Window);
+  ASSERT_NE(escritorio, QColor(Qt::black));
+  for (QWidget* w : std::initializer_list<QWidget*>{v.f->Panel1, v.f->Panel2, v.f->StatusBar1}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->palette().color(QPalette::Window), escritorio);
+    EXPECT_EQ(w->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
+  }
+  // Far from the frames and the texts: the bar's face and the plane.
+  EXPECT_EQ(pixel(v.f->StatusBar1, QPoint(v.f->StatusBar1->width() - 4, v.f->StatusBar1->height() / 2)),
+            escritorio);
+  EXPECT_EQ(pixel(v.f->Panel2, QPoint(v.f->Panel2->width() / 2, v.f->Panel2->height() - 3)), escritorio);
+  const QPoint centro = v.f->cliente->rect().center();
+  EXPECT_EQ(pixel(v.f->cliente, centro), QColor(Qt::black));
+}
+
+// The dark pixels of a text: how many there are and the rightmost column.
+struct tinta {
+  int pixeles = 0;
+  int derecha = -1;
+};
+tinta tinta_de(const QImage& img, QRect zona) {
+  tinta t;
+  for (int y = zona.top(); y <= zona.bottom(); ++y)
+    for (int x = zona.left(); x <= zona.right(); ++x)
+      if (qGray(img.pixel(x, y)) < 100) {
+        ++t.pixeles;
+        t.derecha = std::max(t.derecha, x);
+      }
+  return t;
+}
+
+TEST(VentanaALaVista, LosPanelesDeEstadoMuestranSusTextosEnteros) {
+  ventana_prueba v;
+  barra_estado* b = v.f->StatusBar1;
+  ASSERT_EQ(b->panel(0), QStringLiteral("REC"));
+  ASSERT_EQ(b->panel(1), QStringLiteral("RAD"));
+  const QImage img = b->grab().toImage();
+  int x = 0;
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(b->panel(i).toStdString());
+    const int w = b->ancho_panel(i);
+    // The same text drawn alone, unclipped, in the bar's font and colours.
+    QImage solo(200, b->height(), QImage::Format_RGB32);
+    solo.fill(b->palette().color(QPalette::Window));
+    {
+      QPainter p(&solo);
+      p.setFont(b->font());
+      p.setPen(b->palette().color(QPalette::WindowText));
+      p.drawText(QRect(3, 1, 190, b->height() - 2), Qt::AlignVCenter | Qt::AlignLeft, b->panel(i));
+    }
+    const tinta entera = tinta_de(solo, solo.rect());
+    // Inside the panel's frame (its own lines are lighter than the text).
+    const tinta vista = tinta_de(img, QRect(x + 1, 2, w - 4, b->height() - 4));
+    EXPECT_GT(entera.pixeles, 20);
+    EXPECT_EQ(vista.pixeles, entera.pixeles) << "a letter is cut";
+    EXPECT_LT(vista.derecha, x + w - 2);
+    x += w;
+  }
+}
+
+// Every shortcut of the menus fires the one action it belongs to. File ›
+// Close and Document › Close share Ctrl+F4 and its handler: the key is the
+// File item's.
+TEST(VentanaALaVista, CadaAtajoDelMenuLanzaSuAccion) {
+  struct atajo {
+    const char* tecla;
+    const char* item;
+  } atajos[] = {
+      {"Ctrl+N", "Nuevo1"},         {"Ctrl+O", "Abrir1"},         {"Ctrl+S", "Guardar"},
+      {"Ctrl+F4", "M_cerrardoc"},   {"Ctrl+P", "Imprimir1"},      {"F2", "M_PasoaPaso"},
+      {"F3", "M_lista"},            {"Shift+M", "MuePan1"},       {"Shift+A", "M_anim"},
+      {"Ctrl+Z", "M_undo"},         {"Ctrl+X", "M_cortar"},       {"Ctrl+C", "M_copiar"},
+      {"Ctrl+V", "M_pegar"},        {"Del", "M_ElimSel"},         {"Ctrl+A", "M_selec_todo"},
+      {"Esc", "Sel1"},              {"Ctrl+E", "M_editelem"},     {"Ctrl+B", "M_inbitmap"},
+      {"Ctrl+T", "M_Texto"},        {"Ctrl+R", "M_dibtodo"},      {"Ctrl+L", "M_Lugar_G"},
+      {"Shift+Ctrl+C", "M_N_calcular"}, {"Shift+Ctrl+P", "M_N_parametro"}, {"Shift+Ctrl+F", "M_N_funcion"},
+      {"Ctrl+M", "M_macros"},       {"Ctrl+Tab", "M_doc_sig"},    {"Shift+Ctrl+Tab", "M_doc_ant"},
+      {"F11", "M_listadoc"},        {"F1", "Pagact_hlp"},         {"Alt+F4", "Salir1"},
+  };
+  ventana_prueba v;
+  // Dialogs the commands open are cancelled; the file dialogs too.
+  respuestas_modales r;
+  r.boton = QMessageBox::No;
+  r.otra = [](QWidget* w) {
+    if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    else w->close();
+  };
+  respuesta_dialogo_fichero = [](QFileDialog&) { return std::string(); };
+  std::map<QAction*, int> disparos;
+  for (QAction* a : v.f->findChildren<QAction*>())
+    QObject::connect(a, &QAction::triggered, [&disparos, a] { ++disparos[a]; });
+  // Every key the menus show is in the table.
+  std::map<QString, int> teclas;
+  for (QAction* a : v.f->findChildren<QAction*>())
+    if (!a->shortcut().isEmpty()) ++teclas[a->shortcut().toString()];
+  for (const atajo& t : atajos) teclas.erase(QKeySequence(QString::fromLatin1(t.tecla)).toString());
+  EXPECT_TRUE(teclas.empty()) << teclas.begin()->first.toStdString();
+
+  for (const atajo& t : atajos) {
+    SCOPED_TRACE(t.tecla);
+    disparos.clear();
+    v.f->cliente->setFocus();
+    QTest::keySequence(v.f->cliente, QKeySequence(QString::fromLatin1(t.tecla)));
+    QTest::qWait(20);
+    ASSERT_EQ(disparos.size(), 1u) << "fired " << disparos.size() << " actions";
+    EXPECT_EQ(disparos.begin()->first->objectName().toStdString(), t.item);
+    EXPECT_EQ(disparos.begin()->second, 1);
+  }
+  respuesta_dialogo_fichero = nullptr;
+  plataforma::ventana_ayuda::cierra_todas();
+}
+
+TEST(VentanaALaVista, LaAyudaSeAbreDesdeElArranqueReal) {
+  // Nothing in the test loads the help: the window's own creation must.
+  ayuda_cargada = 0;
+  ventana_prueba v;
+  v.f->cambia_modo(modo_segmento, v.f->B_Segmento);
+  QTest::keySequence(v.f->cliente, QKeySequence(Qt::Key_F1));
+  auto* ayuda = plataforma::ventana_ayuda::instancia();
+  ASSERT_TRUE(ayuda->isVisible());
+  EXPECT_TRUE(ayuda->pagina_actual().endsWith(QStringLiteral("es/2002.html")))
+      << ayuda->pagina_actual().toStdString();
+  v.item("Contenidos_hlp")->trigger();
+  EXPECT_TRUE(ayuda->pagina_actual().endsWith(QStringLiteral("es/contenidos.html")));
+  v.item("M_novedades")->trigger();
+  EXPECT_TRUE(ayuda->pagina_actual().endsWith(QStringLiteral("es/novedades.html")));
+  plataforma::ventana_ayuda::cierra_todas();
+}
+
+// A box that start-up shows (a document on the command line that does not
+// open) comes up with the start window out of its way.
+TEST(VentanaALaVista, LosAvisosDelArranqueNoQuedanTrasLaVentanaDeInicio) {
+  carpetas_prueba carpetas;
+  QTemporaryDir dir;
+  const QString malo = dir.filePath("malo.ORV");
+  {
+    QFile f(malo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("esto no es un documento");
+  }
+  std::vector<bool> inicio_visible;
+  std::vector<std::string> textos;
+  QTimer vigia;
+  vigia.setInterval(10);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!caja || caja->property("visto").toBool()) return;
+    caja->setProperty("visto", true);
+    inicio_visible.push_back(V_inicio && V_inicio->isVisible());
+    textos.push_back(plataforma::de_qstring(caja->text()));
+    caja->done(QMessageBox::Ok);
+  });
+  vigia.start();
+  arranca_programa(malo.toStdString());
+  vigia.stop();
+  ASSERT_EQ(textos, std::vector<std::string>{"no es un archivo v\xE1lido"});
+  EXPECT_FALSE(inicio_visible[0]);
+  ASSERT_NE(Form1, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([] { return Form1->isEnabled(); }, 3000));
+  termina_programa();
+}
+
+// The placement the settings file holds, maximised or not, is where the
+// window stands when the desktop does not maximise it.
+TEST(VentanaALaVista, LaVentanaAbreDondeDicenLasOpciones) {
+  for (int estado : {0, 2}) {
+    SCOPED_TRACE(estado);
+    carpetas_prueba carpetas;
+    {
+      TForm1_datos datos;
+      TForm1_datos* antes = datos_form1;
+      datos_form1 = &datos;
+      opciones_por_defecto(1);
+      datos.idioma = "Espa\xF1ol";
+      const int32_t colocacion[5] = {30, 40, 520, 730, estado};
+      std::copy(colocacion, colocacion + 5, datos.ventana_guardada);
+      const QByteArray b = bytes_opciones(1);
+      datos_form1 = antes;
+      QFile f(QString::fromStdString(fichero_opciones));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(b);
+    }
+    arranca_programa("");
+    ASSERT_NE(Form1, nullptr);
+    // The saved place is the frame's; the normal geometry is the inside's.
+    const QPoint marco = Form1->geometry().topLeft() - Form1->pos();
+    const QRect normal = estado == 2 ? Form1->normalGeometry() : Form1->geometry();
+    EXPECT_EQ(normal, QRect(QPoint(30, 40) + marco, QSize(730, 520)));
+    EXPECT_EQ(Form1->isMaximized(), estado == 2);
+    termina_programa();
+  }
+}
+
+// The texts of a standard button and of the file dialog, as Qt gives them.
+QString boton_si() {
+  QMessageBox caja(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+  return caja.button(QMessageBox::Yes)->text();
+}
+QString boton_abrir() {
+  QFileDialog d;
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setAcceptMode(QFileDialog::AcceptOpen);
+  auto* botones = d.findChild<QDialogButtonBox*>();
+  return botones && botones->button(QDialogButtonBox::Open) ? botones->button(QDialogButtonBox::Open)->text()
+                                                             : QString();
+}
+
+TEST(VentanaALaVista, LosDialogosDeQtHablanElIdiomaDeLaInterfaz) {
+  ventana_prueba v;  // starts in Spanish, as its settings say
+  EXPECT_EQ(boton_si(), QString::fromUtf8("&Sí"));
+  EXPECT_EQ(boton_abrir(), QStringLiteral("&Abrir"));
+  // The language command switches them.
+  ASSERT_EQ(carga_idioma(v.f.get(), "English"), 1);
+  EXPECT_EQ(boton_si(), QStringLiteral("&Yes"));
+  EXPECT_EQ(boton_abrir(), QStringLiteral("&Open"));
+  ASSERT_EQ(carga_idioma(v.f.get(), "Espa\xF1ol"), 1);
+  EXPECT_EQ(boton_si(), QString::fromUtf8("&Sí"));
+}
+
+}  // namespace
