@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "dialogs/edit_elem_internos.h"
-#include "drawing/numeros.h"
+#include "kernel/numeros.h"
 #include "drawing/redibujo.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "documents/avisos.h"
-#include "drawing/numeros.h"
+#include "kernel/numeros.h"
 #include "drawing/redibujo.h"
 #include "drawing/textos_formulas.h"
 #include "drawing/vista.h"

@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-#include "drawing/color_parametro.h"
+#include "kernel/color_parametro.h"
 #include "kernel/estado.h"
 #include "platform/cp1252.h"
 #include "platform/lienzo.h"

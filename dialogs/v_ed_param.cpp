@@ -7,7 +7,7 @@
 
 #include "dialogs/v_calc.h"
 #include "documents/avisos.h"
-#include "drawing/numeros.h"
+#include "kernel/numeros.h"
 #include "drawing/redibujo.h"
 #include "drawing/textos_formulas.h"
 #include "kernel/listas.h"

@@ -7,7 +7,7 @@
 
 #include "documents/avisos.h"
 #include "documents/deshacer.h"
-#include "drawing/numeros.h"
+#include "kernel/numeros.h"
 #include "drawing/redibujo.h"
 #include "kernel/constantes.h"
 #include "kernel/documento.h"

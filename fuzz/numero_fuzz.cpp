@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "drawing/numeros.h"
+#include "kernel/numeros.h"
 #include "kernel/validacion.h"
 
 namespace {

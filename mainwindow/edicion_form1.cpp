@@ -5,7 +5,7 @@
 #include "dialogs/v_animac.h"
 #include "dialogs/v_calc.h"
 #include "documents/deshacer.h"
-#include "drawing/color_parametro.h"
+#include "kernel/color_parametro.h"
 #include "drawing/redibujo.h"
 #include "kernel/documento.h"
 #include "kernel/fuentes.h"

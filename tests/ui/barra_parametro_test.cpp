@@ -8,7 +8,7 @@
 #include "construccion_prueba.h"
 #include "dialogs/v_ed_param.h"
 #include "drawing/deteccion.h"
-#include "drawing/numeros.h"
+#include "kernel/numeros.h"
 #include "modales.h"
 
 namespace {
