@@ -8,6 +8,7 @@
 #include "documents/avisos.h"
 #include "documents/deshacer.h"
 #include "drawing/redibujo.h"
+#include "drawing/redibujo_movimiento.h"
 #include "drawing/textos_formulas.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
@@ -44,9 +45,20 @@ int intervalo_fila(int r) {
   return 10000;
 }
 
-void dibuja_hasta_paso(elem* paso) {
+void dibuja_paso(elem* paso, int en_movimiento) {
   if (!paso || !bitmap_dibujo) return;
+  struct movimiento {
+    int antes = animacion_en_curso;
+    explicit movimiento(int m) { animacion_en_curso = antes || m; }
+    ~movimiento() { animacion_en_curso = antes; }
+  } guarda(en_movimiento);
   plataforma::TCanvas* l = bitmap_dibujo->Canvas();
+  // The whole figure covers whatever the step alone would have drawn: the
+  // last step is drawn once, not twice.
+  if (paso == paso_final && paso != paso_inicial) {
+    recalcula_y_dibuja(l, nullptr, 0);
+    return;
+  }
   recalcula_y_dibuja(l, paso->sig, 0);
   dibuja_etiquetas(l, paso->sig);
 }
@@ -127,6 +139,9 @@ TPaP::TPaP(QWidget* owner) : QDialog(owner) {
   // Only the user's moves change the step; the code sets the position
   // with the signals blocked.
   connect(TB, &QSlider::valueChanged, this, [this] { TBChange(); });
+  // A drag of the track bar draws its steps with the quick strokes; the
+  // step it ends on is drawn in full.
+  connect(TB, &QSlider::sliderReleased, this, [this] { muestra_paso(); });
   connect(B_anima, &QPushButton::clicked, this, [this] { B_animaClick(); });
   connect(CB_vanim, &QComboBox::activated, this, [this] { CB_vanimChange(); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
@@ -178,7 +193,7 @@ void TPaP::muestra_paso() {
   // The replay holds element pointers only while it is open and modal, but
   // a step that is no longer in the document is never drawn or described.
   if (!paso_actual || !en_documento_actual(paso_actual)) return;
-  dibuja_hasta_paso(paso_actual);
+  dibuja_paso(paso_actual, Timer1->isActive() || TB->isSliderDown());
   if (Form1) Form1->FormPaint();
   lista_excluidos[0] = paso_actual;
   lista_excluidos[1] = nullptr;
@@ -191,10 +206,9 @@ void TPaP::muestra_paso() {
   if (paso_actual == paso_inicial) {
     setWindowTitle(QStringLiteral("  ") + plataforma::a_qstring(datos_form1->mensaje(1028)));
   } else if (paso_actual == paso_final) {
+    // The drawing of the last step (dibuja_paso) showed what stands after
+    // the last counting step too.
     setWindowTitle(QStringLiteral("  ") + plataforma::a_qstring(datos_form1->mensaje(1029)));
-    // The last step shows what stands after the last counting step too.
-    if (bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
-    if (Form1) Form1->FormPaint();
   } else {
     setWindowTitle(QStringLiteral(" "));
   }
@@ -234,8 +248,13 @@ void TPaP::TBChange() {
 }
 
 void TPaP::B_animaClick() {
-  if (B_anima->isChecked()) Timer1->start();
-  else Timer1->stop();
+  if (B_anima->isChecked()) {
+    Timer1->start();
+    return;
+  }
+  Timer1->stop();
+  // The replay stops on a step drawn with the quick strokes: draw it in full.
+  muestra_paso();
 }
 
 void TPaP::CB_vanimChange() {

@@ -22,9 +22,13 @@ extern elem* paso_actual;
 // Timer interval of row r of the interval list: 0.1 s to 1.0 s by tenths,
 // then 2, 3, 4, 5 and 10 s.
 int intervalo_fila(int r);
-// Recomputes and draws the elements up to and including paso, with the name
-// labels of those elements (which may stand later in the list).
-void dibuja_hasta_paso(elem* paso);
+// The drawing of step paso (of the replay state's steps): the elements up
+// to and including it recomputed and drawn, with the name labels of those
+// elements (which may stand later in the list); at the last step, unless it
+// is also the first, the whole figure. With en_movimiento (the timer or a
+// drag of the track bar runs the steps) the strokes are the quick ones of a
+// moving figure.
+void dibuja_paso(elem* paso, int en_movimiento);
 // The description of a step: its long kind name, then its name, its
 // function or the first line of its text.
 std::string descripcion_paso(const elem* e);

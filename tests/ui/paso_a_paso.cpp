@@ -267,7 +267,7 @@ TEST(PasoAPaso, ElTemporizadorAvanzaHastaElUltimo) {
   p.punto_libre(-100, 0);
   p.punto_libre(100, 0);
   elem* c = p.punto_libre(0, 100);
-  bool llego = false, sigue = true;
+  bool llego = false, sigue = true, igual = false;
   p.abre([&](TPaP& v) {
     v.CB_vanim->setFocus();
     QTest::keyClick(v.CB_vanim, Qt::Key_Home);  // 0.1 s.
@@ -276,9 +276,15 @@ TEST(PasoAPaso, ElTemporizadorAvanzaHastaElUltimo) {
     EXPECT_EQ(v.TB->value(), 3);
     v.B_anima->click();
     sigue = v.Timer1->isActive();
+    // The timer's steps take the quick strokes; where it stops is drawn in
+    // full, as a fresh redraw of the whole figure draws it.
+    const QImage parado = bitmap_dibujo->imagen().copy();
+    dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+    igual = parado == bitmap_dibujo->imagen();
   });
   EXPECT_TRUE(llego);
   EXPECT_FALSE(sigue);
+  EXPECT_TRUE(igual);
 }
 
 TEST(PasoAPaso, EscDesdeUnBotonDePasoCierra) {
