@@ -27,7 +27,8 @@ QPushButton* boton_lista(QWidget* padre, const char* nombre, const QString& text
 TV_listadoc::TV_listadoc(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("V_listadoc"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setWindowTitle(QStringLiteral("Lista documentos"));
+  // The caption and the texts of the first four buttons come from the text
+  // table each time the list is shown.
   setFixedSize(270, 196);
   setModal(true);
 
@@ -37,10 +38,10 @@ TV_listadoc::TV_listadoc(QWidget* owner) : QDialog(owner) {
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListBox1->setUniformItemSizes(true);
 
-  B_cerrar = boton_lista(this, "B_cerrar", QStringLiteral("Cerrar"), 184, 6);
-  B_guardar = boton_lista(this, "B_guardar", QStringLiteral("Guardar"), 184, 36);
-  B_ant = boton_lista(this, "B_ant", QStringLiteral("Anterior"), 184, 66);
-  B_sig = boton_lista(this, "B_sig", QStringLiteral("Siguiente"), 184, 96);
+  B_cerrar = boton_lista(this, "B_cerrar", QString(), 184, 6);
+  B_guardar = boton_lista(this, "B_guardar", QString(), 184, 36);
+  B_ant = boton_lista(this, "B_ant", QString(), 184, 66);
+  B_sig = boton_lista(this, "B_sig", QString(), 184, 96);
   B_ok = boton_lista(this, "B_ok", QStringLiteral("OK"), 184, 134);
   B_cancel = boton_lista(this, "B_cancel", QStringLiteral("Cancelar"), 184, 164);
 

@@ -23,6 +23,7 @@ struct listadoc_prueba : ventana_prueba {
   bool abierta_al_final = false;
   QStringList filas_al_abrir;
   int fila_al_abrir = -1;
+  QStringList rotulos;  // the caption and the buttons' texts when it opened
 
   // Documents 1 to 3, the first current.
   explicit listadoc_prueba(int n = 3) {
@@ -33,6 +34,8 @@ struct listadoc_prueba : ventana_prueba {
       if (!v) return;
       for (int i = 0; i < v->ListBox1->count(); ++i) filas_al_abrir << v->ListBox1->item(i)->text();
       fila_al_abrir = v->ListBox1->currentRow();
+      rotulos = QStringList{v->windowTitle(), v->B_cerrar->text(), v->B_guardar->text(), v->B_ant->text(),
+                            v->B_sig->text()};
       QTimer::singleShot(0, v, [this, v] {
         if (guion) guion(*v);
         abierta_al_final = v->isVisible();
@@ -69,6 +72,9 @@ TEST(ListaDocumentos, RecorrerYSalir) {
     EXPECT_EQ(p.filas_al_abrir, (QStringList{QStringLiteral("Documento 1"), QStringLiteral("Documento 2"),
                                              QStringLiteral("Documento 3")}));
     EXPECT_EQ(p.fila_al_abrir, 0);
+    EXPECT_EQ(p.rotulos, (QStringList{QStringLiteral("Lista documentos"), QStringLiteral("Cerrar"),
+                                      QStringLiteral("Guardar"), QStringLiteral("Anterior"),
+                                      QStringLiteral("Siguiente")}));
     EXPECT_EQ(durante, documentos[2]);
     EXPECT_FALSE(p.abierta_al_final);
     EXPECT_EQ(doc_actual, s == ok ? documentos[2] : primero);
