@@ -229,7 +229,7 @@ void TPaP::B_UnoatrasClick() {
 }
 
 void TPaP::B_UnoadelClick() {
-  if (!paso_inicial || paso_actual == paso_final || !paso_actual) return;
+  if (!paso_inicial || paso_actual == paso_final || !paso_actual || !en_documento_actual(paso_actual)) return;
   paso_actual = primer_paso(paso_actual->sig);
   pon_tb(TB->value() + 1);
   muestra_paso();
