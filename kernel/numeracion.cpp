@@ -154,8 +154,6 @@ elem* ultimo_elemento(elem* head) {
 
 // --- relinking --------------------------------------------------------------------
 
-elem* elemento_de_tabla(elem* const* tabla, int i) { return i == -1 ? nullptr : tabla[i]; }
-
 void enlaza_con_indice(elem* e, const indice_numeros& indice, const std::vector<elem*>& tabla) {
   auto busca = [&](int32_t k) -> elem* {
     if (k == -1) return nullptr;

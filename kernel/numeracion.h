@@ -68,7 +68,6 @@ void enlaza_copia(elem* head);
 // Resolves the references of e and of its sub-elements, and its label's back
 // link, as enlaza_copia does: a number names tabla[indice.busca(number)].
 void enlaza_con_indice(elem* e, const indice_numeros& indice, const std::vector<elem*>& tabla);
-elem* elemento_de_tabla(elem* const* tabla, int i);
 // Resolves e's references with busca_por_numero.
 void enlaza_por_numeros(elem* lista, elem* e);
 // -1: null; k below the entries of lista_excluidos: that entry (a macro's
