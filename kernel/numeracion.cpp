@@ -151,7 +151,6 @@ elem* ultimo_elemento(elem* head) {
   return head;
 }
 
-
 // --- relinking --------------------------------------------------------------------
 
 void enlaza_con_indice(elem* e, const indice_numeros& indice, const std::vector<elem*>& tabla) {
