@@ -5,5 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/instala.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target orva | grep -v '^\[' || true
+estado=0
+cmake --build build --target orva | grep -v '^\[' || estado=${PIPESTATUS[0]}
+if [[ $estado -ne 0 ]]; then
+  echo "The build failed."; exit 1
+fi
 exec ./build/orva "$@"

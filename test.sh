@@ -15,8 +15,12 @@ if [[ ${1:-} == --fuzz ]]; then
   [[ -n ${3:-} ]] && objetivos=("$3")
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DORVA_FUZZ=ON >/dev/null
-  cmake --build build-fuzz -j"$(nproc)" --target "${objetivos[@]/#/orva_fuzz_}" | grep -Ev '^\[[0-9]+/[0-9]+\] ' || true
-  test "${PIPESTATUS[0]}" -eq 0
+  estado=0
+  cmake --build build-fuzz -j"$(nproc)" --target "${objetivos[@]/#/orva_fuzz_}" | grep -Ev '^\[[0-9]+/[0-9]+\] ' ||
+    estado=${PIPESTATUS[0]}
+  if [[ $estado -ne 0 ]]; then
+    echo "The build failed."; exit 1
+  fi
   export QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   mkdir -p build-fuzz/fallos
   for t in "${objetivos[@]}"; do
@@ -50,8 +54,12 @@ if [[ ${1:-} == --asan ]]; then
   shift
 fi
 cmake -S . -B "$dir" -G Ninja "${opts[@]}" >/dev/null
-cmake --build "$dir" "$@" | grep -Ev '^\[[0-9]+/[0-9]+\] ' || true
-test "${PIPESTATUS[0]}" -eq 0
+# grep finds nothing on a quiet build; only the build's own status counts.
+estado=0
+cmake --build "$dir" "$@" | grep -Ev '^\[[0-9]+/[0-9]+\] ' || estado=${PIPESTATUS[0]}
+if [[ $estado -ne 0 ]]; then
+  echo "The build failed."; exit 1
+fi
 # Two definitions of one function in different static libraries link
 # silently (the first one found wins): refuse them.
 dobles=$(for a in "$dir"/liborva_*.a; do nm --defined-only "$a" 2>/dev/null | awk '$2=="T"{print $3}'; done |
