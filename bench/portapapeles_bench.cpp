@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+#include "drawing/redibujo.h"
 #include "kernel/documento.h"
 #include "kernel/fabrica.h"
 #include "kernel/listas.h"
@@ -88,14 +89,18 @@ void BM_PegarFigura(benchmark::State& state) {
   v.f->M_copiarClick(nullptr);
   Documento_orva* d = doc_actual;
   elem* cola = d->ultimo();
-  double total = 0;
+  double total = 0, redibujo = 0;
   int pegados = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     v.f->M_pegarClick(nullptr);
     total += ms_desde(t0);
-    // Back to the figure as it was before the next paste.
     state.PauseTiming();
+    // What of it is the recomputation and redraw of the doubled figure.
+    const auto t1 = std::chrono::steady_clock::now();
+    recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
+    redibujo += ms_desde(t1);
+    // Back to the figure as it was before the next paste.
     pegados = longitud_lista(cola->sig);
     libera_lista_elementos(cola->sig);
     cola->sig = nullptr;
@@ -108,6 +113,7 @@ void BM_PegarFigura(benchmark::State& state) {
   state.counters["elementos"] = v.elementos;
   state.counters["pegados"] = pegados;
   state.counters["ms_pegado"] = total / static_cast<double>(state.iterations());
+  state.counters["ms_redibujo"] = redibujo / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PegarFigura)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
