@@ -12,6 +12,7 @@
 #include "documents/deshacer.h"
 #include "documents/documentos_internos.h"
 #include "documents/ficheros.h"
+#include "mainwindow/edicion.h"
 #include "kernel/expresiones.h"
 #include "kernel/macros.h"
 #include "documents/registro.h"
@@ -104,10 +105,8 @@ bool misma_ruta(const std::string& a, const std::string& b) {
 
 void paneles_documento() {
   if (!Form1 || !doc_actual) return;
-  static const char* const unidades[] = {"RAD", "DEG", "GRA"};
-  const int u = doc_actual->unidad_ang;
-  Form1->StatusBar1->pon_panel(0, doc_actual->sistema_coord ? QStringLiteral("POL") : QStringLiteral("REC"));
-  Form1->StatusBar1->pon_panel(1, QString::fromLatin1(u >= 0 && u <= 2 ? unidades[u] : ""));
+  muestra_sistcoord(doc_actual);
+  muestra_unidad_angulo(doc_actual);
 }
 
 Documento_orva* nuevo_documento(int titulo) {

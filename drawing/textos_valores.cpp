@@ -58,14 +58,14 @@ const nombre* cabecera_de(const elem* columna) {
 
 }  // namespace
 
+std::string texto_valor(const elem* e) {
+  if (e->subtipo == sin_valor) return datos_form1->mensaje(1092);
+  return texto_valor(e->x, duenio_formato(e)->decimales);
+}
+
 std::string texto_medida(const elem* e) {
-  std::string s;
-  if (e->subtipo == sin_valor) {
-    s = datos_form1->mensaje(1092);
-  } else {
-    s = texto_valor(e->x, duenio_formato(e)->decimales);
-    if (e->subtipo3 >= 1 && e->subtipo3 <= 3) s += std::string(" ") + texto_unidad(e);
-  }
+  std::string s = texto_valor(e);
+  if (e->subtipo != sin_valor && e->subtipo3 >= 1 && e->subtipo3 <= 3) s += std::string(" ") + texto_unidad(e);
   if (const nombre* n = etiqueta_de(e)) s = n->texto_nombre + s;
   return s;
 }

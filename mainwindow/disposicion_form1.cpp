@@ -6,6 +6,7 @@
 
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/edicion.h"
 #include "mainwindow/glifos.h"
 #include "documents/ajustes.h"
 #include "documents/deshacer.h"
@@ -374,12 +375,8 @@ void TForm1::prepara_ventana() {
   Panel2->setVisible(ver_edicion != 0);
   StatusBar1->setVisible(ver_estado != 0);
   coloca_botones();
-  if (doc_actual) {
-    StatusBar1->pon_panel(0, doc_actual->sistema_coord ? QStringLiteral("POL") : QStringLiteral("REC"));
-    static const char* const unidades[] = {"RAD", "DEG", "GRA"};
-    int u = doc_actual->unidad_ang;
-    StatusBar1->pon_panel(1, QString::fromLatin1(u >= 0 && u <= 2 ? unidades[u] : ""));
-  }
+  muestra_sistcoord(doc_actual);
+  muestra_unidad_angulo(doc_actual);
   B_pancom->pon_abajo(pantalla_completa != 0);
   PantallaCom->setChecked(pantalla_completa != 0);
   B_todoelem->pon_abajo(ver_ocultos != 0);

@@ -56,6 +56,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
   FormCreate();
   inicia_programa();
+  conecta_barras();
   carga_cursores();
   prepara_menus();
   textos_por_defecto(this);
@@ -70,6 +71,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() {
   FormClose();
+  desconecta_barras();
   ganchos.cursor_modo = nullptr;
   ganchos.pon_estado = nullptr;
   ganchos.repinta = nullptr;

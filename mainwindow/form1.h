@@ -290,6 +290,15 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void abre_panel_forma();
   void fin_pulsacion_boton();
 
+  // The scroll bars (positions 0..Max), the hooks the view and the buttons
+  // call back through, and the action of a button element.
+  void SB_hScroll(int p);
+  void SB_vScroll(int p);
+  void desplaza_con_barra(QScrollBar* barra, int p);
+  void conecta_barras();
+  void desconecta_barras();
+  void accion_boton(elem* b, int s);
+
 #define ORVA_DECLARA(n) void n(QObject* Sender);
   ORVA_MANEJADORES(ORVA_DECLARA)
 #undef ORVA_DECLARA

@@ -18,17 +18,6 @@ void TForm1::MuePan1Click(QObject*) {}
 // Documents, settings, registry and help.
 void TForm1::Imprimir1Click(QObject*) {}
 
-// Edit commands, clipboard, export.
-void TForm1::M_cortarClick(QObject*) {}
-void TForm1::M_copiarClick(QObject*) {}
-void TForm1::M_pegarClick(QObject*) {}
-void TForm1::M_ElimSelClick(QObject*) {}
-void TForm1::M_selec_todoClick(QObject*) {}
-void TForm1::M_copia_portClick(QObject*) {}
-void TForm1::M_pegar_portClick(QObject*) {}
-void TForm1::M_traza_desactivarClick(QObject*) {}
-void TForm1::M_dibtodoClick(QObject*) {}
-
 // The cases of the macro tools; until their module lands a click there does
 // nothing.
 void TForm1::caso_macro(int, int, punto) {}

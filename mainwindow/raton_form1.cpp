@@ -19,7 +19,7 @@
 #include "mainwindow/arrastre.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/provisional_raton.h"
+#include "mainwindow/edicion.h"
 #include "platform/cp1252.h"
 
 namespace {
@@ -99,7 +99,7 @@ void TForm1::paso_desplazamiento(int x, int y) {
   d->ventana[3] = cy - alto_pantalla();
   pon_ventana(d, 1);
   // A locus driven by a grid point samples the visible part of the grid.
-  if (hay_lugar_de_cuadricula()) recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+  if (hay_lugar_de_cuadricula(d->primero())) recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
   else dibuja_todo(lienzo_dibujo(), nullptr);
   FormPaint();
 }

@@ -10,7 +10,16 @@
 
 namespace {
 
-using Circulos = DibujoFixture;
+// The window's drawing area is the whole view: the cut of huge circles is
+// centred on it.
+class Circulos : public DibujoFixture {
+ protected:
+  void SetUp() override {
+    DibujoFixture::SetUp();
+    datos_.ancho_cliente = ancho;
+    datos_.alto_cliente = alto;
+  }
+};
 
 // Distance of pixel (x, y) from the circle of centre (cx, cy) in pixels.
 double fuera(int x, int y, double cx, double cy, double r) { return std::fabs(std::hypot(x - cx, y - cy) - r); }
