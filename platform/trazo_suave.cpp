@@ -178,34 +178,48 @@ void linea_en(const banda& b, const lote_trazos::trazo& t, bool suave) {
   const int paso_mayor = (en_x ? dx : dy) > 0 ? 1 : -1;
   const double s = static_cast<double>(en_x ? dy : dx) / static_cast<double>(n);
   const double a_mayor = en_x ? t.a : t.b, a_menor = en_x ? t.b : t.a;
-  int64_t i0 = 0, i1 = n - 1;
-  // Along the longer axis one pixel a step; across it two.
-  pasos_en(a_mayor, paso_mayor, en_x ? 0 : b.y0, en_x ? b.W : b.y1, 0.0, 0.0, i0, i1);
-  pasos_en(a_menor, s, en_x ? b.y0 : 0, en_x ? b.y1 : b.W, 1.0, 1.0, i0, i1);
-  if (i1 < i0) return;
   const int lim_mayor = en_x ? b.W : b.H, lim_menor = en_x ? b.H : b.W;
+  // The steps that can touch the image; across the line two pixels a step.
+  int64_t v0 = 0, v1 = n - 1;
+  pasos_en(a_mayor, paso_mayor, 0, lim_mayor, 0.0, 0.0, v0, v1);
+  pasos_en(a_menor, s, 0, lim_menor, 1.0, 1.0, v0, v1);
+  if (v1 < v0) return;
+  // Of those, the ones that can touch the band's rows.
+  int64_t i0 = v0, i1 = v1;
+  if (en_x)
+    pasos_en(a_menor, s, b.y0, b.y1, 1.0, 1.0, i0, i1);
+  else
+    pasos_en(a_mayor, paso_mayor, b.y0, b.y1, 0.0, 0.0, i0, i1);
+  if (i1 < i0) return;
+  // The across coordinate in 32.32 fixed point from the first step on the
+  // image, which is the same for every band: every band puts each step's
+  // ink on the same pixels.
+  constexpr double uno = 4294967296.0;
+  const int64_t base = std::llround((a_menor + static_cast<double>(v0) * s) * uno);
+  const int64_t paso_menor = std::llround(s * uno);
   for (int64_t i = i0; i <= i1; ++i) {
     const int64_t mayor = static_cast<int64_t>(a_mayor) + i * paso_mayor;
     if (mayor < 0 || mayor >= lim_mayor) continue;
-    const double m = a_menor + static_cast<double>(i) * s;
-    if (!(m > -2.0 && m < static_cast<double>(lim_menor) + 1.0)) continue;
+    const int64_t mf = base + (i - v0) * paso_menor;
     const int M = static_cast<int>(mayor);
     if (!suave) {
-      const int q = static_cast<int>(std::floor(m + 0.5));
-      if (en_x) b.mezcla(M, q, t.pluma, 256);
-      else b.mezcla(q, M, t.pluma, 256);
+      const int64_t q = (mf + (int64_t{1} << 31)) >> 32;
+      if (q < 0 || q >= lim_menor) continue;
+      if (en_x) b.mezcla(M, static_cast<int>(q), t.pluma, 256);
+      else b.mezcla(static_cast<int>(q), M, t.pluma, 256);
       continue;
     }
     // The two pixels across the line that straddle it share the step's ink
     // by their nearness to it.
-    const double fm = std::floor(m);
-    const int p = static_cast<int>(fm);
-    const int a = static_cast<int>((m - fm) * 256.0 + 0.5);
+    const int64_t p64 = mf >> 32;
+    if (p64 < -1 || p64 >= lim_menor) continue;
+    const int p = static_cast<int>(p64);
+    const int a = static_cast<int>((mf >> 24) & 0xFF);
     if (en_x) {
-      if (a < 256) b.mezcla(M, p, t.pluma, 256 - a);
+      b.mezcla(M, p, t.pluma, 256 - a);
       if (a > 0) b.mezcla(M, p + 1, t.pluma, a);
     } else {
-      if (a < 256) b.mezcla(p, M, t.pluma, 256 - a);
+      b.mezcla(p, M, t.pluma, 256 - a);
       if (a > 0) b.mezcla(p + 1, M, t.pluma, a);
     }
   }
@@ -280,7 +294,7 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t) {
   }
 }
 
-void dibuja_en(const banda& b, const lote_trazos::trazo& t, QImage::Format f) {
+void dibuja_en(const banda& b, const lote_trazos::trazo& t, QImage& vista) {
   switch (t.c) {
     case lote_trazos::clase::linea_suave: linea_en(b, t, true); return;
     case lote_trazos::clase::linea_rapida: linea_en(b, t, false); return;
@@ -291,7 +305,7 @@ void dibuja_en(const banda& b, const lote_trazos::trazo& t, QImage::Format f) {
       if (bt <= b.y0 || tp >= b.y1) return;
       // The band as an image of its own: these strokes go row by row from
       // the box, so a band gives the same pixels as the whole image.
-      QImage v = b.vista(f);
+      QImage& v = vista;
       if (t.c == lote_trazos::clase::elipse_rapida)
         elipse_rapida(v, t.a, t.b - b.y0, t.x, t.y - b.y0, t.pluma, t.relleno, t.brocha);
       else
@@ -367,18 +381,20 @@ void lote_trazos::vacia(QImage& im) {
     banda todo{im.bits(), im.bytesPerLine(), im.width(), im.height(), 0, im.height()};
     const int hilos = trabajo_ < trabajo_minimo_reparto ? 1 : hilos_de_dibujo();
     if (hilos <= 1) {
-      for (const trazo& t : trazos_) dibuja_en(todo, t, f);
+      QImage vista = todo.vista(f);
+      for (const trazo& t : trazos_) dibuja_en(todo, t, vista);
     } else {
       const int n = std::min(hilos * bandas_por_hilo, todo.H);
       const std::function<void(int)> tarea = [&](int i) {
         banda b = todo;
         b.y0 = static_cast<int>(static_cast<int64_t>(todo.H) * i / n);
         b.y1 = static_cast<int>(static_cast<int64_t>(todo.H) * (i + 1) / n);
+        QImage vista = b.vista(f);
         for (const trazo& t : trazos_) {
           int64_t y0, y1;
           filas_de(t, y0, y1);
           if (y1 < b.y0 || y0 >= b.y1) continue;
-          dibuja_en(b, t, f);
+          dibuja_en(b, t, vista);
         }
       };
       reparto::uno().ejecuta(n, hilos, tarea);
