@@ -5,7 +5,8 @@
 // every step antialiased as at rest (goals: 1,000 under 8 ms, 10,000 under
 // 33 ms); 1: the drag may fall back to the quick strokes once a step overran
 // a 60 Hz frame, as the program does (goal: 100,000 under 50 ms). Counter:
-// milliseconds per step; hilos: the threads the redraw may use (run under
+// milliseconds per step, ms_cpu the processor time of all the threads per
+// step; hilos: the threads the redraw may use (run under
 // `taskset -c 0,1` for the figures on two cores).
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 #include "documents/ajustes.h"
@@ -33,6 +35,13 @@
 namespace {
 
 constexpr int ancho = 1920, alto = 1080;
+
+// The processor time of the whole process, every thread's, in milliseconds.
+double ms_cpu_proceso() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 // The window's drawing area, copied at every step.
 constexpr int ancho_area = 1280, alto_area = 800;
 
@@ -106,13 +115,14 @@ void BM_PasoArrastre(benchmark::State& state) {
     dibujables += es_dibujable(e);
   }
   QImage ventana(ancho_area, alto_area, QImage::Format_RGB32);
-  double total = 0;
+  double total = 0, cpu = 0;
   int paso = 0;
   using reloj = std::chrono::steady_clock;
   for (auto _ : state) {
     const double t = ++paso * 0.05;
     const punto W = {ancho / 2.0 + 40 * std::cos(t), alto / 2.0 + 40 * std::sin(t)};
     if (!respaldo) arrastre_rapido = 0;
+    const double c0 = ms_cpu_proceso();
     const auto t0 = reloj::now();
     paso_arrastre(W);
     {
@@ -121,6 +131,7 @@ void BM_PasoArrastre(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(ventana.constBits());
     total += std::chrono::duration<double, std::milli>(reloj::now() - t0).count();
+    cpu += ms_cpu_proceso() - c0;
   }
   {
     const QImage& im = f.dibujo.imagen();
@@ -135,6 +146,9 @@ void BM_PasoArrastre(benchmark::State& state) {
   state.counters["marcados"] = marcados;
   state.counters["dibujables"] = dibujables;
   state.counters["ms_paso"] = total / static_cast<double>(state.iterations());
+  // With every thread busy, the step would take about ms_cpu / hilos; a
+  // step far longer than that waited for a shared machine's processors.
+  state.counters["ms_cpu"] = cpu / static_cast<double>(state.iterations());
   state.counters["hilos"] = plataforma::hilos_de_dibujo();
   state.counters["rapido_al_final"] = arrastre_rapido;
 }

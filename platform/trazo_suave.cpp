@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "platform/trazo_rapido.h"
@@ -43,17 +44,12 @@ int hilos_detectados() {
 // thread takes bands too.
 class reparto {
  public:
+  // Never destroyed: a bitmap freed during the program's exit may still
+  // empty its batch after every static object is gone. The threads wait on
+  // the condition until the process ends.
   static reparto& uno() {
-    static reparto r;
-    return r;
-  }
-  ~reparto() {
-    {
-      std::lock_guard<std::mutex> g(m_);
-      parar_ = true;
-    }
-    cv_.notify_all();
-    for (std::thread& t : obreros_) t.join();
+    static reparto* r = new reparto;
+    return *r;
   }
 
   void ejecuta(int tareas, int hilos, const std::function<void(int)>& f) {
@@ -63,11 +59,15 @@ class reparto {
       std::unique_lock<std::mutex> g(m_);
       while (static_cast<int>(obreros_.size()) < ayudantes) {
         const int i = static_cast<int>(obreros_.size());
-        obreros_.emplace_back([this, i] { obrero(i); });
+        try {
+          obreros_.emplace_back([this, i] { obrero(i); });
+        } catch (const std::system_error&) {
+          break;  // no more threads to be had: fewer hands do the bands
+        }
       }
       trabajo_ = &f;
       total_ = tareas;
-      activos_ = ayudantes;
+      activos_ = std::min(ayudantes, static_cast<int>(obreros_.size()));
       siguiente_.store(0);
       pendientes_ = static_cast<int>(obreros_.size());
       ++generacion_;
@@ -87,8 +87,7 @@ class reparto {
     uint64_t visto = 0;
     std::unique_lock<std::mutex> g(m_);
     for (;;) {
-      cv_.wait(g, [&] { return parar_ || generacion_ != visto; });
-      if (parar_) return;
+      cv_.wait(g, [&] { return generacion_ != visto; });
       visto = generacion_;
       const bool trabaja = i < activos_;
       g.unlock();
@@ -108,7 +107,6 @@ class reparto {
   std::atomic<int> siguiente_{0};
   int pendientes_ = 0;
   uint64_t generacion_ = 0;
-  bool parar_ = false;
 };
 
 // The rows [y0, y1) of the image, written in place.
