@@ -14,7 +14,6 @@
 void TForm1::B_listaClick(QObject*) {}
 void TForm1::AcercadeORVA1Click(QObject*) {}
 void TForm1::MuePan1Click(QObject*) {}
-void TForm1::M_PasoaPasoClick(QObject*) {}
 
 // Documents, settings, registry and help.
 void TForm1::Imprimir1Click(QObject*) {}
