@@ -164,6 +164,9 @@ void pasos_en(double a, double s, int64_t lo, int64_t hi, double atras, double a
     i1 = i0 - 1;
     return;
   }
+  // A nearly level line far away gives bounds beyond any integer.
+  u = std::max(u, static_cast<double>(i0) - 2.0);
+  v = std::min(v, static_cast<double>(i1) + 2.0);
   i0 = std::max(i0, static_cast<int64_t>(std::floor(u)) - 1);
   i1 = std::min(i1, static_cast<int64_t>(std::ceil(v)) + 1);
 }
