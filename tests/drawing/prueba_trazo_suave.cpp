@@ -176,6 +176,9 @@ TEST(TrazoSuave, LosExtremosLejanosNoSeRecorrenNiSeSalen) {
   c->LineTo(2000000000, 20);
   c->MoveTo(30, -2000000000);
   c->LineTo(31, 2000000000);
+  // Nearly level over four thousand million pixels: a row's worth of ink.
+  c->MoveTo(-2000000000, 40);
+  c->LineTo(2000000000, 41);
   // A circle of radius a million whose left edge crosses the image.
   c->Ellipse(10, 24 - 1000000, 10 + 2000001, 24 + 1000001);
   c->Brush.Style = estilo_brocha::solida;
@@ -188,6 +191,8 @@ TEST(TrazoSuave, LosExtremosLejanosNoSeRecorrenNiSeSalen) {
   EXPECT_NE(im.pixel(10, 24), blanco);
   EXPECT_EQ(im.pixel(5, 24), blanco);
   EXPECT_EQ(im.pixel(0, 0), blanco);
+  for (int x = 0; x < 64; ++x) EXPECT_NE(im.pixel(x, 40), blanco) << x;
+  EXPECT_EQ(im.pixel(5, 42), blanco);
 }
 
 }  // namespace
