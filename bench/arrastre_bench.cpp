@@ -1,15 +1,20 @@
-// One step of dragging a free point that drives a figure of 10,000 elements:
-// the move, the recomputation of the marked elements, the redraw of the
-// drawing bitmap and the copy of the drawing area to a window-sized image,
-// as the mouse-move handler does it (while the drag lasts the drawing bitmap
-// takes the quick aliased strokes). Counter: milliseconds per step (goal:
-// under one 60 Hz frame, 16.7 ms).
+// One step of dragging a free point that drives a figure of 1,000, 10,000 or
+// 100,000 elements: the move, the recomputation of the marked elements, the
+// redraw of the drawing bitmap and the copy of the drawing area to a
+// window-sized image, as the mouse-move handler does it. Second argument 0:
+// every step antialiased as at rest (goals: 1,000 under 8 ms, 10,000 under
+// 33 ms); 1: the drag may fall back to the quick strokes once a step overran
+// a 60 Hz frame, as the program does (goal: 100,000 under 50 ms). Counter:
+// milliseconds per step, ms_cpu the processor time of all the threads per
+// step; hilos: the threads the redraw may use (run under
+// `taskset -c 0,1` for the figures on two cores).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 #include "documents/ajustes.h"
@@ -22,12 +27,21 @@
 #include "kernel/listas.h"
 #include "kernel/memoria.h"
 #include "kernel/recalculo.h"
+#include "drawing/redibujo_movimiento.h"
 #include "mainwindow/arrastre.h"
 #include "platform/mapa_bits.h"
+#include "platform/trazo_suave.h"
 
 namespace {
 
 constexpr int ancho = 1920, alto = 1080;
+
+// The processor time of the whole process, every thread's, in milliseconds.
+double ms_cpu_proceso() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 // The window's drawing area, copied at every step.
 constexpr int ancho_area = 1280, alto_area = 800;
 
@@ -45,14 +59,14 @@ elem* libre(double x, double y) {
   return crea(k_punto_libre);
 }
 
-// The driver P and 2,000 fixed anchors A; for each anchor the segment PA,
-// its midpoint M, the circle of centre M through A and the line MA: every
-// element but the anchors follows P.
+// The driver P and n fixed anchors A (5 n + 1 elements); for each anchor
+// the segment PA, its midpoint M, the circle of centre M through A and the
+// line MA: every element but the anchors follows P.
 struct figura {
   Documento_orva doc;
   plataforma::TBitmap dibujo, traza;
   elem* motor = nullptr;
-  figura() {
+  explicit figura(int anclas = 2000) {
     inicia_tablas_tipo();
     opciones_por_defecto(1);  // the looks a new user gets
     doc.ventana[0] = 0;
@@ -68,7 +82,7 @@ struct figura {
     bitmap_dibujo = &dibujo;
     bitmap_traza = &traza;
     motor = libre(ancho / 2.0, alto / 2.0);
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < anclas; ++i) {
       const double a = i * 0.00314159 * 2, r = 100 + (i % 50) * 8;
       elem* A = libre(ancho / 2.0 + r * std::cos(a), alto / 2.0 + r * std::sin(a));
       crea(k_segmento, motor, A);
@@ -92,7 +106,8 @@ struct figura {
 };
 
 void BM_PasoArrastre(benchmark::State& state) {
-  figura f;
+  figura f(static_cast<int>(state.range(0)) / 5);
+  const bool respaldo = state.range(1) != 0;
   int n = 0, marcados = 0, dibujables = 0;
   for (elem* e = f.doc.primero(); e; e = e->sig) {
     ++n;
@@ -100,12 +115,14 @@ void BM_PasoArrastre(benchmark::State& state) {
     dibujables += es_dibujable(e);
   }
   QImage ventana(ancho_area, alto_area, QImage::Format_RGB32);
-  double total = 0;
+  double total = 0, cpu = 0;
   int paso = 0;
   using reloj = std::chrono::steady_clock;
   for (auto _ : state) {
     const double t = ++paso * 0.05;
     const punto W = {ancho / 2.0 + 40 * std::cos(t), alto / 2.0 + 40 * std::sin(t)};
+    if (!respaldo) arrastre_rapido = 0;
+    const double c0 = ms_cpu_proceso();
     const auto t0 = reloj::now();
     paso_arrastre(W);
     {
@@ -114,6 +131,7 @@ void BM_PasoArrastre(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(ventana.constBits());
     total += std::chrono::duration<double, std::milli>(reloj::now() - t0).count();
+    cpu += ms_cpu_proceso() - c0;
   }
   {
     const QImage& im = f.dibujo.imagen();
@@ -128,6 +146,11 @@ void BM_PasoArrastre(benchmark::State& state) {
   state.counters["marcados"] = marcados;
   state.counters["dibujables"] = dibujables;
   state.counters["ms_paso"] = total / static_cast<double>(state.iterations());
+  // With every thread busy, the step would take about ms_cpu / hilos; a
+  // step far longer than that waited for a shared machine's processors.
+  state.counters["ms_cpu"] = cpu / static_cast<double>(state.iterations());
+  state.counters["hilos"] = plataforma::hilos_de_dibujo();
+  state.counters["rapido_al_final"] = arrastre_rapido;
 }
 // The same step's parts apart: the move and recomputation alone, and the
 // redraw alone, to show where the time goes.
@@ -156,6 +179,13 @@ void BM_PasoArrastrePartes(benchmark::State& state) {
 }
 BENCHMARK(BM_PasoArrastrePartes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-BENCHMARK(BM_PasoArrastre)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PasoArrastre)
+    ->ArgNames({"elementos", "respaldo"})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace

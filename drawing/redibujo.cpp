@@ -150,17 +150,18 @@ void borra_fondo(TCanvas* l) {
 }
 
 int animacion_en_curso = 0;
+int arrastre_rapido = 0;
 
 namespace {
-// While a drag goes on the whole figure is drawn again at every mouse move,
-// and while an animation plays at every tick: the drawing bitmap then takes
-// quick aliased strokes, and the redraw when the motion ends draws it in
-// full again.
+// While an animation plays the whole figure is drawn again at every tick,
+// and the drawing bitmap takes quick aliased strokes; a drag takes them only
+// once an antialiased step of it could not keep up. The redraw when the
+// motion ends draws the figure in full again.
 struct trazo_de_arrastre {
   TCanvas* l;
   bool antes;
   explicit trazo_de_arrastre(TCanvas* c) : l(c), antes(c->rapido()) {
-    l->pon_rapido((arrastrando || animacion_en_curso) && l == lienzo_dibujo());
+    l->pon_rapido(((arrastrando && arrastre_rapido) || animacion_en_curso) && l == lienzo_dibujo());
   }
   ~trazo_de_arrastre() { l->pon_rapido(antes); }
   trazo_de_arrastre(const trazo_de_arrastre&) = delete;

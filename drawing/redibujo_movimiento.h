@@ -3,3 +3,8 @@
 #pragma once
 
 extern int animacion_en_curso;
+
+// Set by a drag whose antialiased step overran one 60 Hz frame: the rest of
+// that drag takes the quick strokes, so the figure keeps up with the mouse.
+// Every drag starts antialiased, and the redraw at its release is full.
+extern int arrastre_rapido;

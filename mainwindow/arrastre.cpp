@@ -4,12 +4,14 @@
 #include "mainwindow/arrastre.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
 #include "drawing/colocacion.h"
 #include "drawing/redibujo.h"
+#include "drawing/redibujo_movimiento.h"
 #include "drawing/vista.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
@@ -324,6 +326,7 @@ int es_clase_texto(const elem* e) {
 
 void prepara_arrastre(punto W0) {
   elem* E = elem_bajo_cursor[0];
+  arrastre_rapido = 0;
   borra_marcas();
   guarda_deshacer();
   if (!E) return;
@@ -345,5 +348,11 @@ void prepara_arrastre(punto W0) {
 int paso_arrastre(punto W) {
   if (!doc_actual || !elem_bajo_cursor[0]) return 0;
   doc_actual->modificado = 1;
-  return mueve_seleccion == 0 ? traslada_marcados(W) : mueve_por_reglas(W);
+  // One 60 Hz frame: an antialiased step that takes longer hands the rest of
+  // the drag to the quick strokes.
+  constexpr std::chrono::microseconds marco{16667};
+  const auto t0 = std::chrono::steady_clock::now();
+  const int r = mueve_seleccion == 0 ? traslada_marcados(W) : mueve_por_reglas(W);
+  if (r && !arrastre_rapido && std::chrono::steady_clock::now() - t0 > marco) arrastre_rapido = 1;
+  return r;
 }

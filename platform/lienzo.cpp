@@ -17,6 +17,7 @@
 #include "platform/cp1252.h"
 #include "platform/mapa_bits.h"
 #include "platform/trazo_rapido.h"
+#include "platform/trazo_suave.h"
 
 namespace plataforma {
 
@@ -91,6 +92,7 @@ struct TCanvas::estado {
   TCanvas::medidas_verticales medidas;
   bool suave_aplicado = true;
   bool raster_aplicado = false;
+  lote_trazos lote;
 };
 
 // How far the ink of the font's characters reaches above and below the
@@ -132,7 +134,12 @@ TCanvas::TCanvas(QPaintDevice* dispositivo) : dispositivo_(dispositivo), e_(std:
 TCanvas::~TCanvas() { termina(); }
 
 void TCanvas::termina() {
+  vacia_lote();
   if (e_->pintor.isActive()) e_->pintor.end();
+}
+
+void TCanvas::vacia_lote() {
+  if (imagen_ && !e_->lote.vacio()) e_->lote.vacia(*imagen_);
 }
 
 void TCanvas::nueva_pagina() {
@@ -143,6 +150,7 @@ void TCanvas::nueva_pagina() {
 }
 
 QPainter* TCanvas::pintor() {
+  vacia_lote();
   QPainter& p = e_->pintor;
   if (!p.isActive()) {
     if (!dispositivo_ || dispositivo_->paintingActive() || !p.begin(dispositivo_)) return nullptr;
@@ -229,11 +237,19 @@ bool TCanvas::trazo_directo() {
   return Pen.Mode == modo_pluma::copia && Pen.Style == estilo_pluma::solida && Pen.Width <= 1 && imagen_directa();
 }
 
+bool TCanvas::suave_directo() {
+  if (rapido_ || !suavizado_ || !imagen_ || Pen.Mode != modo_pluma::copia || Pen.Style != estilo_pluma::solida ||
+      Pen.Width > 1)
+    return false;
+  if (imagen_->paintingActive() && !e_->pintor.isActive()) return false;
+  return admite_trazo_rapido(*imagen_);
+}
+
 void TCanvas::LineTo(int x, int y) {
   const TPoint a = pos_;
   pos_ = {x, y};
-  if (trazo_directo()) {
-    linea_rapida(*imagen_, a.x, a.y, x, y, a_qcolor(Pen.Color).rgb());
+  if (trazo_directo() || suave_directo()) {
+    e_->lote.linea(a.x, a.y, x, y, a_qcolor(Pen.Color).rgb(), !rapido_);
     return;
   }
   // Qt's aliased rasteriser strays up to a pixel from the ideal line; a thin
@@ -242,6 +258,7 @@ void TCanvas::LineTo(int x, int y) {
   const bool suave = suavizado_ && Pen.Mode == modo_pluma::copia;
   if (!suave && Pen.Style == estilo_pluma::solida && Pen.Width <= 1 && imagen_ && admite_trazo_rapido(*imagen_) &&
       !(imagen_->paintingActive() && !e_->pintor.isActive())) {
+    vacia_lote();
     linea_rapida(*imagen_, a.x, a.y, x, y, a_qcolor(Pen.Color).rgb(), Pen.Mode == modo_pluma::xor_);
     return;
   }
@@ -284,8 +301,10 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::SetPixel(int x, int y, int32_t color) {
-  if (imagen_directa()) {
-    punto_rapido(*imagen_, x, y, a_qcolor(color).rgb());
+  // One opaque pixel is the same written in place as painted, and a line
+  // ending on one keeps the strokes waiting for the image together.
+  if (imagen_ && admite_trazo_rapido(*imagen_) && !(imagen_->paintingActive() && !e_->pintor.isActive())) {
+    e_->lote.punto(x, y, a_qcolor(color).rgb());
     return;
   }
   QPainter* p = pintor();
@@ -296,8 +315,8 @@ void TCanvas::SetPixel(int x, int y, int32_t color) {
 
 void TCanvas::Rectangle(int l, int t, int r, int b) {
   if (trazo_directo()) {
-    rectangulo_rapido(*imagen_, l, t, r, b, a_qcolor(Pen.Color).rgb(), Brush.Style == estilo_brocha::solida,
-                      a_qcolor(Brush.Color).rgb());
+    e_->lote.rectangulo(l, t, r, b, a_qcolor(Pen.Color).rgb(), Brush.Style == estilo_brocha::solida,
+                        a_qcolor(Brush.Color).rgb());
     return;
   }
   QPainter* p = pintor();
@@ -314,9 +333,10 @@ void TCanvas::Rectangle(int l, int t, int r, int b) {
 }
 
 void TCanvas::Ellipse(int l, int t, int r, int b) {
-  if (trazo_directo()) {
-    elipse_rapida(*imagen_, l, t, r, b, a_qcolor(Pen.Color).rgb(), Brush.Style == estilo_brocha::solida,
-                  a_qcolor(Brush.Color).rgb());
+  const bool suave = !trazo_directo();
+  if (!suave || (suave_directo() && lote_trazos::elipse_admitida(l, t, r, b))) {
+    e_->lote.elipse(l, t, r, b, a_qcolor(Pen.Color).rgb(), Brush.Style == estilo_brocha::solida,
+                    a_qcolor(Brush.Color).rgb(), suave);
     return;
   }
   QPainter* p = pintor();

@@ -74,9 +74,11 @@ class TCanvas {
   // Antialiasing of lines, curves and text (on by default).
   void pon_suavizado(bool si);
   bool suavizado() const { return suavizado_; }
-  // Quick drawing for the frames of a drag: thin solid lines, ellipses and
-  // rectangles go straight into the image, aliased; everything else is
-  // drawn as usual. Off by default; only a canvas over an image uses it.
+  // Quick drawing for the frames of a drag that cannot keep up: thin solid
+  // lines, ellipses and rectangles go straight into the image, aliased;
+  // everything else is drawn as usual. Off by default; only a canvas over
+  // an image uses it. With it off and antialiasing on, thin solid lines and
+  // ellipses still go straight into an image, antialiased (trazo_suave.h).
   void pon_rapido(bool si) { rapido_ = si; }
   bool rapido() const { return rapido_; }
 
@@ -141,6 +143,10 @@ class TCanvas {
   void modo_composicion(QPainter* p, bool raster);
   bool imagen_directa();
   bool trazo_directo();
+  bool suave_directo();
+  // Draws the strokes kept for the image; whatever paints or reads the
+  // image next comes after them.
+  void vacia_lote();
 
   QPaintDevice* dispositivo_;
   QImage* imagen_ = nullptr;

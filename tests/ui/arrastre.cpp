@@ -134,36 +134,6 @@ TEST_F(Raton, ArrastrarUnPuntoLibreMueveSusDependientes) {
 // While the drag lasts the figure is drawn with quick aliased strokes, so
 // the bitmap holds only the figure's own colours; the release draws it in
 // full again, with the blended edges of antialiasing.
-TEST_F(Raton, DuranteElArrastreElTrazoEsRapidoYAlSoltarVuelveElCompleto) {
-  elem* a = libre(0, 0);
-  elem* b = libre(100, 0);
-  crea(k_segmento, a, libre(-130, 70));
-  crea(k_circunferencia_centro_punto, a, b);
-  recalcula();
-  auto colores = [] {
-    const QImage& im = bitmap_dibujo->imagen();
-    QSet<QRgb> c;
-    for (int y = 0; y < im.height(); y += 1)
-      for (int x = 0; x < im.width(); x += 1) c.insert(im.pixel(x, y));
-    return c.size();
-  };
-  const qsizetype suaves = colores();
-  mueve({100, 0});
-  pulsa({100, 0});
-  espera_retardo();
-  mueve({110, 20});
-  mueve({120, 40});
-  ASSERT_EQ(arrastrando, 1);
-  EXPECT_DOUBLE_EQ(b->x, 120);
-  const qsizetype rapidos = colores();
-  EXPECT_LE(rapidos, 6) << "background, the two elements' colours and the points'";
-  EXPECT_FALSE(lienzo_dibujo()->rapido()) << "the quick strokes end with the redraw";
-  suelta({120, 40});
-  EXPECT_EQ(arrastrando, 0);
-  EXPECT_GT(colores(), rapidos + 4);
-  EXPECT_GT(suaves, rapidos + 4);
-}
-
 TEST_F(Raton, AntesDelRetardoNadaSeMueveYUnClicSelecciona) {
   elem* a = libre(10, 10);
   recalcula();
