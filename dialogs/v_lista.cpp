@@ -301,8 +301,15 @@ std::string TV_lista::texto_padres(const elem* e) const {
 }
 
 void TV_lista::selecciona_fila(int fila) {
-  ListBox1->setCurrentRow(fila);
-  if (fila < 0) ListBox1->clearSelection();
+  if (fila >= 0) {
+    ListBox1->setCurrentRow(fila);
+    return;
+  }
+  // Through the view, so that it knows no row is wanted: a view without a
+  // current row makes its first row current when it takes the focus, and
+  // that would highlight an element nobody chose.
+  ListBox1->setCurrentIndex(QModelIndex());
+  ListBox1->clearSelection();
 }
 
 void TV_lista::marca_elemento() {
@@ -431,6 +438,13 @@ void TV_lista::ListBox1DblClick() {
   llena_lista();
   const QSignalBlocker sin_avisos(ListBox1);
   if (!doc_actual || cuenta() != elementos || numero_de_pasos() != pasos) {
+    // The highlight goes with the selection: an element left selected here
+    // would stay selected in the drawing whatever way the window is closed.
+    if (elemento_marcado && en_documento_actual(elemento_marcado)) {
+      elemento_marcado->seleccionado = 0;
+      dibuja_todo(lienzo_dibujo(), nullptr);
+      Form1->FormPaint();
+    }
     elemento_marcado = nullptr;
     selecciona_fila(-1);
     return;
