@@ -30,7 +30,12 @@ void TForm1::MuePan1Click(QObject*) {
   dibuja_todo(lienzo_dibujo(), nullptr);
   FormPaint();
   plano_abierto = 1;
-  TMuePan MuePan(this);
-  centra_ventana(&MuePan, this);
-  MuePan.exec();
+  {
+    TMuePan MuePan(this);
+    centra_ventana(&MuePan, this);
+    MuePan.exec();
+  }
+  // The freed dialog was the active window; the keys and the menu
+  // shortcuts go back to the main window.
+  activateWindow();
 }
