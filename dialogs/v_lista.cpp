@@ -145,17 +145,25 @@ void TV_lista::aplica_fuente() {
   ListBox1->viewport()->update();
 }
 
+void TV_lista::setVisible(bool visible) {
+  // Placed before it shows: a dialog shown without a place of its own is
+  // centred over its owner.
+  if (visible && !isVisible() && !colocada_por_usuario) coloca();
+  QDialog::setVisible(visible);
+}
+
 void TV_lista::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   FormShow();
 }
 
 void TV_lista::FormShow() {
+  // Once more now that the frame's size is known.
+  if (!colocada_por_usuario) coloca();
   if (Form1) {
     if (Form1->M_lista) setWindowTitle(sin_marcas(Form1->M_lista->text()));
     if (Form1->M_copiar) M_copiar->setText(sin_marcas(Form1->M_copiar->text()));
   }
-  if (!colocada_por_usuario) coloca();
   aplica_fuente();
   elemento_marcado = nullptr;
   llena_lista();

@@ -75,6 +75,7 @@ class TV_lista : public QDialog {
   void coloca();
 
   void done(int r) override;
+  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -230,4 +230,26 @@ TEST(ListaConstruccion, TrasBorrarDesdeElEditorNoQuedaFilaElegida) {
   EXPECT_EQ(p.T->seleccionado, 0);
 }
 
+// The list docks against the main window's right edge each time it opens,
+// until the user moves it; from then on it keeps the user's place.
+TEST(ListaConstruccion, SeAcoplaAlBordeHastaQueElUsuarioLaMueve) {
+  lista_prueba p;
+  // A main window that fits on the screen, so that keeping the list on the
+  // screen does not move it.
+  p.f->move(0, 0);
+  p.f->resize(ancho_pantalla() - 100, alto_pantalla() - 100);
+  p.f->coloca_paneles();
+  const QRect m = p.f->frameGeometry();
+  const int borde = m.left() + m.width() - p.f->Panel_bv->width();
+  int derecha = 0;
+  p.abre([&](TV_lista& v) {
+    derecha = v.frameGeometry().left() + v.frameGeometry().width();
+    v.move(v.pos() - QPoint(150, 0));
+  });
+  EXPECT_EQ(derecha, borde);
+  QPoint sitio;
+  p.abre([&](TV_lista& v) { sitio = v.pos(); });
+  EXPECT_EQ(sitio.x(), borde - p.f->V_lista->frameGeometry().width() - 150);
+}
+
 }  // namespace
