@@ -12,7 +12,6 @@
 
 // Commands whose dialogs are not written yet.
 void TForm1::AcercadeORVA1Click(QObject*) {}
-void TForm1::M_PasoaPasoClick(QObject*) {}
 
 // Documents, settings, registry and help.
 void TForm1::Imprimir1Click(QObject*) {}

@@ -135,6 +135,10 @@ TEST(VentanaALaVista, CadaAtajoDelMenuLanzaSuAccion) {
   for (const atajo& t : atajos) {
     SCOPED_TRACE(t.tecla);
     disparos.clear();
+    // A message box the previous command showed leaves no window active
+    // offscreen, where no window manager gives the focus back.
+    v.f->activateWindow();
+    (void)QTest::qWaitForWindowActive(v.f.get());
     v.f->cliente->setFocus();
     QTest::keySequence(v.f->cliente, QKeySequence(QString::fromLatin1(t.tecla)));
     QTest::qWait(20);
