@@ -1,0 +1,93 @@
+// Filling the construction list for the 10,000-element figure of the drag
+// benchmark (2,000 named anchors, each with a segment to the driver, its
+// midpoint, a circle and a line): the rows, their numbers and their second
+// texts, as the list does each time it is shown and after each edit from it.
+// Counter ms_llenado (goal: under 50 ms).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "dialogs/v_lista.h"
+#include "documents/ajustes.h"
+#include "documents/textos.h"
+#include "kernel/documento.h"
+#include "kernel/elementos.h"
+#include "kernel/estado.h"
+#include "kernel/fabrica.h"
+#include "kernel/memoria.h"
+#include "kernel/recalculo.h"
+
+namespace {
+
+bool aplicacion_de_ventanas() {
+  static int argc = 1;
+  static char nombre[] = "orva_bench";
+  static char* argv[] = {nombre, nullptr};
+  static std::unique_ptr<QApplication> app;
+  if (QCoreApplication::instance()) return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  app = std::make_unique<QApplication>(argc, argv);
+  return true;
+}
+
+elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr) {
+  elem_nuevo->tipo = tipo;
+  elem_nuevo->padre1 = p1;
+  elem_nuevo->padre2 = p2;
+  elem_nuevo->padre3 = nullptr;
+  return crea_elemento(elem_nuevo);
+}
+
+struct figura {
+  Documento_orva doc;
+  figura() {
+    inicia_tablas_tipo();
+    opciones_por_defecto(1);
+    textos_por_defecto(datos_form1);
+    doc_actual = &doc;
+    elem_nuevo->x = 0;
+    elem_nuevo->y = 0;
+    elem* motor = crea(k_punto_libre);
+    for (int i = 0; i < 2000; ++i) {
+      elem_nuevo->x = 300 * std::cos(i * 0.01);
+      elem_nuevo->y = 300 * std::sin(i * 0.01);
+      elem* A = crea(k_punto_libre);
+      como<nombre>(crea(k_nombre, A))->texto_nombre = "A" + std::to_string(i);
+      crea(k_segmento, motor, A);
+      elem* M = crea(k_punto_medio, motor, A);
+      crea(k_circunferencia_centro_punto, M, A);
+      crea(k_recta_por_2_puntos, M, A);
+    }
+    recalcula_lista(doc.primero(), nullptr);
+  }
+  ~figura() {
+    libera_lista_elementos(doc.primero());
+    doc_actual = nullptr;
+  }
+};
+
+void BM_LlenaListaConstruccion(benchmark::State& state) {
+  if (!aplicacion_de_ventanas()) {
+    state.SkipWithError("no widget application");
+    return;
+  }
+  figura f;
+  TV_lista v;
+  double total = 0;
+  using reloj = std::chrono::steady_clock;
+  for (auto _ : state) {
+    const auto t0 = reloj::now();
+    v.llena_lista();
+    benchmark::DoNotOptimize(v.ListBox1->count());
+    total += std::chrono::duration<double, std::milli>(reloj::now() - t0).count();
+  }
+  state.counters["filas"] = v.ListBox1->count();
+  state.counters["ms_llenado"] = total / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LlenaListaConstruccion)->Unit(benchmark::kMillisecond);
+
+}  // namespace

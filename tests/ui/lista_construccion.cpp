@@ -1,0 +1,255 @@
+// The construction list on a small figure, opened from the main window's
+// menu item as the user opens it, its buttons and rows used as the user uses
+// them; what it lists is read back through its own copy command.
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "construccion_prueba.h"
+#include "dialogs/edit_elem.h"
+#include "dialogs/v_lista.h"
+#include "modales.h"
+
+namespace {
+
+void pulsa(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+// A modal window opened from inside the list's script: answered by a timer
+// of its own, since the one that runs the script is busy running it.
+template <class D> void luego(std::function<void(D&)> respuesta) {
+  auto* t = new QTimer;
+  t->setInterval(10);
+  QObject::connect(t, &QTimer::timeout, [t, respuesta] {
+    if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
+      t->stop();
+      t->deleteLater();
+      respuesta(*d);
+    }
+  });
+  t->start();
+}
+
+// Points A and B (B without a name), a segment named "s =", a hidden point
+// C, a segment BC without a name, a line through A twice (undefined), a text
+// of three lines; the labels themselves have no rows.
+struct lista_prueba : construccion_prueba {
+  respuestas_modales r;
+  std::function<void(TV_lista&)> guion;
+
+  elem* A = con_nombre(punto_libre(-100, 50), "A");
+  elem* B = punto_libre(40, 20);
+  elem* s = con_nombre(crea(k_segmento, A, B), " s = ");
+  elem* C = oculto(con_nombre(punto_libre(80, -60), "C"));
+  elem* t = crea(k_segmento, B, C);
+  elem* L = crea(k_recta_por_2_puntos, A, A);
+  elem* T = texto_de({"uno", "dos", "tres"});
+
+  lista_prueba() {
+    r.otra = [this](QWidget* w) {
+      if (auto* v = qobject_cast<TV_lista*>(w)) {
+        if (guion) guion(*v);
+        if (v->isVisible()) v->reject();
+        // The window lives on for the next showing, which wants its answer too.
+        v->setProperty("respondido", false);
+      } else if (auto* d = qobject_cast<QDialog*>(w)) {
+        d->reject();
+      }
+    };
+  }
+
+  elem* con_nombre(elem* e, const char* texto) {
+    elem* n = crea(k_nombre, e);
+    como<nombre>(n)->texto_nombre = texto;
+    return e;
+  }
+  elem* oculto(elem* e) {
+    e->visible = 0;
+    return e;
+  }
+  elem* texto_de(std::vector<std::string> lineas) {
+    elem* e = crea(k_texto);
+    texto* x = como<texto>(e);
+    x->lineas = std::move(lineas);
+    x->subtipo = static_cast<int32_t>(x->lineas.size());
+    return e;
+  }
+
+  // The list opened by its menu item with the script run on it.
+  void abre(std::function<void(TV_lista&)> g) {
+    guion = std::move(g);
+    f->M_lista->trigger();
+    guion = nullptr;
+  }
+
+  static std::string copia(TV_lista& v) {
+    v.M_copiar->trigger();
+    return plataforma::de_qstring(QApplication::clipboard()->text());
+  }
+  std::string tipo(int k) const { return f->descripciones_tipo[k]; }
+};
+
+TEST(ListaConstruccion, NumerosSegundosTextosYCopia) {
+  lista_prueba p;
+  ASSERT_EQ(p.L->definido, 0);
+  const std::string punto = p.tipo(k_punto_libre), seg = p.tipo(k_segmento), txt = p.tipo(k_texto);
+  std::string sin_ocultos, con_ocultos;
+  p.abre([&](TV_lista& v) {
+    sin_ocultos = lista_prueba::copia(v);
+    pulsa(v.B_vertodo);
+    con_ocultos = lista_prueba::copia(v);
+  });
+  // Hidden C keeps its number 4; the undefined line and the labels have none.
+  EXPECT_EQ(sin_ocultos, "1. " + punto + " A\r" + "2. " + punto + "\r" + "3. " + seg + " s: A,_\r" + "5. " + seg +
+                             ": _,C\r" + "6. " + txt + ": uno...\r");
+  EXPECT_EQ(con_ocultos, "1. " + punto + " A\r" + "2. " + punto + "\r" + "3. " + seg + " s: A,_\r" + "4. " + punto +
+                             " C\r" + "5. " + seg + ": _,C\r" + "6. " + txt + ": uno...\r");
+}
+
+TEST(ListaConstruccion, SegundoTextoDeUnTextoPorSusLineas) {
+  struct caso {
+    std::vector<std::string> lineas;
+    const char* segundo;
+  };
+  for (const caso& c : {caso{{"una sola"}, "una sola"}, caso{{"primera", "segunda"}, "primera..."}, caso{{}, "_"}}) {
+    lista_prueba p;
+    elem* x = p.texto_de(c.lineas);
+    std::string segundo = "?";
+    p.abre([&](TV_lista& v) {
+      v.B_ultClick();
+      int n;
+      ASSERT_EQ(v.elemento_de_fila(v.ListBox1->currentRow(), n), x);
+      segundo = v.segundos_textos.back();
+    });
+    EXPECT_EQ(segundo, c.segundo);
+  }
+}
+
+// The highlight follows the selected row; the buttons stop at both ends;
+// Esc takes the highlight away and OK leaves it.
+TEST(ListaConstruccion, ResaltadoNavegacionYCierre) {
+  lista_prueba p;
+  p.abre([&](TV_lista& v) {
+    EXPECT_EQ(v.ListBox1->currentRow(), -1);
+    pulsa(v.B_pri);
+    EXPECT_EQ(p.A->seleccionado, 1);
+    pulsa(v.B_ant);
+    EXPECT_EQ(v.ListBox1->currentRow(), 0);
+    pulsa(v.B_sig);
+    EXPECT_EQ(p.A->seleccionado, 0);
+    EXPECT_EQ(p.B->seleccionado, 1);
+    pulsa(v.B_ult);
+    pulsa(v.B_sig);
+    EXPECT_EQ(v.ListBox1->currentRow(), v.ListBox1->count() - 1);
+    EXPECT_EQ(p.T->seleccionado, 1);
+    EXPECT_EQ(p.B->seleccionado, 0);
+    QTest::keyClick(&v, Qt::Key_Escape);
+  });
+  EXPECT_EQ(p.T->seleccionado, 0);
+  EXPECT_FALSE(p.f->V_lista->isVisible());
+
+  p.abre([&](TV_lista& v) {
+    pulsa(v.B_pri);
+    pulsa(v.B_sig);
+    pulsa(v.B_OK);
+  });
+  EXPECT_EQ(p.B->seleccionado, 1);
+  EXPECT_EQ(p.A->seleccionado, 0);
+}
+
+// The editor opened from a double click hides the highlighted element: the
+// rows are filled again and each still shows its own element's number and
+// texts, and no row is left pointing at the hidden one.
+TEST(ListaConstruccion, TrasOcultarElResaltadoCadaFilaNombraSuElemento) {
+  lista_prueba p;
+  const std::string punto = p.tipo(k_punto_libre), seg = p.tipo(k_segmento), txt = p.tipo(k_texto);
+  std::string antes, despues;
+  int fila_tras = 99;
+  std::vector<elem*> filas;
+  p.abre([&](TV_lista& v) {
+    pulsa(v.B_pri);
+    pulsa(v.B_sig);
+    pulsa(v.B_sig);
+    ASSERT_EQ(p.s->seleccionado, 1);
+    const QRect caja = v.ListBox1->visualItemRect(v.ListBox1->item(2));
+    luego<TEdit_elem>([](TEdit_elem& e) {
+      pulsa(e.verelem);
+      pulsa(e.BAceptar);
+    });
+    QTest::mouseClick(v.ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, caja.center());
+    QTest::mouseDClick(v.ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, caja.center());
+    despues = lista_prueba::copia(v);
+    fila_tras = v.ListBox1->currentRow();
+    for (int i = 0; i < v.ListBox1->count(); ++i) {
+      int n;
+      filas.push_back(v.elemento_de_fila(i, n));
+    }
+    // Moving on from nowhere highlights the first row, not a neighbour of
+    // the hidden element.
+    pulsa(v.B_sig);
+    EXPECT_EQ(p.A->seleccionado, 1);
+    EXPECT_EQ(p.s->seleccionado, 0);
+    pulsa(v.B_OK);
+  });
+  EXPECT_EQ(p.s->visible, 0);
+  EXPECT_EQ(despues, "1. " + punto + " A\r" + "2. " + punto + "\r" + "5. " + seg + ": _,C\r" + "6. " + txt +
+                         ": uno...\r");
+  EXPECT_EQ(fila_tras, -1);
+  EXPECT_EQ(filas, (std::vector<elem*>{p.A, p.B, p.t, p.T}));
+  EXPECT_EQ(p.t->seleccionado, 0);
+  EXPECT_EQ(p.s->seleccionado, 0);
+}
+
+// The editor deletes the row's element and what hangs on it: the list is
+// filled again with no row selected and nothing highlighted, and the next
+// press of a button selects an element that exists.
+TEST(ListaConstruccion, TrasBorrarDesdeElEditorNoQuedaFilaElegida) {
+  lista_prueba p;
+  const std::string punto = p.tipo(k_punto_libre), txt = p.tipo(k_texto);
+  std::string despues;
+  int fila_tras = 99;
+  elem* marcado = p.A;
+  p.abre([&](TV_lista& v) {
+    pulsa(v.B_pri);
+    pulsa(v.B_sig);
+    const QRect caja = v.ListBox1->visualItemRect(v.ListBox1->item(1));
+    luego<TEdit_elem>([](TEdit_elem& e) { pulsa(e.Bborrar); });
+    QTest::mouseClick(v.ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, caja.center());
+    QTest::mouseDClick(v.ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, caja.center());
+    despues = lista_prueba::copia(v);
+    fila_tras = v.ListBox1->currentRow();
+    marcado = v.elemento_marcado;
+    pulsa(v.B_ult);
+    EXPECT_EQ(p.T->seleccionado, 1);
+  });
+  EXPECT_EQ(despues, "1. " + punto + " A\r" + "3. " + txt + ": uno...\r");
+  EXPECT_EQ(fila_tras, -1);
+  EXPECT_EQ(marcado, nullptr);
+  EXPECT_EQ(p.T->seleccionado, 0);
+}
+
+// The list docks against the main window's right edge each time it opens,
+// until the user moves it; from then on it keeps the user's place.
+TEST(ListaConstruccion, SeAcoplaAlBordeHastaQueElUsuarioLaMueve) {
+  lista_prueba p;
+  // A main window that fits on the screen, so that keeping the list on the
+  // screen does not move it.
+  p.f->move(0, 0);
+  p.f->resize(ancho_pantalla() - 100, alto_pantalla() - 100);
+  p.f->coloca_paneles();
+  const QRect m = p.f->frameGeometry();
+  const int borde = m.left() + m.width() - p.f->Panel_bv->width();
+  int derecha = 0;
+  p.abre([&](TV_lista& v) {
+    derecha = v.frameGeometry().left() + v.frameGeometry().width();
+    v.move(v.pos() - QPoint(150, 0));
+  });
+  EXPECT_EQ(derecha, borde);
+  QPoint sitio;
+  p.abre([&](TV_lista& v) { sitio = v.pos(); });
+  EXPECT_EQ(sitio.x(), borde - p.f->V_lista->frameGeometry().width() - 150);
+}
+
+}  // namespace
