@@ -29,7 +29,3 @@ void TForm1::M_copia_portClick(QObject*) {}
 void TForm1::M_pegar_portClick(QObject*) {}
 void TForm1::M_traza_desactivarClick(QObject*) {}
 void TForm1::M_dibtodoClick(QObject*) {}
-
-// The cases of the macro tools; until their module lands a click there does
-// nothing.
-void TForm1::caso_macro(int, int, punto) {}
