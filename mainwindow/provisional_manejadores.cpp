@@ -12,12 +12,8 @@
 
 // Commands whose dialogs are not written yet.
 void TForm1::B_listaClick(QObject*) {}
-void TForm1::AcercadeORVA1Click(QObject*) {}
 void TForm1::MuePan1Click(QObject*) {}
 void TForm1::M_PasoaPasoClick(QObject*) {}
-
-// Documents, settings, registry and help.
-void TForm1::Imprimir1Click(QObject*) {}
 
 // Edit commands, clipboard, export.
 void TForm1::M_cortarClick(QObject*) {}

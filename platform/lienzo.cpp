@@ -142,6 +142,8 @@ void TCanvas::nueva_pagina() {
   }
 }
 
+bool TCanvas::empieza() { return pintor() != nullptr; }
+
 QPainter* TCanvas::pintor() {
   QPainter& p = e_->pintor;
   if (!p.isActive()) {
