@@ -135,6 +135,13 @@ TEST(VentanaALaVista, CadaAtajoDelMenuLanzaSuAccion) {
   for (const atajo& t : atajos) {
     SCOPED_TRACE(t.tecla);
     disparos.clear();
+    // Offscreen there is no window manager to give the activation back to
+    // the main window after a message box (the print command's, without a
+    // printer); a desktop does that.
+    if (QApplication::activeWindow() != v.f.get()) {
+      v.f->activateWindow();
+      (void)QTest::qWaitForWindowActive(v.f.get(), 1000);
+    }
     v.f->cliente->setFocus();
     QTest::keySequence(v.f->cliente, QKeySequence(QString::fromLatin1(t.tecla)));
     QTest::qWait(20);
