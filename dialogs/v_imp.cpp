@@ -355,7 +355,8 @@ void TV_imp::bot_printClick() {
       lienzo.termina();
     }
   }
-  if (!empezada) aviso_orva(this, "The printer could not be started", QMessageBox::Critical);
+  if (!empezada || impr.printerState() == QPrinter::Error)
+    aviso_orva(this, "The printer could not be started", QMessageBox::Critical);
   done(1);
 }
 
