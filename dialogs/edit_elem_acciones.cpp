@@ -279,7 +279,10 @@ void TEdit_elem::FormClose() {
   } catch (...) {
   }
   try {
-    elem* e = elem_bajo_cursor[0] ? actual() : nullptr;
+    // What is under the mouse may change while a nested dialog (fonts,
+    // colours) runs; the element edited is the editor's own, gone only
+    // when the editor deleted it.
+    elem* e = actual();
     if (e) {
       const copia_edicion_elem& c = copia_edicion;
       bool cambio = e->color != c.color || e->colorpar != c.colorpar || e->modo_colorpar != c.modo_colorpar ||

@@ -12,7 +12,6 @@
 #include "documents/deshacer.h"
 #include "documents/documentos_internos.h"
 #include "documents/ficheros.h"
-#include "documents/provisional_documentos.h"
 #include "kernel/expresiones.h"
 #include "kernel/macros.h"
 #include "documents/registro.h"
@@ -126,7 +125,7 @@ Documento_orva* nuevo_documento(int titulo) {
   anade_menu_documento(nombre);
   anade_cb_documento(nombre);
   inicia_documento(d);
-  apaga_ver_ocultos();
+  if (Form1) Form1->apaga_ver_ocultos();
   if (titulo) pon_titulo();
   return d;
 }
@@ -230,7 +229,7 @@ int abre_documento(const std::string& ruta) {
     nuevo->lista_deshacer = lista_elem{};
     deriva_ventana(nuevo);
     pon_ventana(nuevo, 1);
-    apaga_ver_ocultos();
+    if (Form1) Form1->apaga_ver_ocultos();
     recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
     repinta_ventana();
     modo_cero();
@@ -362,7 +361,7 @@ void activa_documento(Documento_orva* d, int solo_modificado) {
   paneles_documento();
   deriva_ventana(d);
   pon_ventana(d, 1);
-  apaga_ver_ocultos();
+  if (Form1) Form1->apaga_ver_ocultos();
   modo_cero();
   // The tool change redraws only when something was under way; the document
   // shown must be the new one whatever the tool was.

@@ -10,6 +10,9 @@ void anade_cb_documento(const std::string& nombre);
 void renombra_documento(int i, const std::string& nombre);
 void quita_documento_menus(int i);
 void marca_documento(int i);
+// The main window's caption: "ORVA", and " - " and the document's name
+// while a document is open.
+void pon_titulo();
 // Status-bar panels 0 and 1 of the current document.
 void paneles_documento();
 // Yes, No or Cancel, with an exclamation icon; texts in Windows-1252.

@@ -10,7 +10,8 @@
 
 #include "documents/documentos.h"
 #include "documents/documentos_internos.h"
-#include "documents/provisional_documentos.h"
+#include "documents/ficheros.h"
+#include "kernel/documento.h"
 #include "mainwindow/form1.h"
 #include "platform/cp1252.h"
 
@@ -135,6 +136,18 @@ void elige_documento_menu(QAction* item) {
   if (!Form1 || !item) return;
   const int i = static_cast<int>(Form1->M_documento->actions().indexOf(item)) - items_fijos;
   if (i >= 0 && i < numero_documentos()) activa_documento(documentos[i], 0);
+}
+
+void pon_titulo() {
+  if (!Form1) return;
+  std::string t = "ORVA";
+  if (num_documento != -1 && doc_actual) {
+    // Both names are UTF-8, as the caption is.
+    std::string nombre = doc_actual->ruta.empty() ? std::string() : nombre_fichero(doc_actual->ruta);
+    if (nombre.empty()) nombre = nombre_documento(doc_actual);
+    t += " - " + nombre;
+  }
+  Form1->setWindowTitle(QString::fromStdString(t));
 }
 
 void habilita_ui(int hay) {

@@ -29,7 +29,7 @@ const destino* mapa_numeros() {
     pon(nombres_clase_integrados[c].numero, ranura::clase, c);
   pon(nombre_unidad_integrado.numero, ranura::unidad, 0);
   for (int k = 0; k < num_tipos; ++k)
-    pon(descripciones_tipo_integradas[k].numero, ranura::tipo, k);
+    pon(tabla_tipos[k].texto_largo, ranura::tipo, k);
   for (int i = 0; i < num_textos_control; ++i)
     pon(tabla_textos_control[i].numero, ranura::control, 0);
   hecho = true;
@@ -46,20 +46,6 @@ void copia_integrado(char* ranura_destino, size_t capacidad, const char* utf8) {
   plataforma::copia_a_ranura(ranura_destino, capacidad, plataforma::utf8_a_cp1252(utf8).c_str());
 }
 
-// The short kind names are the class names: entry k gives the class-name
-// entry kind k takes (-1: kind 65, which takes its own long name).
-constexpr int8_t nombre_corto_de_tipo[num_tipos] = {
-    0,  0,  0,  0,  0,                  // 0-4 points
-    1,  1,  2,  2,  1,  1,  1,  1,      // 5-12 lines and rays
-    3,  4,  24, 5,  5,  5,  6,  7,  8,  // 13-21
-    0,  0,  0,  0,  0,  0,              // 22-27 images of points
-    11, 11, 11, 11, 11, 11, 11, 11, 11, 11,  // 28-37 numbers
-    14, 13, 25, 26, 16, 27, 28,         // 38-44
-    15, 15, 9,  10, 0,                  // 45-49
-    17, 17, 17, 17, 17,                 // 50-54 property checks
-    18, 11, 19, 15, 0,  0,  20, 0,      // 55-62
-    11, 12, -1, 21, 22, 11, 23, 21,     // 63-70
-};
 
 }  // namespace
 
@@ -102,8 +88,7 @@ void textos_por_defecto(TForm1_datos* f) {
     copia_integrado(f->mensajes[mensajes_integrados[i].numero - 1000], tam_mensaje,
                     mensajes_integrados[i].texto);
   for (int k = 0; k < num_tipos; ++k)
-    copia_integrado(f->descripciones_tipo[k], tam_texto_corto,
-                    descripciones_tipo_integradas[k].texto);
+    copia_integrado(f->descripciones_tipo[k], tam_texto_corto, descripciones_tipo_integradas[k]);
   for (int i = 0; i < num_textos_control_integrados; ++i) {
     const texto_control_integrado& t = textos_control_integrados[i];
     if (!t.de_disposicion) f->textos_controles[t.numero] = plataforma::utf8_a_cp1252(t.texto);
@@ -115,7 +100,8 @@ void textos_por_defecto(TForm1_datos* f) {
 void deriva_textos(TForm1_datos* f) {
   if (!f) return;
   for (int k = 0; k < num_tipos; ++k) {
-    const int c = nombre_corto_de_tipo[k];
+    // The short kind names are class names; kind 65 takes its own long name.
+    const int c = tabla_tipos[k].nombre_corto;
     copia(f->nombres_tipo[k], c < 0 ? f->descripciones_tipo[k] : f->nombres_clase[c]);
   }
 }

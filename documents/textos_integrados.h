@@ -20,7 +20,7 @@ extern const int num_mensajes_integrados;
 extern const texto_numerado textos_modo_integrados[num_modos];
 extern const texto_numerado nombres_clase_integrados[num_nombres_clase];
 extern const texto_numerado nombre_unidad_integrado;
-extern const texto_numerado descripciones_tipo_integradas[num_tipos];
+extern const char* const descripciones_tipo_integradas[num_tipos];
 
 // A control's built-in text; de_disposicion: the window layout's own text,
 // which textos_por_defecto leaves in the control.

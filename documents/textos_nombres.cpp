@@ -131,77 +131,78 @@ const texto_numerado nombres_clase_integrados[num_nombres_clase] = {
 
 const texto_numerado nombre_unidad_integrado = {30, "unidad"};
 
-// Entry k: the long name of element kind k.
-const texto_numerado descripciones_tipo_integradas[num_tipos] = {
-    {100, "Punto Libre"},  // 0
-    {101, "Punto en elemento"},  // 1
-    {102, "Punto de intersección"},  // 2
-    {103, "Punto (simetría central)"},  // 3
-    {117, "Punto medio"},  // 4
-    {104, "Recta por punto"},  // 5
-    {105, "Recta por 2 puntos"},  // 6
-    {108, "Semirecta por 1 punto"},  // 7
-    {109, "Semirecta por 2 puntos"},  // 8
-    {106, "Recta paralela"},  // 9
-    {107, "Recta perpendicular"},  // 10
-    {120, "Bisectriz"},  // 11
-    {118, "Mediatriz"},  // 12
-    {110, "Segmento"},  // 13
-    {111, "Polígono"},  // 14
-    {112, "Lado de un poligono"},  // 15
-    {113, "Circunferencia dado el centro"},  // 16
-    {114, "Circunferencia dados centro y punto"},  // 17
-    {115, "Circunferencia dados el radio y el centro"},  // 18
-    {116, "Arco dados 3 puntos"},  // 19
-    {119, "Angulo"},  // 20
-    {121, "Lugar geométrico"},  // 21
-    {122, "Punto (simetría axial)"},  // 22
-    {123, "Punto (traslación)"},  // 23
-    {124, "Punto (giro)"},  // 24
-    {125, "Punto homotetico"},  // 25
-    {126, "Punto inverso"},  // 26
-    {128, "Punto desplazado"},  // 27
-    {129, "Distancia(punto a punto)"},  // 28
-    {130, "Distancia(punto a recta)"},  // 29
-    {131, "Longitud(segmento)"},  // 30
-    {132, "Longitud(circunferencia)"},  // 31
-    {133, "Longitud(arco)"},  // 32
-    {134, "Perímetro(polígono)"},  // 33
-    {135, "Area (circunferencia)"},  // 34
-    {136, "Area (polígono)"},  // 35
-    {137, "ángulo(valor)"},  // 36
-    {138, "Cálculo"},  // 37
-    {144, "Tabla"},  // 38
-    {143, "Ejes de coordenadas"},  // 39
-    {141, "Eje x"},  // 40
-    {142, "Eje y"},  // 41
-    {147, "coordenadas de un punto"},  // 42
-    {148, "coordenada x o r de un punto"},  // 43
-    {149, "coordenada y o theta de un punto"},  // 44
-    {145, "ecuación (recta)"},  // 45
-    {146, "ecuación (circunferencia)"},  // 46
-    {139, "Texto"},  // 47
-    {140, "Nombre"},  // 48
-    {127, "Punto con coordenadas"},  // 49
-    {158, "comprobador de paralelismo"},  // 50
-    {161, "comprobador de perpendicularidad"},  // 51
-    {164, "comprobador de pertenencia"},  // 52
-    {170, "comprobador de equidistancia"},  // 53
-    {167, "comprobador de alineación"},  // 54
-    {152, "Cónica por 5 puntos"},  // 55
-    {154, "Pendiente"},  // 56
-    {173, "intersección"},  // 57
-    {157, "ecuación (cónica)"},  // 58
-    {151, "Vértice de polígono regular"},  // 59
-    {153, "Punto representado"},  // 60
-    {174, "Cuadrícula"},  // 61
-    {175, "Punto en cuadrícula"},  // 62
-    {155, "Parámetro"},  // 63
-    {150, "Función"},  // 64
-    {156, "Representación de función"},  // 65
-    {176, "Botón Ocultar/Ver"},  // 66
-    {177, "Bitmap"},  // 67
-    {178, "Proporción"},  // 68
-    {179, "Vector"},  // 69
-    {180, "Botón Movimiento"},  // 70
+// Entry k: the built-in long name of element kind k (its number is the
+// kind table's texto_largo).
+const char* const descripciones_tipo_integradas[num_tipos] = {
+    "Punto Libre",  // 0
+    "Punto en elemento",  // 1
+    "Punto de intersección",  // 2
+    "Punto (simetría central)",  // 3
+    "Punto medio",  // 4
+    "Recta por punto",  // 5
+    "Recta por 2 puntos",  // 6
+    "Semirecta por 1 punto",  // 7
+    "Semirecta por 2 puntos",  // 8
+    "Recta paralela",  // 9
+    "Recta perpendicular",  // 10
+    "Bisectriz",  // 11
+    "Mediatriz",  // 12
+    "Segmento",  // 13
+    "Polígono",  // 14
+    "Lado de un poligono",  // 15
+    "Circunferencia dado el centro",  // 16
+    "Circunferencia dados centro y punto",  // 17
+    "Circunferencia dados el radio y el centro",  // 18
+    "Arco dados 3 puntos",  // 19
+    "Angulo",  // 20
+    "Lugar geométrico",  // 21
+    "Punto (simetría axial)",  // 22
+    "Punto (traslación)",  // 23
+    "Punto (giro)",  // 24
+    "Punto homotetico",  // 25
+    "Punto inverso",  // 26
+    "Punto desplazado",  // 27
+    "Distancia(punto a punto)",  // 28
+    "Distancia(punto a recta)",  // 29
+    "Longitud(segmento)",  // 30
+    "Longitud(circunferencia)",  // 31
+    "Longitud(arco)",  // 32
+    "Perímetro(polígono)",  // 33
+    "Area (circunferencia)",  // 34
+    "Area (polígono)",  // 35
+    "ángulo(valor)",  // 36
+    "Cálculo",  // 37
+    "Tabla",  // 38
+    "Ejes de coordenadas",  // 39
+    "Eje x",  // 40
+    "Eje y",  // 41
+    "coordenadas de un punto",  // 42
+    "coordenada x o r de un punto",  // 43
+    "coordenada y o theta de un punto",  // 44
+    "ecuación (recta)",  // 45
+    "ecuación (circunferencia)",  // 46
+    "Texto",  // 47
+    "Nombre",  // 48
+    "Punto con coordenadas",  // 49
+    "comprobador de paralelismo",  // 50
+    "comprobador de perpendicularidad",  // 51
+    "comprobador de pertenencia",  // 52
+    "comprobador de equidistancia",  // 53
+    "comprobador de alineación",  // 54
+    "Cónica por 5 puntos",  // 55
+    "Pendiente",  // 56
+    "intersección",  // 57
+    "ecuación (cónica)",  // 58
+    "Vértice de polígono regular",  // 59
+    "Punto representado",  // 60
+    "Cuadrícula",  // 61
+    "Punto en cuadrícula",  // 62
+    "Parámetro",  // 63
+    "Función",  // 64
+    "Representación de función",  // 65
+    "Botón Ocultar/Ver",  // 66
+    "Bitmap",  // 67
+    "Proporción",  // 68
+    "Vector",  // 69
+    "Botón Movimiento",  // 70
 };

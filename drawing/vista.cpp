@@ -6,6 +6,12 @@
 #include "kernel/estado.h"
 #include "platform/mapa_bits.h"
 
+void origen_vista(int& x, int& y) {
+  // The window keeps both at 0 while their bar is hidden.
+  x = datos_form1->ancho_panel_izquierdo;
+  y = datos_form1->alto_panel_superior;
+}
+
 segmento bordes_plano[4];
 segmento bordes_ventana[4];
 plataforma::TCanvas* lienzo_impresora = nullptr;

@@ -4,8 +4,14 @@
 
 #include <cstdint>
 
-#include "drawing/provisional_dibujo.h"
+#include "kernel/conicas.h"
 #include "kernel/documento.h"
+#include "kernel/elementos.h"
+#include "kernel/grafica.h"
+#include "kernel/interseccion.h"
+#include "kernel/lugar_geometrico.h"
+#include "kernel/primitivas.h"
+#include "kernel/constantes.h"
 #include "kernel/estado.h"
 #include "platform/lienzo.h"
 
@@ -21,6 +27,10 @@ extern segmento bordes_plano[4];
 extern segmento bordes_ventana[4];
 // The printer's canvas while a print is in progress, else null.
 extern plataforma::TCanvas* lienzo_impresora;
+
+// The drawing area's origin in the main window's client pixels: the left
+// tool bar's width and the top tool bar's height, each while it is shown.
+void origen_vista(int& x, int& y);
 
 punto_pantalla a_pantalla(punto p);
 int32_t redondea(double v);

@@ -5,22 +5,6 @@
 #include "kernel/patrones.h"
 #include "platform/mapa_bits.h"
 
-const info_tipo tabla_tipos[num_tipos] = {
-#define ORVA_FILA_TIPO(k, nombre, clase, registro, descripcion) {k, #nombre, clase, registro, descripcion},
-    ORVA_TIPOS(ORVA_FILA_TIPO)
-#undef ORVA_FILA_TIPO
-};
-
-const char* const textos_clase[39] = {
-#define ORVA_TEXTO_CLASE(c, nombre, texto) texto,
-    ORVA_CLASES(ORVA_TEXTO_CLASE)
-#undef ORVA_TEXTO_CLASE
-    "lado", "eje x", "eje y", "coordenada x o r", "coordenada y o theta",
-    "paralelos", "no paralelos", "perpendicular", "no perpendicular", "pertenece", "no pertenece",
-    "equidistan", "no equidistan", "alineados", "no alineados",
-};
-
-int32_t clase_tipo[num_tipos];
 elem* elem_nuevo = nullptr;
 
 // --- records -----------------------------------------------------------------
@@ -91,7 +75,6 @@ imagen::~imagen() { delete bitmap; }
 
 void inicia_tablas_tipo() {
   if (!elem_nuevo) elem_nuevo = new elem;
-  for (int k = 0; k < num_tipos; ++k) clase_tipo[k] = tabla_tipos[k].clase;
   inicia_patrones();
 }
 

@@ -216,18 +216,15 @@ struct imagen : elem {
   ~imagen();
 };
 
-// Kind -> class, filled by inicia_tablas_tipo.
-extern int32_t clase_tipo[num_tipos];
 // The construction template.
 extern elem* elem_nuevo;
 
-// Fills clase_tipo and the per-tool pick patterns and allocates elem_nuevo.
+// Fills the per-tool pick patterns and allocates elem_nuevo.
 // Safe to call more than once.
 void inicia_tablas_tipo();
 
-// The class of an element (its kind looked up in clase_tipo; -1 for a code
-// outside the table).
-inline int32_t clase_de_tipo(int32_t t) { return tipo_valido(t) ? clase_tipo[t] : -1; }
+// The class of a kind or an element (-1 for a code outside the table).
+constexpr int32_t clase_de_tipo(int32_t t) { return tipo_valido(t) ? tabla_tipos[t].clase : -1; }
 inline int32_t clase_de(const elem* e) { return e ? clase_de_tipo(e->tipo) : -1; }
 
 int es_movible(const elem* e);

@@ -8,6 +8,7 @@
 #include "kernel/elementos.h"
 #include "kernel/estado.h"
 #include "kernel/expresiones.h"
+#include "kernel/recorrido_codigo.h"
 #include "kernel/validacion.h"
 #include "platform/guarda_fp.h"
 #include "platform/matematicas.h"
@@ -191,10 +192,6 @@ bool unario(int32_t c, double a, double factor, double& r) {
   }
 }
 
-bool es_binario(int32_t c) {
-  return c == cod_suma || c == cod_resta || c == cod_producto || c == cod_division || c == cod_potencia;
-}
-
 }  // namespace
 
 int exponente_racional(double e) {
@@ -221,47 +218,24 @@ int evalua(const int32_t* codigo, double* celdas, double x, int n_p, elem* const
   try {
     plataforma::guarda_fp guarda;
     error_en_calculo = 0;
-    const double factor = factor_angulo();
-    pila_double pila;
-    for (int i = 0; i < cap_codigo; ++i) {
-      const int32_t c = codigo[i];
-      if (c == cod_fin) {
-        if (pila.n < 1) return 0;
-        celdas[0] = pila.cima();
-        return -1;
-      }
-      double r = 0.0;
-      if (c < 0) {
-        if (c >= cod_var_r && c <= cod_var_x) {
-          r = x;
-        } else if (c > -cap_celdas) {
-          r = celdas[-c];
-        } else {
-          return 0;
-        }
-      } else if (es_binario(c)) {
-        double a, b;
-        if (!pila.saca(b) || !pila.saca(a) || !binario(c, a, b, r)) return 0;
-      } else if (c > cod_funcion_doc) {
-        const int n = c - cod_funcion_doc;
-        double a;
-        if (n > max_funciones_doc || n_p < 0 || !referencias || !pila.saca(a)) return 0;
-        elem* e = referencias[n_p + n - 1];
-        if (!e || e->registro != reg_funcion) return 0;
-        funcion* f = como<funcion>(e);
-        if (evalua_funcion(f, a) != -1) return 0;
+    struct reglas_numeros {
+      double factor;
+      plataforma::guarda_fp& guarda;
+      bool binario(int32_t c, double a, double b, double& r) { return ::binario(c, a, b, r); }
+      bool unario(int32_t c, double a, double& r) { return ::unario(c, a, factor, r); }
+      bool llamada(funcion* f, double a, double& r) {
+        if (evalua_funcion(f, a) != -1) return false;
         r = f->celdas[0];
-      } else {
-        double a;
-        if (!pila.saca(a) || !unario(c, a, factor, r)) return 0;
+        return true;
       }
-      // The result must be in memory before the flags are read, or the
-      // compiler may compute it after the test.
-      plataforma::fp_fija(r);
-      if (error_en_calculo || guarda.fallo() || !std::isfinite(r)) return 0;
-      if (!pila.mete(r)) return 0;
-    }
-    return 0;  // no terminator within the code array
+      bool acepta(double& r) {
+        // The result must be in memory before the flags are read, or the
+        // compiler may compute it after the test.
+        plataforma::fp_fija(r);
+        return !error_en_calculo && !guarda.fallo() && std::isfinite(r);
+      }
+    } reglas{factor_angulo(), guarda};
+    return recorre_codigo(codigo, celdas, x, n_p, referencias, reglas);
   } catch (...) {
     return 0;
   }

@@ -381,7 +381,7 @@ elem* crea_elemento(elem* t) {
   e->subtipo = t->subtipo;
   e->subtipo2 = (t->tipo == k_punto_interseccion && t->subtipo == 42) ? t->subtipo2 : 0;
 
-  const int32_t clase = clase_tipo[e->tipo];
+  const int32_t clase = clase_de_tipo(e->tipo);
   e->definido = 1;
   e->marca = 0;
   e->seleccionado = 0;

@@ -187,12 +187,6 @@ void marca_descendientes(elem* e) {
 void marca_descendientes2(elem* e) {
   if (e) marca_desc(e, &elem::numero);
 }
-void pasada_marcas(elem* e) {
-  if (e) pasada(e, &elem::marca);
-}
-void pasada_marcas2(elem* e) {
-  if (e) pasada(e, &elem::numero);
-}
 
 namespace {
 

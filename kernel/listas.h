@@ -42,8 +42,6 @@ void borra_marcas();
 void borra_marcas2();
 void marca_descendientes(elem* e);
 void marca_descendientes2(elem* e);
-void pasada_marcas(elem* e);
-void pasada_marcas2(elem* e);
 // Marks (in numero) everything e depends on, colour sources included; not e.
 void marca_ascendientes(elem* e);
 // Marks (in numero) e's geometric ancestors, not e: no number is marked or
@@ -55,7 +53,6 @@ void marca_ascendientes_geom(elem* e);
 elem* primer_marcado();
 elem* primer_no_marcado();
 elem* siguiente_no_marcado(const elem* e);
-elem* siguiente_sin_numero(const elem* e);
 elem* ultimo_marcado();
 elem* ultimo_no_marcado();
 elem* busca_lugar(const elem* e);
@@ -120,7 +117,6 @@ template <size_t N> void quita_de_lista(const elem* e, elem* (&l)[N]) {
 
 void copia_n_enteros(const int32_t* src, int32_t* dst, int n);
 void copia_n(const int32_t* src, int32_t* dst, int n);
-void copia_n_dobles(const double* src, double* dst, int n);
 int cuenta_variables(const funcion* f);
 int relacion_directa(const elem* a, const elem* b);
 int es_primer_padre(const elem* a, const elem* b);
@@ -132,7 +128,6 @@ int busca_animacion(const elem* e, const animacion* anim, int capacidad);
 int anade_animacion(elem* e, animacion* anim, int capacidad);
 void quita_animacion(const elem* e, animacion* anim, int capacidad);
 int cuenta_animaciones(const animacion* anim, int capacidad);
-void copia_animaciones(const animacion* src, animacion* dst, int n);
 
 template <size_t N> int busca_animacion(const elem* e, const animacion (&a)[N]) {
   return busca_animacion(e, a, static_cast<int>(N) - 1);

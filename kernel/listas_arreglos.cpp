@@ -46,9 +46,6 @@ void copia_n_enteros(const int32_t* src, int32_t* dst, int n) {
   if (n > 0) std::memmove(dst, src, static_cast<size_t>(n) * sizeof(int32_t));
 }
 void copia_n(const int32_t* src, int32_t* dst, int n) { copia_n_enteros(src, dst, n); }
-void copia_n_dobles(const double* src, double* dst, int n) {
-  if (n > 0) std::memmove(dst, src, static_cast<size_t>(n) * sizeof(double));
-}
 
 int cuenta_variables(const funcion* f) {
   if (!f) return 0;
@@ -96,8 +93,4 @@ void quita_animacion(const elem* e, animacion* anim, int capacidad) {
   const int n = cuenta_animaciones(anim, capacidad);
   for (int k = i; k < n; ++k) anim[k] = anim[k + 1];
   anim[n - 1] = animacion{};
-}
-
-void copia_animaciones(const animacion* src, animacion* dst, int n) {
-  for (int i = 0; i < n; ++i) dst[i] = src[i];
 }

@@ -33,9 +33,6 @@ elem* primer_no_marcado() { return primero_que(cabeza(), [](elem* x) { return x-
 elem* siguiente_no_marcado(const elem* e) {
   return e ? primero_que(e->sig, [](elem* x) { return x->marca != 1; }) : nullptr;
 }
-elem* siguiente_sin_numero(const elem* e) {
-  return e ? primero_que(e->sig, [](elem* x) { return x->numero == 0; }) : nullptr;
-}
 elem* ultimo_marcado() { return ultimo_que([](elem* x) { return x->marca == 1; }); }
 elem* ultimo_no_marcado() { return ultimo_que([](elem* x) { return x->marca != 1; }); }
 

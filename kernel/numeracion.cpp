@@ -151,20 +151,7 @@ elem* ultimo_elemento(elem* head) {
   return head;
 }
 
-elem* encadena_al_final(elem* e, elem* head) {
-  if (!e) return e;
-  if (head) ultimo_elemento(head)->sig = e;
-  e->sig = nullptr;
-  return e;
-}
-
 // --- relinking --------------------------------------------------------------------
-
-elem* elemento_de_tabla(elem* const* tabla, int i) { return i == -1 ? nullptr : tabla[i]; }
-
-void enlaza_con_tabla(elem* const* tabla, const int32_t* numeros, int n, elem* e) {
-  enlaza_con(e, [&](int32_t k) { return elemento_de_tabla(tabla, busca_indice(k, numeros, n)); });
-}
 
 void enlaza_con_indice(elem* e, const indice_numeros& indice, const std::vector<elem*>& tabla) {
   auto busca = [&](int32_t k) -> elem* {

@@ -59,9 +59,6 @@ int longitud_lista(const elem* head);
 // Elements plus their sub-elements.
 int longitud_lista_sub(const elem* head);
 elem* ultimo_elemento(elem* head);
-// Links e after the last element of head's list (when head is not null);
-// e->sig := null. Returns e; the caller keeps the head.
-elem* encadena_al_final(elem* e, elem* head);
 
 // Deep copy of a list, relinked. con_trazas 1 (undo snapshot) also rebuilds
 // the document's undo copies of the traced and animation lists.
@@ -71,9 +68,6 @@ void enlaza_copia(elem* head);
 // Resolves the references of e and of its sub-elements, and its label's back
 // link, as enlaza_copia does: a number names tabla[indice.busca(number)].
 void enlaza_con_indice(elem* e, const indice_numeros& indice, const std::vector<elem*>& tabla);
-// Resolves e's references through a number table of n entries.
-void enlaza_con_tabla(elem* const* tabla, const int32_t* numeros, int n, elem* e);
-elem* elemento_de_tabla(elem* const* tabla, int i);
 // Resolves e's references with busca_por_numero.
 void enlaza_por_numeros(elem* lista, elem* e);
 // -1: null; k below the entries of lista_excluidos: that entry (a macro's

@@ -76,11 +76,6 @@ punto primer_punto(const elem* e, punto& out) {
   return out;
 }
 
-punto segundo_punto(const elem* e, punto& out) {
-  out = {e->x2, e->y2};
-  return out;
-}
-
 // --- from a world position ------------------------------------------------------
 
 double parametro_en_objeto(elem* e, double& dist, punto P) {

@@ -20,7 +20,6 @@
 #include "kernel/primitivas.h"
 
 punto primer_punto(const elem* e, punto& out);
-punto segundo_punto(const elem* e, punto& out);
 
 // From a world position P.
 double parametro_en_objeto(elem* e, double& dist, punto P);

@@ -7,6 +7,7 @@
 #include "kernel/elementos.h"
 #include "kernel/estado.h"
 #include "kernel/expresiones.h"
+#include "kernel/recorrido_codigo.h"
 #include "platform/matematicas.h"
 
 using plataforma::error_en_calculo;
@@ -126,10 +127,6 @@ bool unario(int32_t c, const unimed& a, unimed& r) {
   }
 }
 
-bool es_binario(int32_t c) {
-  return c == cod_suma || c == cod_resta || c == cod_producto || c == cod_division || c == cod_potencia;
-}
-
 int unidad_long_actual() { return doc_actual ? doc_actual->unidad_long : 1; }
 int unidad_ang_actual() { return doc_actual ? doc_actual->unidad_ang : 1; }
 
@@ -149,42 +146,17 @@ int evalua_unidades(const int32_t* codigo, unimed* celdas, unimed x, int n_p, el
   nivel_anidamiento nivel;
   try {
     error_en_calculo = 0;
-    pila_unimed pila;
-    for (int i = 0; i < cap_codigo; ++i) {
-      const int32_t c = codigo[i];
-      if (c == cod_fin) {
-        if (pila.n < 1) return 0;
-        celdas[0] = pila.cima();
-        return -1;
-      }
-      unimed r;
-      if (c < 0) {
-        if (c >= cod_var_r && c <= cod_var_x) {
-          r = x;
-        } else if (c > -cap_celdas) {
-          r = celdas[-c];
-        } else {
-          return 0;
-        }
-      } else if (es_binario(c)) {
-        unimed a, b;
-        if (!pila.saca(b) || !pila.saca(a) || !binario(c, a, b, r)) return 0;
-      } else if (c > cod_funcion_doc) {
-        const int n = c - cod_funcion_doc;
-        unimed a;
-        if (n > max_funciones_doc || n_p < 0 || !referencias || !pila.saca(a)) return 0;
-        const elem* e = referencias[n_p + n - 1];
-        if (!e || e->registro != reg_funcion) return 0;
-        r = unidad_funcion(como<funcion>(e), a);
+    struct reglas_unidades {
+      bool binario(int32_t c, unimed a, unimed b, unimed& r) { return ::binario(c, a, b, r); }
+      bool unario(int32_t c, unimed a, unimed& r) { return ::unario(c, a, r); }
+      bool llamada(funcion* f, unimed a, unimed& r) {
+        r = unidad_funcion(f, a);
         r.valor = sin_valor_literal;
-      } else {
-        unimed a;
-        if (!pila.saca(a) || !unario(c, a, r)) return 0;
+        return true;
       }
-      if (error_en_calculo) return 0;
-      if (!pila.mete(r)) return 0;
-    }
-    return 0;
+      bool acepta(unimed&) { return !error_en_calculo; }
+    } reglas;
+    return recorre_codigo(codigo, celdas, x, n_p, referencias, reglas);
   } catch (...) {
     return 0;
   }

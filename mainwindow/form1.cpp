@@ -8,6 +8,7 @@
 #include "dialogs/v_calc.h"
 #include "dialogs/v_animac.h"
 #include "dialogs/v_inicio.h"
+#include "dialogs/v_listadoc.h"
 #include "documents/ajustes.h"
 #include "documents/ayuda.h"
 #include "documents/ficheros.h"
@@ -121,10 +122,11 @@ void TForm1::inicia_programa() {
   glifo_color = QPixmap(18, 18);
   glifo_color.fill(Qt::black);
 
-  // The calculator and the animation bar are made here; the two lists by
-  // their own modules, which set V_lista and V_listadoc.
+  // The calculator, the animation bar and the document list are made here;
+  // the construction list by its own module, which sets V_lista.
   V_calc = new TV_calc(this);
   V_animac = new TV_animac(this);
+  V_listadoc = new TV_listadoc(this);
   menu_candidatos_popup = new QMenu(this);
   menu_candidatos_popup->setObjectName(QStringLiteral("menu_candidatos_popup"));
 

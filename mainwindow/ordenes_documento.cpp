@@ -7,11 +7,13 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include "dialogs/v_listadoc.h"
 #include "documents/ajustes.h"
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
 #include "documents/registro.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/ventanas.h"
 
 void TForm1::AbrirClick(QObject*) {
   cambia_modo(modo_mover, Sel);
@@ -140,9 +142,8 @@ void TForm1::M_documentoClick(QObject*) {
 
 void TForm1::M_listadocClick(QObject*) {
   cambia_modo(modo_mover, Sel);
-  if (V_listadoc) {
-    V_listadoc->move(geometry().center() - V_listadoc->rect().center());
-    V_listadoc->setWindowModality(Qt::ApplicationModal);
-    V_listadoc->show();
+  if (auto* v = qobject_cast<TV_listadoc*>(V_listadoc)) {
+    centra_ventana(v, this);
+    v->exec();
   }
 }

@@ -13,7 +13,6 @@
 // Commands whose dialogs are not written yet.
 void TForm1::B_listaClick(QObject*) {}
 void TForm1::MuePan1Click(QObject*) {}
-void TForm1::M_PasoaPasoClick(QObject*) {}
 
 // Edit commands, clipboard, export.
 void TForm1::M_cortarClick(QObject*) {}

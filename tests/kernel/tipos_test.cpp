@@ -42,7 +42,7 @@ TEST(Tipos, ClaseDeCadaTipoSegunLaListaDeClases) {
   std::set<int> vistos;
   for (const auto& [clase, kinds] : kinds_por_clase)
     for (int k : kinds) {
-      EXPECT_EQ(clase_tipo[k], clase) << "kind " << k;
+      EXPECT_EQ(clase_de_tipo(k), clase) << "kind " << k;
       EXPECT_TRUE(vistos.insert(k).second) << "kind " << k << " listed twice";
     }
   EXPECT_EQ(vistos.size(), static_cast<size_t>(num_tipos));

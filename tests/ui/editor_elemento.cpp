@@ -13,6 +13,7 @@
 #include "construccion_prueba.h"
 #include "dialogs/edit_elem.h"
 #include "documents/ficheros.h"
+#include "drawing/deteccion.h"
 #include "kernel/expresiones.h"
 #include "kernel/fuentes.h"
 #include "modales.h"
@@ -322,6 +323,22 @@ TEST(EditorElemento, UnCambioQueCancelarNoDeshaceMarcaElDocumento) {
     });
     EXPECT_TRUE(igual_tFont(*v.dist->fuente, ahora));
     EXPECT_EQ(doc_actual->modificado, 0);
+  }
+  {
+    // The hover refreshes while the font dialog is open and finds nothing
+    // under the mouse: the font change is still the document's.
+    figura v;
+    v.limpio();
+    v.edita(v.dist, [](TEdit_elem& e) {
+      editor_prueba::luego<plataforma::TFontDialog>([](plataforma::TFontDialog& d) {
+        elementos_en_punto(filtro_actual, elem_bajo_cursor, punto{1e6, 1e6});
+        d.CB_negrita->setChecked(!d.CB_negrita->isChecked());
+        pulsa(d.B_aceptar);
+      });
+      pulsa(e.B_tiplet);
+      pulsa(e.BCancelar);
+    });
+    EXPECT_EQ(doc_actual->modificado, 1);
   }
 }
 

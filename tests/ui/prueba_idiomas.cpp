@@ -159,7 +159,7 @@ TEST(FicherosEntregados, DefinenCadaTextoQueUsaElPrograma) {
   for (const auto& t : nombres_clase_integrados)
     if (t.numero > 0) usados.insert(t.numero);
   usados.insert(nombre_unidad_integrado.numero);
-  for (const auto& t : descripciones_tipo_integradas) usados.insert(t.numero);
+  for (const info_tipo& t : tabla_tipos) usados.insert(t.texto_largo);
   for (int i = 0; i < num_textos_control; ++i) usados.insert(tabla_textos_control[i].numero);
   // Shown by the program, worded only in the language files.
   for (int n : {1049, 1050, 1052, 1076, 1085, 1086, 1087, 1088, 1089, 1102, 1103, 1104, 1106,

@@ -171,5 +171,5 @@ TEST(TablaTextos, CadaTextoIntegradoCabeEnSuRanura) {
     EXPECT_TRUE(cabe(mensajes_integrados[i].texto, tam_mensaje)) << mensajes_integrados[i].numero;
   for (const auto& t : textos_modo_integrados) EXPECT_TRUE(cabe(t.texto, tam_texto_corto));
   for (const auto& t : nombres_clase_integrados) EXPECT_TRUE(cabe(t.texto, tam_texto_corto));
-  for (const auto& t : descripciones_tipo_integradas) EXPECT_TRUE(cabe(t.texto, tam_texto_corto));
+  for (const char* t : descripciones_tipo_integradas) EXPECT_TRUE(cabe(t, tam_texto_corto));
 }

@@ -135,13 +135,10 @@ TEST(VentanaALaVista, CadaAtajoDelMenuLanzaSuAccion) {
   for (const atajo& t : atajos) {
     SCOPED_TRACE(t.tecla);
     disparos.clear();
-    // Offscreen there is no window manager to give the activation back to
-    // the main window after a message box (the print command's, without a
-    // printer); a desktop does that.
-    if (QApplication::activeWindow() != v.f.get()) {
-      v.f->activateWindow();
-      (void)QTest::qWaitForWindowActive(v.f.get(), 1000);
-    }
+    // A message box the previous command showed leaves no window active
+    // offscreen, where no window manager gives the focus back.
+    v.f->activateWindow();
+    (void)QTest::qWaitForWindowActive(v.f.get());
     v.f->cliente->setFocus();
     QTest::keySequence(v.f->cliente, QKeySequence(QString::fromLatin1(t.tecla)));
     QTest::qWait(20);
