@@ -255,6 +255,14 @@ void recalcula_marcados_y_dibuja(TCanvas* l, int refresca) {
   if (refresca) actualiza_bajo_cursor();
 }
 
+void dibuja_etiquetas(TCanvas* l, elem* parada) {
+  if (!doc_actual) return;
+  for (elem* e = doc_actual->primero(); e && e != parada; e = e->sig) {
+    if (e->colorpar) color_por_parametro(e);
+    if (e->etiqueta && es_dibujable(e->etiqueta)) dibuja_elemento(l, e->etiqueta, color_dibujo(e->etiqueta), e->estilo);
+  }
+}
+
 void actualiza_bajo_cursor() {
   int cx, cy;
   if (!ganchos.raton_cliente || !ganchos.raton_cliente(cx, cy)) return;

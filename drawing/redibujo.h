@@ -12,6 +12,7 @@ void recalcula_marcados_y_dibuja(plataforma::TCanvas* lienzo, int refresca);
 void dibuja_todo(plataforma::TCanvas* lienzo, elem* parada);
 void dibuja_elemento(plataforma::TCanvas* lienzo, elem* e, int32_t color, int estilo);
 void borra_fondo(plataforma::TCanvas* lienzo);
+void dibuja_etiquetas(plataforma::TCanvas* lienzo, elem* parada);
 void actualiza_bajo_cursor();
 
 // Drawn by the drivers: not internal to a macro, defined, and shown or with
