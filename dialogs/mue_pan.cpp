@@ -11,7 +11,7 @@
 #include "kernel/estado.h"
 #include "mainwindow/cursores.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/provisional_raton.h"
+#include "mainwindow/edicion.h"
 #include "platform/colores.h"
 #include "platform/cp1252.h"
 
@@ -227,7 +227,7 @@ void TMuePan::TrackBar1Change() {
   pon_rect_dentro(W, H);
   // A locus driven by a grid point samples the visible grid, so it follows
   // the view; everything else only needs drawing again.
-  dibuja_plano_reducido(hay_lugar_de_cuadricula());
+  dibuja_plano_reducido(hay_lugar_de_cuadricula(doc_actual ? doc_actual->primero() : nullptr));
   dibuja_vista_reducida();
   repaint();
 }
@@ -262,7 +262,7 @@ void TMuePan::esquina_de_rect(double& x, double& y) {
 }
 
 void TMuePan::dibuja_vista_principal() {
-  if (hay_lugar_de_cuadricula()) recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+  if (hay_lugar_de_cuadricula(doc_actual ? doc_actual->primero() : nullptr)) recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
   else dibuja_todo(lienzo_dibujo(), nullptr);
   if (Form1) Form1->FormPaint();
 }

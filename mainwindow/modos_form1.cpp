@@ -2,6 +2,7 @@
 // status text of each mode, and the click handlers that choose a mode.
 #include <cstring>
 
+#include "dialogs/maccon.h"
 #include "dialogs/v_calc.h"
 #include "dialogs/v_animac.h"
 #include "drawing/filtros.h"
@@ -16,6 +17,7 @@
 #include "mainwindow/cliente.h"
 #include "mainwindow/cursores.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/ventanas.h"
 #include "platform/cp1252.h"
 
 void TForm1::cambia_modo(int n, boton_rapido* boton) {
@@ -313,6 +315,11 @@ void TForm1::B_MacConClick(QObject*) {
   }
   pon_estado(textos_modo[modo_macro_aplicar], 0);
   B_MacCon->pon_abajo(true);
-  // The macro dialog (MacCon) is shown here once it exists; a Cancel returns
-  // to the move tool.
+  MacCon = new TMacCon(this);
+  centra_ventana(MacCon, this);
+  const int r = MacCon->exec();
+  delete MacCon;
+  MacCon = nullptr;
+  // A pick button and applying leave their tool chosen; Cancel ends it.
+  if (r == 2) cambia_modo(modo_mover, Sel);
 }

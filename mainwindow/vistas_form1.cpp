@@ -8,6 +8,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 
+#include "dialogs/v_imp.h"
 #include "drawing/filtros.h"
 #include "drawing/redibujo.h"
 #include "documents/ajustes.h"
@@ -136,7 +137,7 @@ void TForm1::M_ElimTodoClick(QObject*) {
 }
 
 void TForm1::M_op_impresionClick(QObject*) {
-  QPrinter impresora;
-  QPageSetupDialog dialogo(&impresora, this);
+  // The program's printer, so that what is chosen here is what prints.
+  QPageSetupDialog dialogo(&impresora(), this);
   dialogo.exec();
 }

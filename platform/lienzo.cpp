@@ -149,6 +149,8 @@ void TCanvas::nueva_pagina() {
   }
 }
 
+bool TCanvas::empieza() { return pintor() != nullptr; }
+
 QPainter* TCanvas::pintor() {
   vacia_lote();
   QPainter& p = e_->pintor;

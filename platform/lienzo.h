@@ -127,6 +127,9 @@ class TCanvas {
   void termina();
   // A new page on a printer (nothing on a bitmap).
   void nueva_pagina();
+  // Starts painting now: false when the device refuses it (a printer or a
+  // print file that cannot be opened).
+  bool empieza();
 
  private:
   struct estado;

@@ -1,6 +1,8 @@
 # Installs the Debian packages the build needs, only those that are missing.
 # Sourced by run.sh and test.sh.
-orva_paquetes=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation qt6-translations-l10n)
+# poppler-utils renders the print tests' PDF files back to pixels.
+orva_paquetes=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation qt6-translations-l10n
+              poppler-utils)
 # The fuzz build alone needs clang (libFuzzer ships with it); the normal
 # build and tests do not.
 if [[ ${ORVA_CON_FUZZ:-0} == 1 ]]; then orva_paquetes+=(clang); fi

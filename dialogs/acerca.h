@@ -1,0 +1,64 @@
+// The about box: the program's texts and two links over a background
+// picture, the version of the operating system and the physical memory.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The version numbers a Windows system reports.
+struct version_windows {
+  uint32_t mayor = 0;
+  uint32_t menor = 0;
+  uint32_t compilacion = 0;
+  bool nt = true;  // the NT platform; false for Windows 95, 98 and Me
+};
+
+// "Windows", the name of the release the numbers give (nothing for one the
+// table does not know), then " Version 5.1 (Build 2600)".
+std::string texto_version_windows(const version_windows& v);
+// The same text for the system the program runs on: its name, the version
+// of its kernel and the rest of the kernel's release as the build.
+std::string texto_version_sistema();
+// The available and the total physical memory, in whole KB.
+std::string texto_memoria(uint64_t disponible_bytes, uint64_t total_bytes);
+// texto_memoria for this machine.
+std::string texto_memoria();
+
+// When set (by tests), a link is handed to the hook instead of the desktop.
+extern std::function<void(const QUrl&)> respuesta_enlace;
+
+class TAcerca : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TAcerca(QWidget* owner);
+
+  QLabel* Image1;
+  QLabel* Label1;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  QLabel* Label8;
+  QLabel* Label9;
+  QLabel* Image2;
+  QLabel* Lab_version;
+  QLabel* Lab_memoria;
+  QPushButton* Button1;
+  QImage Image3;  // the background picture
+
+  void Label7Click();
+  void Label9Click();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+extern TAcerca* Acerca;

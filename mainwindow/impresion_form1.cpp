@@ -1,0 +1,25 @@
+// The print command: the print dialog over the current document.
+#include <QMessageBox>
+
+#include "dialogs/v_imp.h"
+#include "documents/avisos.h"
+#include "drawing/redibujo.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/ventanas.h"
+
+void TForm1::Imprimir1Click(QObject*) {
+  cambia_modo(modo_mover, Sel);
+  if (bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
+  FormPaint();
+  if (!hay_impresora()) {
+    aviso_orva(this, "There is no default printer currently selected", QMessageBox::Critical);
+    return;
+  }
+  V_imp = new TV_imp(this);
+  centra_ventana(V_imp, this);
+  V_imp->exec();
+  delete V_imp;
+  V_imp = nullptr;
+  if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+  FormPaint();
+}

@@ -1,0 +1,530 @@
+// The macro dialog as a user drives it: the four visits that define a macro
+// with picks in the drawing between them, saving and loading a macro file,
+// copying from other documents, deleting and naming, and the macro tool
+// applying the result to new points.
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QTimer>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "construccion_prueba.h"
+#include "dialogs/maccon.h"
+#include "documents/ficheros.h"
+#include "documents/registro.h"
+#include "kernel/macros.h"
+#include "kernel/numeracion.h"
+#include "modales.h"
+#include "platform/cp1252.h"
+
+namespace {
+
+// Root writes anywhere: while one lives, a test running as root runs with an
+// unprivileged identity, and gets root back however the test leaves.
+class sin_privilegios {
+ public:
+  sin_privilegios() : raiz_(geteuid() == 0), ok_(!raiz_ || setresuid(65534, 65534, 0) == 0) {}
+  ~sin_privilegios() {
+    if (raiz_ && ok_ && geteuid() != 0) ok_ = setresuid(0, 0, 0) == 0;
+  }
+  sin_privilegios(const sin_privilegios&) = delete;
+  sin_privilegios& operator=(const sin_privilegios&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  bool raiz_;
+  bool ok_;
+};
+
+QByteArray lee(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+using paso = std::function<void(TMacCon*)>;
+
+struct macros_prueba : construccion_prueba {
+  respuestas_modales modales;
+  paso en_dialogo;            // what the user does in the next visit
+  std::vector<std::string> nombres;  // answers of the name boxes, in order
+  std::string ruta_elegida;          // the file dialogs' answer
+  QString propuesto;                 // the name the last file dialog proposed
+  QString carpeta_propuesta;
+  std::function<QAction*(QMenu&)> elige_en_menu;
+  int visitas = 0;
+
+  macros_prueba() {
+    modales.otra = [this](QWidget* w) {
+      if (auto* q = qobject_cast<QInputDialog*>(w)) {
+        if (nombres.empty()) {
+          q->reject();
+          return;
+        }
+        q->setTextValue(plataforma::a_qstring(nombres.front()));
+        nombres.erase(nombres.begin());
+        q->accept();
+        return;
+      }
+      auto* d = qobject_cast<TMacCon*>(w);
+      if (!d) return;
+      ++visitas;
+      EXPECT_EQ(MacCon, d);
+      QTimer::singleShot(0, d, [this, d] {
+        if (en_dialogo) en_dialogo(d);
+        if (d->isVisible()) d->B_no->click();
+      });
+    };
+    respuesta_dialogo_fichero = [this](QFileDialog& d) {
+      propuesto = d.selectedFiles().value(0);
+      carpeta_propuesta = d.directory().absolutePath();
+      return ruta_elegida;
+    };
+    respuesta_menu_macros = [this](QMenu& m) { return elige_en_menu ? elige_en_menu(m) : nullptr; };
+  }
+  ~macros_prueba() {
+    respuesta_dialogo_fichero = nullptr;
+    respuesta_menu_macros = nullptr;
+  }
+
+  // One visit of the dialog through the Macros button.
+  void visita(paso p) {
+    en_dialogo = std::move(p);
+    QTest::mouseClick(boton("B_MacCon"), Qt::LeftButton);
+    en_dialogo = nullptr;
+  }
+  QStringList filas(TMacCon* d) const {
+    QStringList l;
+    for (int i = 0; i < d->ListBox1->count(); ++i) l << d->ListBox1->item(i)->text();
+    return l;
+  }
+  std::vector<elem*> elegidos() const {
+    std::vector<elem*> v;
+    for (int i = 0; lista_excluidos[i]; ++i) v.push_back(lista_excluidos[i]);
+    return v;
+  }
+  // The first two visits and the picks between them, as a user makes them;
+  // the third visit is the caller's.
+  void elige_iniciales_y_finales(std::vector<punto> iniciales, std::vector<punto> finales) {
+    visita([](TMacCon* d) { d->B_eini->click(); });
+    for (punto p : iniciales) clic(p.x, p.y);
+    visita([](TMacCon* d) { d->B_efin->click(); });
+    for (punto p : finales) clic(p.x, p.y);
+  }
+  // A macro made from the figure with the kernel alone, in the next slot of
+  // the current document.
+  void macro_directa(const char* nombre, std::vector<elem*> iniciales, elem* final) {
+    int n = 0;
+    for (elem* e : iniciales) lista_excluidos[n++] = e;
+    lista_excluidos[n] = nullptr;
+    anade_puntos_definidores(lista_excluidos);
+    completa_macro(lista_excluidos);
+    elem* fin[2] = {final, nullptr};
+    ASSERT_EQ(crea_macro(nombre, lista_excluidos, fin, n), 1);
+    lista_excluidos[0] = nullptr;
+  }
+};
+
+// A: the circle with centre at the midpoint of two points through the first,
+// and a point that has nothing to do with them.
+struct figura_circulo {
+  elem *a, *b, *m, *c, *suelto;
+  explicit figura_circulo(macros_prueba& t) {
+    a = t.punto_libre(-60, 0);
+    b = t.punto_libre(60, 0);
+    m = t.crea(k_punto_medio, a, b);
+    c = t.crea(k_circunferencia_centro_punto, m, a);
+    suelto = t.punto_libre(0, -120);
+  }
+};
+
+TEST(MacrosDialogo, DefinidaGuardadaCargadaEnOtroDocumentoYAplicadaComoElNucleo) {
+  macros_prueba t;
+  figura_circulo fig(t);
+  const QString ruta = t.carpetas.dir.path() + QStringLiteral("/circulo medio.MAC");
+
+  // First visit: two elements, so the initial picks can start.
+  t.visita([](TMacCon* d) {
+    EXPECT_TRUE(d->B_eini->isEnabled());
+    EXPECT_FALSE(d->B_efin->isEnabled());
+    EXPECT_FALSE(d->B_comp->isEnabled());
+    EXPECT_EQ(d->ListBox1->count(), 0);
+    EXPECT_FALSE(d->B_activar->isEnabled());
+    d->B_eini->click();
+  });
+  EXPECT_EQ(t.f->modo, modo_macro_iniciales);
+  t.clic(-60, 0);
+  t.clic(60, 0);
+  t.clic(0, -120);
+  t.clic(0, -120);  // a second click takes a pick back
+  EXPECT_EQ(t.elegidos(), (std::vector<elem*>{fig.a, fig.b}));
+  EXPECT_TRUE(fig.a->seleccionado && fig.b->seleccionado && !fig.suelto->seleccionado);
+
+  t.visita([](TMacCon* d) {
+    EXPECT_TRUE(d->B_efin->isEnabled());
+    EXPECT_FALSE(d->B_comp->isEnabled());
+    d->B_efin->click();
+  });
+  EXPECT_EQ(t.f->modo, modo_macro_finales);
+  // The loose point is not built from the initial ones: refused with 1009.
+  t.clic(0, -120);
+  EXPECT_EQ(t.modales.mensajes, std::vector<std::string>{"No puede ser un elemento final"});
+  EXPECT_TRUE(t.elegidos().empty());
+  t.clic(0, 60);  // on the circle
+  EXPECT_EQ(t.elegidos(), std::vector<elem*>{fig.c});
+
+  t.ruta_elegida = ruta.toStdString();
+  t.nombres = {"circulo medio"};
+  t.visita([&t](TMacCon* d) {
+    ASSERT_TRUE(d->B_comp->isEnabled());
+    d->B_comp->click();
+    EXPECT_EQ(t.filas(d), QStringList{"circulo medio"});
+    EXPECT_EQ(d->ListBox1->currentRow(), 0);
+    EXPECT_TRUE(d->B_guarmac->isEnabled());
+    EXPECT_FALSE(d->B_comp->isEnabled());
+    d->Memo1->setFocus();
+    d->Memo1->setPlainText(QStringLiteral("Circunferencia de di\u00E1metro AB\nsegunda l\u00EDnea"));
+    d->B_guarmac->setFocus();  // leaving the memo keeps its lines
+    d->B_guarmac->click();
+  });
+  EXPECT_EQ(t.f->modo, modo_mover);
+  EXPECT_EQ(lista_iniciales, nullptr);
+  EXPECT_EQ(lista_finales, nullptr);
+  EXPECT_TRUE(t.propuesto.endsWith(QStringLiteral("/circulo medio.MAC"))) << t.propuesto.toStdString();
+  ASSERT_TRUE(QFile::exists(ruta));
+  EXPECT_EQ(QDir(QString::fromStdString(dir_macros)).absolutePath(), t.carpetas.dir.path());
+  EXPECT_EQ(t.modales.mensajes.size(), 1u);
+
+  // A new document: load the file, apply it to two new points.
+  t.f->B_NuevoClick(nullptr);
+  ASSERT_EQ(numero_de_macros(), 0);
+  elem* p = t.punto_libre(-30, 20);
+  elem* q = t.punto_libre(50, -10);
+  t.elige_en_menu = [](QMenu& m) { return m.actions().value(0); };
+  t.visita([&t, ruta](TMacCon* d) {
+    t.propuesto.clear();
+    d->B_carmac->click();
+    EXPECT_EQ(t.carpeta_propuesta, t.carpetas.dir.path());
+    EXPECT_EQ(t.filas(d), QStringList{"circulo medio"});
+    EXPECT_EQ(d->Memo1->toPlainText(), QStringLiteral("Circunferencia de di\u00E1metro AB\nsegunda l\u00EDnea"));
+    d->B_activar->click();
+  });
+  ASSERT_EQ(t.f->modo, modo_macro_aplicar);
+  ASSERT_EQ(t.f->macro_actual, &doc_actual->macros[0]);
+  const size_t antes = t.cuantos();
+  t.clic(-30, 20);
+  EXPECT_EQ(t.cuantos(), antes);
+  t.clic(50, -10);
+  const std::vector<elem*> todo = t.lista();
+  ASSERT_EQ(todo.size(), antes + 2);
+  elem* m2 = todo[antes];
+  elem* c2 = todo[antes + 1];
+  EXPECT_EQ(t.f->modo, modo_macro_aplicar) << "the tool waits for the next application";
+
+  // What the kernel builds on the same points.
+  elem* m_ref = t.crea(k_punto_medio, p, q);
+  elem* c_ref = t.crea(k_circunferencia_centro_punto, m_ref, p);
+  EXPECT_EQ(m2->tipo, m_ref->tipo);
+  EXPECT_EQ(c2->tipo, c_ref->tipo);
+  EXPECT_EQ(m2->padre1, p);
+  EXPECT_EQ(m2->padre2, q);
+  EXPECT_EQ(c2->padre1, m2);
+  EXPECT_EQ(c2->padre2, p);
+  ASSERT_TRUE(m2->definido && c2->definido);
+  EXPECT_DOUBLE_EQ(m2->x, m_ref->x);
+  EXPECT_DOUBLE_EQ(m2->y, m_ref->y);
+  EXPECT_DOUBLE_EQ(c2->x, c_ref->x);
+  EXPECT_DOUBLE_EQ(c2->y, c_ref->y);
+  EXPECT_DOUBLE_EQ(c2->x2, c_ref->x2);
+  EXPECT_EQ(m2->visible, visible_interno) << "the intermediate midpoint is hidden";
+  EXPECT_EQ(c2->visible, 1);
+  EXPECT_EQ(t.visitas, 4);
+}
+
+TEST(MacrosDialogo, ElegirOtrosInicialesQuitaLosFinalesQueYaNoSeConstruyen) {
+  macros_prueba t;
+  figura_circulo fig(t);
+  t.visita([](TMacCon* d) { d->B_eini->click(); });
+  t.clic(-60, 0);
+  t.clic(60, 0);
+  t.visita([](TMacCon* d) { d->B_efin->click(); });
+  t.clic(0, 60);
+  t.visita([](TMacCon* d) {
+    EXPECT_TRUE(d->B_comp->isEnabled());
+    d->B_eini->click();
+  });
+  // The earlier picks come back picked; dropping b leaves the circle
+  // unbuildable.
+  EXPECT_EQ(t.elegidos(), (std::vector<elem*>{fig.a, fig.b}));
+  t.clic(60, 0);
+  t.visita([](TMacCon* d) {
+    ASSERT_NE(lista_finales, nullptr);
+    EXPECT_EQ(lista_finales[0], nullptr);
+    EXPECT_FALSE(d->B_comp->isEnabled());
+  });
+  EXPECT_EQ(t.f->modo, modo_mover);
+  EXPECT_EQ(lista_iniciales, nullptr) << "leaving the macro tools frees the picks";
+}
+
+TEST(MacrosDialogo, NombresEnBlancoSeRechazanYElBlancoInicialSeGuarda) {
+  macros_prueba t;
+  figura_circulo fig(t);
+  t.elige_iniciales_y_finales({{-60, 0}, {60, 0}}, {{0, 0}});
+  t.nombres = {"   ", " medio", "  ", "punto medio"};
+  t.visita([&t](TMacCon* d) {
+    d->B_comp->click();
+    EXPECT_EQ(d->ListBox1->count(), 0);
+    EXPECT_EQ(t.modales.mensajes, std::vector<std::string>{"Debe tener un nombre"});
+    // The refused name kept the picks: the macro is made at the next try.
+    ASSERT_TRUE(d->B_comp->isEnabled());
+    d->B_comp->click();
+    EXPECT_EQ(t.filas(d), QStringList{" medio"});
+    // Renaming: a blank name changes nothing, without a message.
+    d->B_nombre->click();
+    EXPECT_EQ(t.filas(d), QStringList{" medio"});
+    d->B_nombre->click();
+    EXPECT_EQ(t.filas(d), QStringList{"punto medio"});
+  });
+  EXPECT_EQ(t.modales.mensajes.size(), 1u);
+  ASSERT_EQ(numero_de_macros(), 1);
+  EXPECT_EQ(doc_actual->macros[0].nombre_macro, "punto medio");
+  EXPECT_EQ(doc_actual->macros[0].lista->tipo, k_punto_medio);
+  EXPECT_EQ(doc_actual->modificado, 1);
+  (void)fig;
+}
+
+TEST(MacrosDialogo, BorrarMantieneLasRanurasSeguidasYEligeLaSiguiente) {
+  struct caso {
+    int borrada;
+    QStringList quedan;
+    int elegida;
+  };
+  for (const caso& c : {caso{2, {"m0", "m1"}, 1}, caso{0, {"m1", "m2"}, 0}, caso{1, {"m0", "m2"}, 1}}) {
+    SCOPED_TRACE(c.borrada);
+    macros_prueba t;
+    figura_circulo fig(t);
+    for (const char* n : {"m0", "m1", "m2"}) t.macro_directa(n, {fig.a, fig.b}, fig.m);
+    ASSERT_EQ(numero_de_macros(), 3);
+    t.visita([&](TMacCon* d) {
+      d->ListBox1->setCurrentRow(c.borrada);
+      d->B_eliminar->click();
+      EXPECT_EQ(t.filas(d), c.quedan);
+      EXPECT_EQ(d->ListBox1->currentRow(), c.elegida);
+      EXPECT_TRUE(d->B_activar->isEnabled());
+    });
+    EXPECT_EQ(numero_de_macros(), 2);
+    EXPECT_EQ(doc_actual->macros[2].lista, nullptr);
+    EXPECT_TRUE(doc_actual->macros[2].nombre_macro.empty()) << "the vacated slot is cleared";
+    EXPECT_EQ(doc_actual->macros[1].nombre_macro, c.quedan[1].toStdString());
+  }
+  // The only macro: nothing selected afterwards.
+  macros_prueba t;
+  figura_circulo fig(t);
+  t.macro_directa("solo", {fig.a, fig.b}, fig.m);
+  t.visita([](TMacCon* d) {
+    d->ListBox1->setCurrentRow(0);
+    d->B_eliminar->click();
+    EXPECT_EQ(d->ListBox1->count(), 0);
+    EXPECT_FALSE(d->B_activar->isEnabled());
+    EXPECT_TRUE(d->Memo1->toPlainText().isEmpty());
+  });
+  EXPECT_EQ(numero_de_macros(), 0);
+}
+
+TEST(MacrosDialogo, LasEtiquetasDelMenuRecorrenLosOtrosDocumentos) {
+  macros_prueba t;
+  Documento_orva* A = doc_actual;
+  figura_circulo fa(t);
+  t.f->B_NuevoClick(nullptr);
+  Documento_orva* B = doc_actual;
+  figura_circulo fb(t);
+  t.macro_directa("b0", {fb.a, fb.b}, fb.m);
+  t.macro_directa("b1", {fb.a, fb.b}, fb.c);
+  t.f->B_NuevoClick(nullptr);
+  Documento_orva* C = doc_actual;
+  figura_circulo fc(t);
+  t.macro_directa("c0", {fc.a, fc.b}, fc.c);
+  doc_actual->macros[0].lineas_macro = {"de C"};
+  doc_actual->macros[0].n_lineas = 1;
+  activa_documento(A, 0);
+  ASSERT_EQ(doc_actual, A);
+
+  QStringList vistos;
+  std::vector<int> etiquetas;
+  t.elige_en_menu = [&](QMenu& m) -> QAction* {
+    QAction* elegido = nullptr;
+    for (QAction* a : m.actions()) {
+      if (!a->menu()) continue;
+      vistos << a->text();
+      for (QAction* b : a->menu()->actions()) {
+        etiquetas.push_back(b->data().toInt());
+        if (b->data().toInt() == 2) elegido = b;
+      }
+    }
+    return elegido;
+  };
+  t.visita([&](TMacCon* d) {
+    d->B_carmac->click();
+    EXPECT_EQ(t.filas(d), QStringList{"c0"});
+    EXPECT_EQ(d->Memo1->toPlainText(), QStringLiteral("de C"));
+  });
+  EXPECT_EQ(vistos, (QStringList{QString::fromStdString(nombre_documento(B)),
+                                 QString::fromStdString(nombre_documento(C))}));
+  EXPECT_EQ(etiquetas, (std::vector<int>{0, 1, 2}));
+  ASSERT_EQ(numero_de_macros(), 1);
+  const macro& copia = A->macros[0];
+  ASSERT_NE(copia.lista, nullptr);
+  EXPECT_NE(copia.lista, C->macros[0].lista) << "a copy, not the same list";
+  EXPECT_EQ(longitud_lista(copia.lista), longitud_lista(C->macros[0].lista));
+  EXPECT_EQ(copia.clases, C->macros[0].clases);
+  EXPECT_EQ(A->modificado, 1);
+
+  // The copy lives on once its source is gone.
+  C->modificado = 0;
+  activa_documento(C, 0);
+  ASSERT_EQ(cierra_documento(C, 0, 1), 1);
+  activa_documento(A, 0);
+  elem* p = t.punto_libre(200, 100);
+  t.f->macro_actual = &A->macros[0];
+  t.f->cambia_modo(modo_macro_aplicar, t.f->B_MacCon);
+  const size_t antes = t.cuantos();
+  t.clic(200, 100);
+  t.clic(260, 100);  // empty space: a free point for the second initial
+  ASSERT_EQ(t.cuantos(), antes + 3);
+  EXPECT_EQ(t.ultimo()->tipo, k_circunferencia_centro_punto);
+  EXPECT_EQ(t.ultimo()->padre2, p);
+  EXPECT_DOUBLE_EQ(t.ultimo()->x, 230);
+}
+
+TEST(MacrosDialogo, CargarUnDocumentoOUnaMacroNuevaDiceNoValidoYNoAnadeNada) {
+  macros_prueba t;
+  figura_circulo fig(t);
+  const QString doc = t.carpetas.dir.path() + QStringLiteral("/figura.ORV");
+  ASSERT_EQ(guarda_documento(doc.toStdString()), 0);
+  const QString nueva = t.carpetas.dir.path() + QStringLiteral("/nueva.MAC");
+  t.macro_directa("m", {fig.a, fig.b}, fig.m);
+  ASSERT_EQ(guarda_macro(nueva.toStdString(), doc_actual->macros[0]), 0);
+  QByteArray b = lee(nueva);
+  b[0] = static_cast<char>(0xF4);  // version 500
+  b[1] = 0x01;
+  QFile f(nueva);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(b);
+  f.close();
+  t.elige_en_menu = [](QMenu& m) { return m.actions().value(0); };
+  for (const QString& r : {doc, nueva}) {
+    t.ruta_elegida = r.toStdString();
+    t.visita([](TMacCon* d) { d->B_carmac->click(); });
+  }
+  EXPECT_EQ(numero_de_macros(), 1);
+  EXPECT_EQ(t.modales.mensajes,
+            (std::vector<std::string>{"no es un archivo v\xE1lido", datos_form1->mensaje(1133)}));
+  EXPECT_EQ(t.modales.iconos, (std::vector<QMessageBox::Icon>{QMessageBox::Critical, QMessageBox::Critical}));
+}
+
+TEST(MacrosDialogo, UnaEscrituraFallidaDejaElMacAnteriorIntactoYLoDice) {
+  macros_prueba t;
+  figura_circulo fig(t);
+  t.macro_directa("nueva", {fig.a, fig.b}, fig.c);
+  const QString carpeta = t.carpetas.dir.path() + QStringLiteral("/macros");
+  const QString ruta = carpeta + QStringLiteral("/vieja.MAC");
+  const QByteArray viejo("contenido anterior de la macro");
+  QDir().mkpath(carpeta);
+  QFile::setPermissions(carpeta, QFileDevice::Permissions(0x7777));
+  auto prepara = [&] {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(viejo);
+  };
+  // The test folder itself must let the unprivileged identity through.
+  QFile::setPermissions(t.carpetas.dir.path(), QFileDevice::Permissions(0x7755));
+
+  struct caso {
+    const char* nombre;
+    std::function<void()> estropea;
+    std::function<void()> arregla;
+    bool sin_raiz;
+    bool queda_solo_lectura;
+  };
+  rlimit limite{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+  auto senal = std::signal(SIGXFSZ, SIG_IGN);
+  const std::vector<caso> casos = {
+      {"fichero de solo lectura",
+       [&] { QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther); },
+       [] {}, true, true},
+      {"carpeta de solo lectura",
+       [&] {
+         QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+       },
+       [&] { QFile::setPermissions(carpeta, QFileDevice::Permissions(0x7777)); }, true, false},
+      {"disco lleno",
+       [&] {
+         rlimit poco = limite;
+         poco.rlim_cur = 16;
+         setrlimit(RLIMIT_FSIZE, &poco);
+       },
+       [&] { setrlimit(RLIMIT_FSIZE, &limite); }, false, false},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    QFile::remove(ruta);
+    t.modales.mensajes.clear();
+    t.ruta_elegida = ruta.toStdString();
+    const std::string dir_antes = dir_macros;
+    prepara();
+    // The old file is the user's own, so that nothing but the program itself
+    // stops it from changing the file's permissions.
+    if (geteuid() == 0) {
+      ASSERT_EQ(chown(ruta.toLocal8Bit().constData(), 65534, 65534), 0);
+    }
+    c.estropea();
+    {
+      std::unique_ptr<sin_privilegios> yo;
+      if (c.sin_raiz) yo = std::make_unique<sin_privilegios>();
+      ASSERT_TRUE(!yo || yo->ok());
+      t.visita([](TMacCon* d) {
+        d->ListBox1->setCurrentRow(0);
+        d->B_guarmac->click();
+      });
+    }
+    c.arregla();
+    EXPECT_EQ(t.modales.mensajes, std::vector<std::string>{"error de escritura"});
+    EXPECT_EQ(t.modales.iconos.back(), QMessageBox::Warning);
+    EXPECT_EQ(lee(ruta), viejo);
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{"vieja.MAC"});
+    EXPECT_EQ(dir_macros, dir_antes);
+    if (c.queda_solo_lectura) {
+      EXPECT_FALSE(QFileInfo(ruta).permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteOther));
+    }
+  }
+  std::signal(SIGXFSZ, senal);
+  QFile::setPermissions(t.carpetas.dir.path(), QFileDevice::Permissions(0x7700));
+}
+
+TEST(MacrosDialogo, ElNombrePropuestoNoSaleDeLaCarpetaElegida) {
+  struct caso {
+    const char* nombre;
+    const char* propuesto;
+  };
+  for (const caso& c : {caso{"../../etc/passwd", ".._.._etc_passwd.MAC"}, caso{"a\\b", "a_b.MAC"},
+                        caso{"l\xEDnea\x01\x7F", "l\xEDnea__.MAC"}, caso{"tri\xE1ngulo", "tri\xE1ngulo.MAC"}}) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_EQ(nombre_fichero_macro(c.nombre), c.propuesto);
+  }
+  macros_prueba t;
+  figura_circulo fig(t);
+  t.macro_directa("../fuera", {fig.a, fig.b}, fig.m);
+  t.ruta_elegida.clear();  // Cancel
+  t.visita([](TMacCon* d) {
+    d->ListBox1->setCurrentRow(0);
+    d->B_guarmac->click();
+  });
+  EXPECT_TRUE(t.propuesto.endsWith(QStringLiteral("/.._fuera.MAC"))) << t.propuesto.toStdString();
+}
+
+}  // namespace
