@@ -17,6 +17,8 @@
 // order) and make the widget application the main window needs.
 #include <benchmark/benchmark.h>
 
+#include "construccion_bench.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QImage>
@@ -57,19 +59,6 @@ bool asegura_aplicacion() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   app = std::make_unique<QApplication>(argc, argv);
   return true;
-}
-
-elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr) {
-  elem_nuevo->tipo = tipo;
-  elem_nuevo->padre1 = p1;
-  elem_nuevo->padre2 = p2;
-  elem_nuevo->padre3 = nullptr;
-  return crea_elemento(elem_nuevo);
-}
-elem* libre(double x, double y) {
-  elem_nuevo->x = x;
-  elem_nuevo->y = y;
-  return crea(k_punto_libre);
 }
 
 // The driver P on a circle of radius 40 about the centre of the view, and

@@ -10,6 +10,8 @@
 // `taskset -c 0,1` for the figures on two cores).
 #include <benchmark/benchmark.h>
 
+#include "construccion_bench.h"
+
 #include <QImage>
 #include <QPainter>
 #include <chrono>
@@ -44,20 +46,6 @@ double ms_cpu_proceso() {
 }
 // The window's drawing area, copied at every step.
 constexpr int ancho_area = 1280, alto_area = 800;
-
-
-elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr) {
-  elem_nuevo->tipo = tipo;
-  elem_nuevo->padre1 = p1;
-  elem_nuevo->padre2 = p2;
-  elem_nuevo->padre3 = nullptr;
-  return crea_elemento(elem_nuevo);
-}
-elem* libre(double x, double y) {
-  elem_nuevo->x = x;
-  elem_nuevo->y = y;
-  return crea(k_punto_libre);
-}
 
 // The driver P and n fixed anchors A (5 n + 1 elements); for each anchor
 // the segment PA, its midpoint M, the circle of centre M through A and the

@@ -5,6 +5,8 @@
 // Counter ms_llenado (goal: under 50 ms).
 #include <benchmark/benchmark.h>
 
+#include "construccion_bench.h"
+
 #include <QApplication>
 #include <chrono>
 #include <cmath>
@@ -32,14 +34,6 @@ bool aplicacion_de_ventanas() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   app = std::make_unique<QApplication>(argc, argv);
   return true;
-}
-
-elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr) {
-  elem_nuevo->tipo = tipo;
-  elem_nuevo->padre1 = p1;
-  elem_nuevo->padre2 = p2;
-  elem_nuevo->padre3 = nullptr;
-  return crea_elemento(elem_nuevo);
 }
 
 struct figura {

@@ -9,6 +9,8 @@
 // step (goal: under one 60 Hz frame, 16.7 ms, for the timer's steps).
 #include <benchmark/benchmark.h>
 
+#include "construccion_bench.h"
+
 #include <QImage>
 #include <QPainter>
 #include <chrono>
@@ -30,19 +32,6 @@ namespace {
 
 constexpr int ancho = 1920, alto = 1080;
 constexpr int ancho_area = 1280, alto_area = 800;
-
-elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr) {
-  elem_nuevo->tipo = tipo;
-  elem_nuevo->padre1 = p1;
-  elem_nuevo->padre2 = p2;
-  elem_nuevo->padre3 = nullptr;
-  return crea_elemento(elem_nuevo);
-}
-elem* libre(double x, double y) {
-  elem_nuevo->x = x;
-  elem_nuevo->y = y;
-  return crea(k_punto_libre);
-}
 
 // A driver point P and 2,000 anchors A; for each anchor the segment PA, its
 // midpoint M, the circle of centre M through A and the line MA.

@@ -5,6 +5,8 @@
 // recomputation and the redraw of the doubled figure). Goal: under 50 ms each.
 #include <benchmark/benchmark.h>
 
+#include "construccion_bench.h"
+
 #include <QApplication>
 #include <chrono>
 #include <memory>
@@ -21,14 +23,6 @@
 namespace {
 
 bool aplicacion_con_ventanas() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
-
-elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr) {
-  elem_nuevo->tipo = tipo;
-  elem_nuevo->padre1 = p1;
-  elem_nuevo->padre2 = p2;
-  elem_nuevo->padre3 = nullptr;
-  return crea_elemento(elem_nuevo);
-}
 
 // The main window with 2,000 groups of five in its document: two free
 // points, their segment, its midpoint and their distance; all selected.

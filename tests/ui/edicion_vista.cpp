@@ -20,6 +20,7 @@
 #include "drawing/vista.h"
 #include "kernel/listas.h"
 #include "modales.h"
+#include "sin_privilegios.h"
 
 namespace {
 
@@ -78,23 +79,6 @@ struct vista_prueba : construccion_prueba {
   }
 };
 
-// Root writes anywhere: while one lives, a test running as root runs with an
-// unprivileged identity; root comes back however the test leaves.
-class sin_privilegios {
- public:
-  sin_privilegios() : raiz_(geteuid() == 0), ok_(!raiz_ || setresuid(65534, 65534, 0) == 0) {}
-  ~sin_privilegios() { devuelve(); }
-  sin_privilegios(const sin_privilegios&) = delete;
-  sin_privilegios& operator=(const sin_privilegios&) = delete;
-  bool ok() const { return ok_; }
-  void devuelve() {
-    if (raiz_ && ok_ && geteuid() != 0) ok_ = setresuid(0, 0, 0) == 0;
-  }
-
- private:
-  bool raiz_;
-  bool ok_;
-};
 
 // A disk that fills after `bytes`: the process may not grow a file past
 // them, and the signal that would end it is ignored, so the write fails.

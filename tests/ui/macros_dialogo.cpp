@@ -19,26 +19,11 @@
 #include "kernel/macros.h"
 #include "kernel/numeracion.h"
 #include "modales.h"
+#include "sin_privilegios.h"
 #include "platform/cp1252.h"
 
 namespace {
 
-// Root writes anywhere: while one lives, a test running as root runs with an
-// unprivileged identity, and gets root back however the test leaves.
-class sin_privilegios {
- public:
-  sin_privilegios() : raiz_(geteuid() == 0), ok_(!raiz_ || setresuid(65534, 65534, 0) == 0) {}
-  ~sin_privilegios() {
-    if (raiz_ && ok_ && geteuid() != 0) ok_ = setresuid(0, 0, 0) == 0;
-  }
-  sin_privilegios(const sin_privilegios&) = delete;
-  sin_privilegios& operator=(const sin_privilegios&) = delete;
-  bool ok() const { return ok_; }
-
- private:
-  bool raiz_;
-  bool ok_;
-};
 
 QByteArray lee(const QString& ruta) {
   QFile f(ruta);
