@@ -46,20 +46,8 @@
 
 namespace {
 
-constexpr int ancho = 1920, alto = 1080;
+constexpr int ancho = ancho_vista, alto = alto_vista;
 constexpr int ancho_area = 1280, alto_area = 800;
-
-// False when an application without widgets was made first.
-bool asegura_aplicacion() {
-  static int argc = 1;
-  static char nombre[] = "orva_bench";
-  static char* argv[] = {nombre, nullptr};
-  static std::unique_ptr<QApplication> app;
-  if (QCoreApplication::instance()) return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  app = std::make_unique<QApplication>(argc, argv);
-  return true;
-}
 
 // The driver P on a circle of radius 40 about the centre of the view, and
 // 2,000 fixed anchors A; for each anchor the segment PA, its midpoint M, the
@@ -72,28 +60,10 @@ struct figura {
   figura() {
     inicia_tablas_tipo();
     opciones_por_defecto(1);
-    doc.ventana[0] = 0;
-    doc.ventana[1] = alto;
-    doc.ventana[2] = ancho;
-    doc.ventana[3] = 0;
-    doc_actual = &doc;
-    datos_form1->tam_plano = 4000;
-    pon_bordes_plano();
-    pon_ventana(&doc, 0);
-    dibujo.SetSize(ancho, alto);
-    traza.SetSize(ancho, alto);
-    bitmap_dibujo = &dibujo;
-    bitmap_traza = &traza;
+    prepara_vista(doc, dibujo, traza);
     elem* c = crea(k_circunferencia_centro_punto, libre(ancho / 2.0, alto / 2.0), libre(ancho / 2.0 + 40, alto / 2.0));
     motor = crea(k_punto_en_elemento, c);
-    for (int i = 0; i < 2000; ++i) {
-      const double a = i * 0.00314159 * 2, r = 100 + (i % 50) * 8;
-      elem* A = libre(ancho / 2.0 + r * std::cos(a), alto / 2.0 + r * std::sin(a));
-      crea(k_segmento, motor, A);
-      elem* M = crea(k_punto_medio, motor, A);
-      crea(k_circunferencia_centro_punto, M, A);
-      crea(k_recta_por_2_puntos, M, A);
-    }
+    anade_anclas(motor, 2000);
     anade_animacion(motor, doc.animaciones);
     ganchos.repinta = [this] {
       QPainter p(&ventana);
@@ -110,7 +80,7 @@ struct figura {
 };
 
 void BM_TickAnimacion(benchmark::State& state) {
-  if (!asegura_aplicacion()) {
+  if (!hay_aplicacion_de_ventanas()) {
     state.SkipWithError("no widget application");
     return;
   }
@@ -141,7 +111,7 @@ double cpu_s() {
 }
 
 void BM_BarraSinJugar(benchmark::State& state) {
-  if (!asegura_aplicacion()) {
+  if (!hay_aplicacion_de_ventanas()) {
     state.SkipWithError("no widget application");
     return;
   }

@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr int ancho = 1920, alto = 1080;
+constexpr int ancho = ancho_vista, alto = alto_vista;
 
 // The processor time of the whole process, every thread's, in milliseconds.
 double ms_cpu_proceso() {
@@ -57,27 +57,9 @@ struct figura {
   explicit figura(int anclas = 2000) {
     inicia_tablas_tipo();
     opciones_por_defecto(1);  // the looks a new user gets
-    doc.ventana[0] = 0;
-    doc.ventana[1] = alto;
-    doc.ventana[2] = ancho;
-    doc.ventana[3] = 0;
-    doc_actual = &doc;
-    datos_form1->tam_plano = 4000;
-    pon_bordes_plano();
-    pon_ventana(&doc, 0);
-    dibujo.SetSize(ancho, alto);
-    traza.SetSize(ancho, alto);
-    bitmap_dibujo = &dibujo;
-    bitmap_traza = &traza;
+    prepara_vista(doc, dibujo, traza);
     motor = libre(ancho / 2.0, alto / 2.0);
-    for (int i = 0; i < anclas; ++i) {
-      const double a = i * 0.00314159 * 2, r = 100 + (i % 50) * 8;
-      elem* A = libre(ancho / 2.0 + r * std::cos(a), alto / 2.0 + r * std::sin(a));
-      crea(k_segmento, motor, A);
-      elem* M = crea(k_punto_medio, motor, A);
-      crea(k_circunferencia_centro_punto, M, A);
-      crea(k_recta_por_2_puntos, M, A);
-    }
+    anade_anclas(motor, anclas);
     recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
     elem_bajo_cursor[0] = motor;
     elem_bajo_cursor[1] = nullptr;

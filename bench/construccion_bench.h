@@ -2,10 +2,16 @@
 // template record takes the kind and the parents, crea_elemento the rest.
 #pragma once
 
+#include <QApplication>
+#include <cmath>
 #include <cstdint>
 
+#include "drawing/vista.h"
+#include "kernel/documento.h"
 #include "kernel/elementos.h"
+#include "kernel/estado.h"
 #include "kernel/fabrica.h"
+#include "platform/mapa_bits.h"
 
 inline elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr) {
   elem_nuevo->tipo = tipo;
@@ -19,4 +25,42 @@ inline elem* libre(double x, double y) {
   elem_nuevo->x = x;
   elem_nuevo->y = y;
   return crea(k_punto_libre);
+}
+
+// The benchmarks' drawing surface: a 1920 x 1080 view of a 4,000-unit plane
+// at one pixel a unit, drawn into the two given bitmaps.
+constexpr int ancho_vista = 1920, alto_vista = 1080;
+inline void prepara_vista(Documento_orva& doc, plataforma::TBitmap& dibujo, plataforma::TBitmap& traza) {
+  doc.ventana[0] = 0;
+  doc.ventana[1] = alto_vista;
+  doc.ventana[2] = ancho_vista;
+  doc.ventana[3] = 0;
+  doc_actual = &doc;
+  datos_form1->tam_plano = 4000;
+  pon_bordes_plano();
+  pon_ventana(&doc, 0);
+  dibujo.SetSize(ancho_vista, alto_vista);
+  traza.SetSize(ancho_vista, alto_vista);
+  bitmap_dibujo = &dibujo;
+  bitmap_traza = &traza;
+}
+
+// The drag figure's body: n fixed anchors A about the view's centre and, for
+// each, the segment PA from the driver P, its midpoint M, the circle of
+// centre M through A and the line MA.
+inline void anade_anclas(elem* motor, int n) {
+  for (int i = 0; i < n; ++i) {
+    const double a = i * 0.00314159 * 2, r = 100 + (i % 50) * 8;
+    elem* A = libre(ancho_vista / 2.0 + r * std::cos(a), alto_vista / 2.0 + r * std::sin(a));
+    crea(k_segmento, motor, A);
+    elem* M = crea(k_punto_medio, motor, A);
+    crea(k_circunferencia_centro_punto, M, A);
+    crea(k_recta_por_2_puntos, M, A);
+  }
+}
+
+// The entry point makes a widget application for the whole run; a benchmark
+// that needs windows skips itself without one.
+inline bool hay_aplicacion_de_ventanas() {
+  return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }

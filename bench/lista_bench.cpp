@@ -25,17 +25,6 @@
 
 namespace {
 
-bool aplicacion_de_ventanas() {
-  static int argc = 1;
-  static char nombre[] = "orva_bench";
-  static char* argv[] = {nombre, nullptr};
-  static std::unique_ptr<QApplication> app;
-  if (QCoreApplication::instance()) return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  app = std::make_unique<QApplication>(argc, argv);
-  return true;
-}
-
 struct figura {
   Documento_orva doc;
   figura() {
@@ -65,7 +54,7 @@ struct figura {
 };
 
 void BM_LlenaListaConstruccion(benchmark::State& state) {
-  if (!aplicacion_de_ventanas()) {
+  if (!hay_aplicacion_de_ventanas()) {
     state.SkipWithError("no widget application");
     return;
   }

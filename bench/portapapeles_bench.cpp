@@ -22,8 +22,6 @@
 
 namespace {
 
-bool aplicacion_con_ventanas() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
-
 // The main window with 2,000 groups of five in its document: two free
 // points, their segment, its midpoint and their distance; all selected.
 struct ventana_grande {
@@ -56,7 +54,7 @@ double ms_desde(std::chrono::steady_clock::time_point t0) {
 }
 
 void BM_CopiarFigura(benchmark::State& state) {
-  if (!aplicacion_con_ventanas()) {
+  if (!hay_aplicacion_de_ventanas()) {
     state.SkipWithError("no widget application");
     return;
   }
@@ -75,7 +73,7 @@ void BM_CopiarFigura(benchmark::State& state) {
 BENCHMARK(BM_CopiarFigura)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_PegarFigura(benchmark::State& state) {
-  if (!aplicacion_con_ventanas()) {
+  if (!hay_aplicacion_de_ventanas()) {
     state.SkipWithError("no widget application");
     return;
   }

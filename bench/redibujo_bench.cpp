@@ -4,6 +4,8 @@
 // for each and their ratio (goal: at most 1.3).
 #include <benchmark/benchmark.h>
 
+#include "construccion_bench.h"
+
 #include <QImage>
 #include <QPainter>
 #include <chrono>
@@ -20,25 +22,14 @@
 
 namespace {
 
-constexpr int ancho = 1920, alto = 1080;
+constexpr int ancho = ancho_vista, alto = alto_vista;
 
 struct figura {
   Documento_orva doc;
   plataforma::TBitmap dibujo, traza;
   explicit figura(int n) {
     inicia_tablas_tipo();
-    doc.ventana[0] = 0;
-    doc.ventana[1] = alto;
-    doc.ventana[2] = ancho;
-    doc.ventana[3] = 0;
-    doc_actual = &doc;
-    datos_form1->tam_plano = 4000;
-    pon_bordes_plano();
-    pon_ventana(&doc, 0);
-    dibujo.SetSize(ancho, alto);
-    traza.SetSize(ancho, alto);
-    bitmap_dibujo = &dibujo;
-    bitmap_traza = &traza;
+    prepara_vista(doc, dibujo, traza);
     std::mt19937 azar(12345);
     std::uniform_real_distribution<double> x(0, ancho), y(0, alto), r(5, 200);
     for (int i = 0; i < n; ++i) {
