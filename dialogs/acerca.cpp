@@ -1,5 +1,7 @@
 #include "dialogs/acerca.h"
 
+#include <algorithm>
+
 #include <QDesktopServices>
 #include <QEvent>
 #include <QMouseEvent>
@@ -143,11 +145,27 @@ TAcerca::TAcerca(QWidget* owner) : QDialog(owner) {
   Button1->setGeometry(252, 200, 72, 26);
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, [this] { done(2); });
+  ajusta_a_textos();
+}
+
+void TAcerca::ajusta_a_textos() {
+  // The system's font is wider than the one the layout was drawn for, and
+  // the system's name has no fixed length: a text is never cut, the box
+  // grows to hold it.
+  int ancho = 332;
+  for (QLabel* l : {Label7, Label9, Lab_version, Lab_memoria}) {
+    l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+    ancho = std::max(ancho, l->x() + l->width() + 8);
+  }
+  setFixedSize(ancho, 272);
 }
 
 void TAcerca::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  if (!e->spontaneous()) Lab_memoria->setText(QString::fromLatin1(texto_memoria().c_str()));
+  if (!e->spontaneous()) {
+    Lab_memoria->setText(QString::fromLatin1(texto_memoria().c_str()));
+    ajusta_a_textos();
+  }
 }
 
 void TAcerca::paintEvent(QPaintEvent*) {

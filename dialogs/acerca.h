@@ -54,6 +54,7 @@ class TAcerca : public QDialog {
 
   void Label7Click();
   void Label9Click();
+  void ajusta_a_textos();
 
  protected:
   void showEvent(QShowEvent* e) override;
