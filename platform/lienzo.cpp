@@ -77,6 +77,7 @@ QString caracteres_pagina() {
 }  // namespace
 
 struct TCanvas::estado {
+  explicit estado(QImage* imagen) : lote(imagen) {}
   QPainter pintor;
   bool pluma_valida = false;
   TPen pluma;
@@ -128,8 +129,10 @@ TCanvas::medidas_verticales TCanvas::medidas() {
   return e_->medidas;
 }
 
-TCanvas::TCanvas(QImage* imagen) : dispositivo_(imagen), imagen_(imagen), e_(std::make_unique<estado>()) {}
-TCanvas::TCanvas(QPaintDevice* dispositivo) : dispositivo_(dispositivo), e_(std::make_unique<estado>()) {}
+TCanvas::TCanvas(QImage* imagen)
+    : dispositivo_(imagen), imagen_(imagen), e_(std::make_unique<estado>(imagen)) {}
+TCanvas::TCanvas(QPaintDevice* dispositivo)
+    : dispositivo_(dispositivo), e_(std::make_unique<estado>(nullptr)) {}
 
 TCanvas::~TCanvas() { termina(); }
 
@@ -139,7 +142,7 @@ void TCanvas::termina() {
 }
 
 void TCanvas::vacia_lote() {
-  if (imagen_ && !e_->lote.vacio()) e_->lote.vacia(*imagen_);
+  if (!e_->lote.vacio()) e_->lote.vacia();
 }
 
 void TCanvas::nueva_pagina() {

@@ -124,23 +124,34 @@ void elipse_rapida(QImage& im, int l, int t, int r, int b, QRgb pluma, bool rell
   if (cy <= alto + 0.5) une(std::max(0.0, -cy), alto - cy);  // lower rows cy + d in [0, H - 1]
   if (k0 > k1) return;
   auto ancho = [&](double h) { return h >= 1.0 ? 0.0 : rx * std::sqrt(1.0 - h * h); };
-  double fuera = ancho(std::max(0.0, d0 + static_cast<double>(k0) - 0.5) / ry);
+  // The outer columns of a pair are the inner ones of the pair before.
+  const double fuera = ancho(std::max(0.0, d0 + static_cast<double>(k0) - 0.5) / ry);
+  int a = f.columna(cx - fuera), c = f.columna(cx + fuera);
   for (int64_t k = k0; k <= k1; ++k) {
     const double d = d0 + static_cast<double>(k);
     const double dentro = ancho((d + 0.5) / ry);
-    const int a = f.columna(cx - fuera), c = f.columna(cx + fuera);
-    const int ai = std::max(a, f.columna(cx - dentro)), ci = std::min(c, f.columna(cx + dentro));
-    const int64_t arriba = static_cast<int64_t>(cy - d), abajo = static_cast<int64_t>(cy + d);
-    auto pinta = [&](int64_t y64) {
-      if (y64 < 0 || y64 >= f.H) return;
-      const int y = static_cast<int>(y64);
-      if (relleno && ai + 1 <= ci - 1) f.tramo(y, ai + 1, ci - 1, brocha);
-      f.tramo(y, a, ai, pluma);
-      f.tramo(y, ci, c, pluma);
-    };
-    pinta(arriba);
-    if (abajo != arriba) pinta(abajo);
-    fuera = dentro;
+    const int ad = f.columna(cx - dentro), cd = f.columna(cx + dentro);
+    const int ai = std::max(a, ad), ci = std::min(c, cd);
+    // The row's pixels: the outline from a to ai and from ci to c, and the
+    // inside between them; all of them cut to the image's columns.
+    const int x0 = std::max(a, 0), x1 = std::min(c, f.W - 1);
+    if (x0 <= x1) {
+      const int ia = std::min(ai, x1), ic = std::max(ci, x0);
+      auto pinta = [&](int64_t y64) {
+        if (static_cast<uint64_t>(y64) >= static_cast<uint64_t>(f.H)) return;
+        QRgb* p = f.fila(static_cast<int>(y64));
+        int x = x0;
+        for (; x <= ia; ++x) p[x] = pluma;
+        if (relleno)
+          for (x = std::max(x, ai + 1); x < ci && x <= x1; ++x) p[x] = brocha;
+        for (x = std::max(ic, ia + 1); x <= x1; ++x) p[x] = pluma;
+      };
+      const int64_t arriba = static_cast<int64_t>(cy - d), abajo = static_cast<int64_t>(cy + d);
+      pinta(arriba);
+      if (abajo != arriba) pinta(abajo);
+    }
+    a = ad;
+    c = cd;
   }
 }
 

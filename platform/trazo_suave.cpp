@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <chrono>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
@@ -26,6 +29,10 @@ constexpr int64_t trabajo_minimo_reparto = 40000;
 // Bands per thread: the figure is seldom spread evenly over the rows, so
 // the bands are handed out one by one to whichever thread is free.
 constexpr int bandas_por_hilo = 3;
+// Strokes handed to the other threads at a time. Each hand-over brings every
+// band's rows back into a processor's cache, so a band takes many strokes
+// at each visit.
+constexpr int64_t trazos_por_entrega = 16384;
 
 std::atomic<int> limite_hilos{0};
 
@@ -40,8 +47,7 @@ int hilos_detectados() {
   return n;
 }
 
-// A few threads kept for the whole run, woken for each batch. The calling
-// thread takes bands too.
+// A few threads kept for the whole run, lent to one batch at a time.
 class reparto {
  public:
   // Never destroyed: a bitmap freed during the program's exit may still
@@ -52,37 +58,38 @@ class reparto {
     return *r;
   }
 
-  void ejecuta(int tareas, int hilos, const std::function<void(int)>& f) {
-    std::lock_guard<std::mutex> uso(uso_);
-    const int ayudantes = std::max(0, std::min(hilos - 1, tareas - 1));
-    {
-      std::unique_lock<std::mutex> g(m_);
-      while (static_cast<int>(obreros_.size()) < ayudantes) {
-        const int i = static_cast<int>(obreros_.size());
-        try {
-          obreros_.emplace_back([this, i] { obrero(i); });
-        } catch (const std::system_error&) {
-          break;  // no more threads to be had: fewer hands do the bands
-        }
+  // The threads for one batch; false while another batch has them (then
+  // that batch's own thread draws it alone, so two batches of one thread
+  // never wait for each other).
+  bool toma() { return !ocupado_.exchange(true, std::memory_order_acquire); }
+  void suelta() { ocupado_.store(false, std::memory_order_release); }
+
+  // Runs f on up to n threads (fewer if no more can be had) and returns at
+  // once; espera() returns when every one has returned.
+  void arranca(int n, std::function<void()> f) {
+    std::unique_lock<std::mutex> g(m_);
+    while (static_cast<int>(obreros_.size()) < n) {
+      const int i = static_cast<int>(obreros_.size());
+      try {
+        obreros_.emplace_back([this, i] { obrero(i); });
+      } catch (const std::system_error&) {
+        break;  // no more threads to be had: fewer hands do the bands
       }
-      trabajo_ = &f;
-      total_ = tareas;
-      activos_ = std::min(ayudantes, static_cast<int>(obreros_.size()));
-      siguiente_.store(0);
-      pendientes_ = static_cast<int>(obreros_.size());
-      ++generacion_;
     }
+    trabajo_ = std::move(f);
+    activos_ = std::min(n, static_cast<int>(obreros_.size()));
+    pendientes_ = static_cast<int>(obreros_.size());
+    ++generacion_;
+    g.unlock();
     cv_.notify_all();
-    toma_tareas();
+  }
+  void espera() {
     std::unique_lock<std::mutex> g(m_);
     fin_.wait(g, [this] { return pendientes_ == 0; });
     trabajo_ = nullptr;
   }
 
  private:
-  void toma_tareas() {
-    for (int t = siguiente_.fetch_add(1); t < total_; t = siguiente_.fetch_add(1)) (*trabajo_)(t);
-  }
   void obrero(int i) {
     uint64_t visto = 0;
     std::unique_lock<std::mutex> g(m_);
@@ -91,23 +98,33 @@ class reparto {
       visto = generacion_;
       const bool trabaja = i < activos_;
       g.unlock();
-      if (trabaja) toma_tareas();
+      if (trabaja) trabajo_();
       g.lock();
       if (--pendientes_ == 0) fin_.notify_one();
     }
   }
 
-  std::mutex uso_;
+  std::atomic<bool> ocupado_{false};
   std::mutex m_;
   std::condition_variable cv_, fin_;
   std::vector<std::thread> obreros_;
-  const std::function<void(int)>* trabajo_ = nullptr;
-  int total_ = 0;
+  std::function<void()> trabajo_;
   int activos_ = 0;
-  std::atomic<int> siguiente_{0};
   int pendientes_ = 0;
   uint64_t generacion_ = 0;
 };
+
+// The pixel blended towards c by a/256 (a in 1..256); the alpha stays opaque.
+inline void mezcla_en(QRgb& p, QRgb c, int a) {
+  if (a >= 256) {
+    p = c | 0xFF000000u;
+    return;
+  }
+  const uint32_t b = 256u - static_cast<uint32_t>(a), ua = static_cast<uint32_t>(a);
+  const uint32_t rb = (((c & 0xFF00FFu) * ua + (p & 0xFF00FFu) * b) >> 8) & 0xFF00FFu;
+  const uint32_t g = (((c & 0x00FF00u) * ua + (p & 0x00FF00u) * b) >> 8) & 0x00FF00u;
+  p = 0xFF000000u | rb | g;
+}
 
 // The rows [y0, y1) of the image, written in place.
 struct banda {
@@ -117,18 +134,9 @@ struct banda {
   int y0, y1;
   QRgb* fila(int y) const { return reinterpret_cast<QRgb*>(base + y * paso); }
   bool tiene_fila(int y) const { return y >= y0 && y < y1; }
-  // The pixel blended towards c by a/256 (a in 1..256); the alpha stays opaque.
   void mezcla(int x, int y, QRgb c, int a) const {
     if (static_cast<unsigned>(x) >= static_cast<unsigned>(W) || !tiene_fila(y)) return;
-    QRgb& p = fila(y)[x];
-    if (a >= 256) {
-      p = c | 0xFF000000u;
-      return;
-    }
-    const uint32_t b = 256u - static_cast<uint32_t>(a), ua = static_cast<uint32_t>(a);
-    const uint32_t rb = (((c & 0xFF00FFu) * ua + (p & 0xFF00FFu) * b) >> 8) & 0xFF00FFu;
-    const uint32_t g = (((c & 0x00FF00u) * ua + (p & 0x00FF00u) * b) >> 8) & 0x00FF00u;
-    p = 0xFF000000u | rb | g;
+    mezcla_en(fila(y)[x], c, a);
   }
   void cubre(int x, int y, QRgb c, double cobertura) const {
     if (!(cobertura > 0.0)) return;
@@ -198,31 +206,64 @@ void linea_en(const banda& b, const lote_trazos::trazo& t, bool suave) {
   constexpr double uno = 4294967296.0;
   const int64_t base = std::llround((a_menor + static_cast<double>(v0) * s) * uno);
   const int64_t paso_menor = std::llround(s * uno);
-  for (int64_t i = i0; i <= i1; ++i) {
-    const int64_t mayor = static_cast<int64_t>(a_mayor) + i * paso_mayor;
-    if (mayor < 0 || mayor >= lim_mayor) continue;
-    const int64_t mf = base + (i - v0) * paso_menor;
-    const int M = static_cast<int>(mayor);
+  // The steps whose coordinate along the line lies on the image, and for a
+  // steep line on the band's rows: a whole number of pixels a step, so the
+  // bounds are exact and the loops below check only the other coordinate.
+  const int64_t am = static_cast<int64_t>(a_mayor);
+  const int64_t hasta = en_x ? lim_mayor : b.y1, desde = en_x ? 0 : b.y0;
+  if (paso_mayor > 0) {
+    i0 = std::max(i0, desde - am);
+    i1 = std::min(i1, hasta - 1 - am);
+  } else {
+    i0 = std::max(i0, am - (hasta - 1));
+    i1 = std::min(i1, am - desde);
+  }
+  if (i1 < i0) return;
+  const QRgb c = t.pluma | 0xFF000000u;
+  int64_t mf = base + (i0 - v0) * paso_menor;
+  const int64_t cuenta = i1 - i0 + 1;
+  if (en_x) {
+    // Level lines: the column is the step, the row runs in fixed point.
+    const uint64_t alto = static_cast<uint64_t>(b.y1 - b.y0);
+    const int64_t y0 = b.y0;
+    int64_t x = am + i0 * paso_mayor;
     if (!suave) {
-      const int64_t q = (mf + (int64_t{1} << 31)) >> 32;
-      if (q < 0 || q >= lim_menor) continue;
-      if (en_x) b.mezcla(M, static_cast<int>(q), t.pluma, 256);
-      else b.mezcla(static_cast<int>(q), M, t.pluma, 256);
-      continue;
+      mf += int64_t{1} << 31;
+      for (int64_t k = 0; k < cuenta; ++k, x += paso_mayor, mf += paso_menor) {
+        const int64_t q = mf >> 32;
+        if (static_cast<uint64_t>(q - y0) < alto) b.fila(static_cast<int>(q))[x] = c;
+      }
+      return;
     }
     // The two pixels across the line that straddle it share the step's ink
     // by their nearness to it.
-    const int64_t p64 = mf >> 32;
-    if (p64 < -1 || p64 >= lim_menor) continue;
-    const int p = static_cast<int>(p64);
-    const int a = static_cast<int>((mf >> 24) & 0xFF);
-    if (en_x) {
-      b.mezcla(M, p, t.pluma, 256 - a);
-      if (a > 0) b.mezcla(M, p + 1, t.pluma, a);
-    } else {
-      b.mezcla(p, M, t.pluma, 256 - a);
-      if (a > 0) b.mezcla(p + 1, M, t.pluma, a);
+    for (int64_t k = 0; k < cuenta; ++k, x += paso_mayor, mf += paso_menor) {
+      const int64_t p = mf >> 32;
+      const int a = static_cast<int>((mf >> 24) & 0xFF);
+      if (static_cast<uint64_t>(p - y0) < alto) mezcla_en(b.fila(static_cast<int>(p))[x], c, 256 - a);
+      if (a > 0 && static_cast<uint64_t>(p + 1 - y0) < alto) mezcla_en(b.fila(static_cast<int>(p + 1))[x], c, a);
     }
+    return;
+  }
+  // Steep lines: the row is the step, the column runs in fixed point.
+  const uint64_t ancho = static_cast<uint64_t>(b.W);
+  const int64_t y = am + i0 * paso_mayor;
+  uchar* fila = b.base + y * b.paso;
+  const qsizetype salto = paso_mayor * b.paso;
+  if (!suave) {
+    mf += int64_t{1} << 31;
+    for (int64_t k = 0; k < cuenta; ++k, fila += salto, mf += paso_menor) {
+      const int64_t q = mf >> 32;
+      if (static_cast<uint64_t>(q) < ancho) reinterpret_cast<QRgb*>(fila)[q] = c;
+    }
+    return;
+  }
+  for (int64_t k = 0; k < cuenta; ++k, fila += salto, mf += paso_menor) {
+    const int64_t p = mf >> 32;
+    const int a = static_cast<int>((mf >> 24) & 0xFF);
+    QRgb* f = reinterpret_cast<QRgb*>(fila);
+    if (static_cast<uint64_t>(p) < ancho) mezcla_en(f[p], c, 256 - a);
+    if (a > 0 && static_cast<uint64_t>(p + 1) < ancho) mezcla_en(f[p + 1], c, a);
   }
 }
 
@@ -343,6 +384,98 @@ int hilos_de_dibujo() {
 
 void limita_hilos_de_dibujo(int n) { limite_hilos.store(std::max(0, n)); }
 
+// A batch drawn on several threads while its strokes still come. The image
+// is cut into bands of rows; each band takes the strokes in their order, and
+// is drawn by one thread at a time, so the picture is the same however the
+// bands are shared out. The adding thread hands the strokes over a few
+// thousand at a time; when it empties the batch it hands over the rest,
+// closes the flow and takes bands too.
+struct lote_trazos::flujo {
+  struct estado_banda {
+    std::atomic<int64_t> hecho{0};  // strokes this band has drawn
+    std::atomic<bool> tomada{false};
+  };
+
+  flujo(QImage& im, const trazo* trazos, int hilos)
+      : todo{im.bits(), im.bytesPerLine(), im.width(), im.height(), 0, im.height()},
+        formato(im.format()),
+        trazos(trazos),
+        n_bandas(std::min(hilos * bandas_por_hilo, im.height())),
+        bandas(std::make_unique<estado_banda[]>(static_cast<size_t>(n_bandas))) {}
+
+  void publica(int64_t n, bool fin) {
+    publicados.store(n, std::memory_order_release);
+    if (fin) cerrado.store(true, std::memory_order_release);
+    {
+      std::lock_guard<std::mutex> g(m);
+      version.fetch_add(1, std::memory_order_release);
+    }
+    cv.notify_all();
+  }
+
+  // Draws strokes [desde, hasta) into band i.
+  void dibuja_banda(int i, int64_t desde, int64_t hasta) const {
+    banda b = todo;
+    b.y0 = static_cast<int>(static_cast<int64_t>(todo.H) * i / n_bandas);
+    b.y1 = static_cast<int>(static_cast<int64_t>(todo.H) * (i + 1) / n_bandas);
+    QImage vista = b.vista(formato);
+    for (const trazo *t = trazos + desde, *fin = trazos + hasta; t != fin; ++t) {
+      int64_t y0, y1;
+      filas_de(*t, y0, y1);
+      if (y1 < b.y0 || y0 >= b.y1) continue;
+      dibuja_en(b, *t, vista);
+    }
+  }
+
+  // One thread's share: the bands with strokes left that no other thread
+  // holds, until the flow is closed and nothing is left to take.
+  void trabaja() {
+    for (;;) {
+      const uint64_t visto = version.load(std::memory_order_acquire);
+      const bool fin = cerrado.load(std::memory_order_acquire);
+      bool hizo = false;
+      // From the top each time: the threads work on neighbouring bands.
+      for (int i = 0; i < n_bandas; ++i) {
+        estado_banda& e = bandas[i];
+        if (e.hecho.load(std::memory_order_acquire) >= publicados.load(std::memory_order_acquire)) continue;
+        if (e.tomada.exchange(true, std::memory_order_acquire)) continue;  // its holder looks again after
+        const int64_t hasta = publicados.load(std::memory_order_acquire);
+        const int64_t desde = e.hecho.load(std::memory_order_relaxed);
+        if (desde < hasta) {
+          dibuja_banda(i, desde, hasta);
+          e.hecho.store(hasta, std::memory_order_release);
+          hizo = true;
+        }
+        e.tomada.store(false, std::memory_order_release);
+      }
+      if (hizo) continue;
+      // Closed before the look round, and every band was done or held by a
+      // thread that will look again once it lets it go.
+      if (fin) return;
+      std::unique_lock<std::mutex> g(m);
+      cv.wait(g, [&] { return version.load(std::memory_order_acquire) != visto; });
+    }
+  }
+
+  const banda todo;
+  const QImage::Format formato;
+  const trazo* const trazos;
+  const int n_bandas;
+  std::unique_ptr<estado_banda[]> bandas;
+  std::atomic<int64_t> publicados{0};
+  std::atomic<bool> cerrado{false};
+  std::atomic<uint64_t> version{0};
+  std::mutex m;
+  std::condition_variable cv;
+};
+
+lote_trazos::lote_trazos(QImage* destino) : destino_(destino) {}
+
+lote_trazos::~lote_trazos() {
+  // Strokes in flight are still drawn: the image outlives the batch.
+  if (flujo_) vacia();
+}
+
 bool lote_trazos::elipse_admitida(int l, int t, int r, int b) {
   // The ink of an ellipse a few pixels across is more than its curve: the
   // painter's coverage keeps the points' marks as they have always looked.
@@ -350,56 +483,75 @@ bool lote_trazos::elipse_admitida(int l, int t, int r, int b) {
   return std::llabs(static_cast<int64_t>(r) - l) >= lado_minimo && std::llabs(static_cast<int64_t>(b) - t) >= lado_minimo;
 }
 
+void lote_trazos::anade(const trazo& t, int64_t trabajo) {
+  if (flujo_ && trazos_.size() == trazos_.capacity()) {
+    // The other threads read the strokes where they lie: what is queued is
+    // drawn before the batch grows, and it begins again.
+    const size_t capacidad = trazos_.capacity();
+    vacia();
+    trazos_.reserve(2 * capacidad);
+  }
+  trazos_.push_back(t);
+  trabajo_ += trabajo;
+  const int64_t n = static_cast<int64_t>(trazos_.size());
+  if (n % trazos_por_entrega != 0) return;
+  // Enough for a hand-over: the other threads may start on them.
+  if (flujo_)
+    flujo_->publica(n, false);
+  else if (trabajo_ >= trabajo_minimo_reparto)
+    empieza_flujo(false);
+}
+
+bool lote_trazos::empieza_flujo(bool cerrado) {
+  if (!destino_ || destino_->isNull() || destino_->width() <= 0 || destino_->height() <= 0) return false;
+  const int hilos = std::min(hilos_de_dibujo(), destino_->height());
+  if (hilos <= 1 || !reparto::uno().toma()) return false;
+  flujo_ = std::make_unique<flujo>(*destino_, trazos_.data(), hilos);
+  flujo* f = flujo_.get();
+  // What is queued already is there for the threads as they start.
+  f->publicados.store(static_cast<int64_t>(trazos_.size()), std::memory_order_relaxed);
+  f->cerrado.store(cerrado, std::memory_order_relaxed);
+  reparto::uno().arranca(hilos - 1, [f] { f->trabaja(); });
+  return true;
+}
+
 void lote_trazos::linea(int ax, int ay, int bx, int by, QRgb color, bool suave) {
-  trazos_.push_back({suave ? clase::linea_suave : clase::linea_rapida, false, ax, ay, bx, by, color, 0});
   const int64_t n = std::max(std::llabs(static_cast<int64_t>(bx) - ax), std::llabs(static_cast<int64_t>(by) - ay));
-  trabajo_ += std::min<int64_t>(n, 8192) * (suave ? 2 : 1);
+  anade({suave ? clase::linea_suave : clase::linea_rapida, false, ax, ay, bx, by, color, 0},
+        std::min<int64_t>(n, 8192) * (suave ? 2 : 1));
 }
 
 void lote_trazos::elipse(int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha, bool suave) {
-  trazos_.push_back({suave ? clase::elipse_suave : clase::elipse_rapida, relleno, l, t, r, b, pluma, brocha});
   const int64_t w = std::min<int64_t>(std::llabs(static_cast<int64_t>(r) - l), 8192);
   const int64_t h = std::min<int64_t>(std::llabs(static_cast<int64_t>(b) - t), 8192);
-  trabajo_ += (w + h) * 4 + (relleno ? w * h : 0);
+  anade({suave ? clase::elipse_suave : clase::elipse_rapida, relleno, l, t, r, b, pluma, brocha},
+        (w + h) * 4 + (relleno ? w * h : 0));
 }
 
 void lote_trazos::rectangulo(int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha) {
-  trazos_.push_back({clase::rectangulo, relleno, l, t, r, b, pluma, brocha});
   const int64_t w = std::min<int64_t>(std::llabs(static_cast<int64_t>(r) - l), 8192);
   const int64_t h = std::min<int64_t>(std::llabs(static_cast<int64_t>(b) - t), 8192);
-  trabajo_ += (w + h) * 2 + (relleno ? w * h : 0);
+  anade({clase::rectangulo, relleno, l, t, r, b, pluma, brocha}, (w + h) * 2 + (relleno ? w * h : 0));
 }
 
-void lote_trazos::punto(int x, int y, QRgb color) {
-  trazos_.push_back({clase::punto, false, x, y, x, y, color, 0});
-  trabajo_ += 1;
-}
+void lote_trazos::punto(int x, int y, QRgb color) { anade({clase::punto, false, x, y, x, y, color, 0}, 1); }
 
-void lote_trazos::vacia(QImage& im) {
+double ms_vacia_total = 0; int n_vacia_total = 0;
+void lote_trazos::vacia() {
   if (trazos_.empty()) return;
-  if (!im.isNull() && im.width() > 0 && im.height() > 0) {
-    const QImage::Format f = im.format();
-    banda todo{im.bits(), im.bytesPerLine(), im.width(), im.height(), 0, im.height()};
-    const int hilos = trabajo_ < trabajo_minimo_reparto ? 1 : hilos_de_dibujo();
-    if (hilos <= 1) {
-      QImage vista = todo.vista(f);
-      for (const trazo& t : trazos_) dibuja_en(todo, t, vista);
-    } else {
-      const int n = std::min(hilos * bandas_por_hilo, todo.H);
-      const std::function<void(int)> tarea = [&](int i) {
-        banda b = todo;
-        b.y0 = static_cast<int>(static_cast<int64_t>(todo.H) * i / n);
-        b.y1 = static_cast<int>(static_cast<int64_t>(todo.H) * (i + 1) / n);
-        QImage vista = b.vista(f);
-        for (const trazo& t : trazos_) {
-          int64_t y0, y1;
-          filas_de(t, y0, y1);
-          if (y1 < b.y0 || y0 >= b.y1) continue;
-          dibuja_en(b, t, vista);
-        }
-      };
-      reparto::uno().ejecuta(n, hilos, tarea);
-    }
+  struct T { std::chrono::steady_clock::time_point t0 = std::chrono::steady_clock::now(); ~T(){ ms_vacia_total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now()-t0).count(); ++n_vacia_total;} } tt;
+  if (!flujo_ && trabajo_ >= trabajo_minimo_reparto) empieza_flujo(true);
+  if (flujo_) {
+    if (!flujo_->cerrado.load(std::memory_order_relaxed)) flujo_->publica(static_cast<int64_t>(trazos_.size()), true);
+    flujo_->trabaja();
+    reparto::uno().espera();
+    flujo_.reset();
+    reparto::uno().suelta();
+  } else if (destino_ && !destino_->isNull() && destino_->width() > 0 && destino_->height() > 0) {
+    QImage& im = *destino_;
+    const banda todo{im.bits(), im.bytesPerLine(), im.width(), im.height(), 0, im.height()};
+    QImage vista = todo.vista(im.format());
+    for (const trazo& t : trazos_) dibuja_en(todo, t, vista);
   }
   trazos_.clear();
   trabajo_ = 0;

@@ -1,6 +1,7 @@
 // Thin solid strokes written straight into the memory of a 32-bit image,
-// antialiased or as the quick aliased strokes, kept in a batch and drawn
-// when the batch is emptied, in horizontal bands on several threads.
+// antialiased or as the quick aliased strokes, kept in a batch and drawn in
+// horizontal bands on several threads: a large batch is drawn while it is
+// still being filled, and emptying it waits for the last of its strokes.
 //
 // A figure of thousands of lines and circles spends nearly all its redraw in
 // the painter's span machinery, one call per pixel of coverage; these
@@ -19,6 +20,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace plataforma {
@@ -31,6 +33,15 @@ void limita_hilos_de_dibujo(int n);
 
 class lote_trazos {
  public:
+  // The strokes go to *destino, which must outlive the batch. A batch large
+  // enough starts drawing its strokes on the other threads while more are
+  // added; the image must not be read, painted or resized from the first
+  // stroke until vacia() returns.
+  explicit lote_trazos(QImage* destino);
+  ~lote_trazos();
+  lote_trazos(const lote_trazos&) = delete;
+  lote_trazos& operator=(const lote_trazos&) = delete;
+
   // True when a box of this size can be drawn as an antialiased ellipse
   // (smaller ones are left to the painter).
   static bool elipse_admitida(int l, int t, int r, int b);
@@ -42,7 +53,7 @@ class lote_trazos {
 
   bool vacio() const { return trazos_.empty(); }
   // Draws every stroke into the image, in order, and empties the batch.
-  void vacia(QImage& im);
+  void vacia();
 
   enum class clase : uint8_t { linea_suave, linea_rapida, elipse_suave, elipse_rapida, rectangulo, punto };
   struct trazo {
@@ -51,10 +62,17 @@ class lote_trazos {
     int32_t a, b, x, y;  // the line's ends, the box (l, t, r, b), or the pixel
     QRgb pluma, brocha;
   };
+  struct flujo;
 
  private:
+  void anade(const trazo& t, int64_t trabajo);
+  bool empieza_flujo(bool cerrado);
+
+  QImage* destino_;
+  // The strokes; while other threads draw them the vector never grows.
   std::vector<trazo> trazos_;
   int64_t trabajo_ = 0;  // pixels the batch will touch, roughly
+  std::unique_ptr<flujo> flujo_;  // the drawing in flight, if any
 };
 
 }  // namespace plataforma

@@ -1,7 +1,7 @@
-// The antialiased strokes written in place: where their ink lies against the
-// painter's own antialiased strokes, the same picture whatever the number of
-// bands and threads, far-away ends, and the order against what the painter
-// draws between them.
+// The strokes written in place: where their ink lies against the painter's
+// own antialiased strokes, the same picture whatever the number of bands and
+// threads (a batch drawn while it still fills included), far-away ends, and
+// the order against what the painter draws between them.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -128,17 +128,92 @@ void dibuja_muchas(TCanvas* c) {
   }
 }
 
-TEST(TrazoSuave, LasBandasDanLaMismaImagenQueUnSoloHilo) {
-  QImage uno, varios, dos;
-  for (int hilos : {1, 0, 2}) {
-    hilos_limitados h(hilos);
-    TBitmap b;
-    b.SetSize(400, 300);
-    dibuja_muchas(b.Canvas());
-    (hilos == 1 ? uno : hilos == 0 ? varios : dos) = b.imagen().copy();
+// More strokes than the batch hands to the other threads at a time, so the
+// bands are drawn while the batch still fills; the painter's fills and a
+// dotted line in the middle of them must still come in their order.
+void dibuja_lote_grande(TCanvas* c) {
+  c->Brush.Color = 0xFFFFFF;
+  c->PatBlt(0, 0, 400, 300);
+  for (int i = 0; i < 12000; ++i) {
+    c->Brush.Style = estilo_brocha::nula;
+    c->Pen.Color = static_cast<int32_t>((static_cast<uint32_t>(i) * 0x1F3D5Bu) & 0xFFFFFFu);
+    c->MoveTo(-50 + i % 500, -20 + i % 37);
+    c->LineTo(450 - i % 300, 330 - i % 350);
+    c->MoveTo(i % 400, 0);
+    c->LineTo(399 - i % 400, 299);
+    c->Ellipse(200 - 6 - i % 150, 150 - 6 - i % 90, 200 + 6 + i % 150, 150 + 6 + i % 90);
+    if (i % 6000 == 5999) {
+      c->Brush.Style = estilo_brocha::solida;
+      c->Brush.Color = static_cast<int32_t>((static_cast<uint32_t>(i) * 0x2A1B0Cu) & 0xFFFFFFu);
+      c->PatBlt(i / 40, 40, 60, 200);
+      c->Pen.Style = estilo_pluma::punteada;
+      c->MoveTo(0, i / 50);
+      c->LineTo(400, 300 - i / 50);
+      c->Pen.Style = estilo_pluma::solida;
+    }
   }
-  EXPECT_EQ(uno, varios);
-  EXPECT_EQ(uno, dos);
+}
+
+TEST(TrazoSuave, LasBandasDanLaMismaImagenQueUnSoloHilo) {
+  struct caso {
+    const char* nombre;
+    bool rapido;
+    void (*dibuja)(TCanvas*);
+  };
+  const caso casos[] = {
+      {"antialiased, small batch", false, dibuja_muchas},
+      {"quick, small batch", true, dibuja_muchas},
+      {"antialiased, drawn while it fills", false, dibuja_lote_grande},
+      {"quick, drawn while it fills", true, dibuja_lote_grande},
+  };
+  for (const caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    QImage imagenes[3];
+    const int hilos[3] = {1, 0, 2};
+    for (int i = 0; i < 3; ++i) {
+      hilos_limitados h(hilos[i]);
+      TBitmap b;
+      b.SetSize(400, 300);
+      b.Canvas()->pon_rapido(k.rapido);
+      k.dibuja(b.Canvas());
+      imagenes[i] = b.imagen().copy();
+    }
+    EXPECT_EQ(imagenes[0], imagenes[1]);
+    EXPECT_EQ(imagenes[0], imagenes[2]);
+  }
+}
+
+// Two bitmaps filled in turn: while the first one's batch has the threads,
+// the second draws on its own, and neither waits for the other.
+TEST(TrazoSuave, DosLotesGrandesALaVezNoSeEsperan) {
+  auto dibuja_en_turnos = [](std::initializer_list<TCanvas*> lienzos) {
+    for (TCanvas* c : lienzos) {
+      c->Brush.Color = 0xFFFFFF;
+      c->PatBlt(0, 0, 400, 300);
+      c->Brush.Style = estilo_brocha::nula;
+    }
+    for (int i = 0; i < 12000; ++i)
+      for (TCanvas* c : lienzos) {
+        c->Pen.Color = static_cast<int32_t>((static_cast<uint32_t>(i) * 0x1F3D5Bu) & 0xFFFFFFu);
+        c->MoveTo(i % 400, 0);
+        c->LineTo(399 - i % 400, 299);
+        c->Ellipse(200 - 6 - i % 150, 150 - 6 - i % 90, 200 + 6 + i % 150, 150 + 6 + i % 90);
+      }
+  };
+  QImage esperada;
+  {
+    hilos_limitados h(1);
+    TBitmap c;
+    c.SetSize(400, 300);
+    dibuja_en_turnos({c.Canvas()});
+    esperada = c.imagen().copy();
+  }
+  TBitmap a, b;
+  a.SetSize(400, 300);
+  b.SetSize(400, 300);
+  dibuja_en_turnos({a.Canvas(), b.Canvas()});
+  EXPECT_EQ(a.imagen(), esperada);
+  EXPECT_EQ(b.imagen(), esperada);
 }
 
 TEST(TrazoSuave, LoQuePintaElPintorEntreTrazosQuedaEnSuOrden) {
