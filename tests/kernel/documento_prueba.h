@@ -12,6 +12,7 @@
 #include "kernel/fabrica.h"
 #include "kernel/listas.h"
 #include "kernel/memoria.h"
+#include "fabrica_prueba.h"
 
 class DocumentoPrueba : public ::testing::Test {
  protected:
@@ -54,23 +55,10 @@ class DocumentoPrueba : public ::testing::Test {
   // to `eleccion` as a tool does before creating a multi-parent element.
   elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr,
              std::initializer_list<elem*> eleccion = {}) {
-    int i = 0;
-    for (elem* e : eleccion) lista_eleccion[i++] = e;
-    lista_eleccion[i] = nullptr;
-    elem_nuevo->tipo = tipo;
-    elem_nuevo->padre1 = p1;
-    elem_nuevo->padre2 = p2;
-    elem_nuevo->padre3 = p3;
-    elem* e = crea_elemento(elem_nuevo);
-    lista_eleccion[0] = nullptr;
-    return e;
+    return crea_de_fabrica(tipo, p1, p2, p3, eleccion);
   }
 
-  elem* punto_libre(double x, double y) {
-    elem_nuevo->x = x;
-    elem_nuevo->y = y;
-    return crea(k_punto_libre);
-  }
+  elem* punto_libre(double x, double y) { return libre_de_fabrica(x, y); }
 
   // A calculation over the given variables, as the calculator makes it.
   elem* calculo(std::initializer_list<elem*> variables, std::initializer_list<elem*> funciones = {}) {

@@ -19,6 +19,7 @@
 #include "mainwindow/cliente.h"
 #include "platform/cp1252.h"
 #include "ventana_prueba.h"
+#include "fabrica_prueba.h"
 
 namespace {
 
@@ -34,17 +35,9 @@ class Raton : public ::testing::Test {
   }
 
   elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr) {
-    elem_nuevo->tipo = tipo;
-    elem_nuevo->padre1 = p1;
-    elem_nuevo->padre2 = p2;
-    elem_nuevo->padre3 = p3;
-    return crea_elemento(elem_nuevo);
+    return crea_de_fabrica(tipo, p1, p2, p3);
   }
-  elem* libre(double x, double y) {
-    elem_nuevo->x = x;
-    elem_nuevo->y = y;
-    return crea(k_punto_libre);
-  }
+  elem* libre(double x, double y) { return libre_de_fabrica(x, y); }
   void recalcula() { recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0); }
 
   // The client pixel of a world point.

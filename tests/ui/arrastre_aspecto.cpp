@@ -18,6 +18,7 @@
 #include "mainwindow/cliente.h"
 #include "platform/mapa_bits.h"
 #include "ventana_prueba.h"
+#include "fabrica_prueba.h"
 
 namespace {
 
@@ -33,22 +34,9 @@ class AspectoArrastre : public ::testing::Test {
   }
 
   elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr, std::initializer_list<elem*> eleccion = {}) {
-    int i = 0;
-    for (elem* e : eleccion) lista_eleccion[i++] = e;
-    lista_eleccion[i] = nullptr;
-    elem_nuevo->tipo = tipo;
-    elem_nuevo->padre1 = p1;
-    elem_nuevo->padre2 = p2;
-    elem_nuevo->padre3 = nullptr;
-    elem* e = crea_elemento(elem_nuevo);
-    lista_eleccion[0] = nullptr;
-    return e;
+    return crea_de_fabrica(tipo, p1, p2, nullptr, eleccion);
   }
-  elem* libre(double x, double y) {
-    elem_nuevo->x = x;
-    elem_nuevo->y = y;
-    return crea(k_punto_libre);
-  }
+  elem* libre(double x, double y) { return libre_de_fabrica(x, y); }
 
   QPoint px(punto W) const {
     const punto_pantalla p = a_pantalla(W);

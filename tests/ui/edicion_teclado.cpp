@@ -18,6 +18,7 @@
 #include "modales.h"
 #include "platform/colores.h"
 #include "ventana_prueba.h"
+#include "fabrica_prueba.h"
 
 namespace {
 
@@ -32,18 +33,14 @@ public:
   }
 
   elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr) {
-    elem_nuevo->tipo = tipo;
-    elem_nuevo->padre1 = p1;
-    elem_nuevo->padre2 = p2;
-    elem_nuevo->padre3 = p3;
-    elem* e = crea_elemento(elem_nuevo);
+    elem* e = crea_de_fabrica(tipo, p1, p2, p3);
     recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
     return e;
   }
   elem* libre(double x, double y) {
-    elem_nuevo->x = x;
-    elem_nuevo->y = y;
-    return crea(k_punto_libre);
+    elem* e = libre_de_fabrica(x, y);
+    recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+    return e;
   }
   std::vector<elem*> lista() const {
     std::vector<elem*> l;
