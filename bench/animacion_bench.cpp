@@ -52,15 +52,10 @@ constexpr int ancho_area = 1280, alto_area = 800;
 // The driver P on a circle of radius 40 about the centre of the view, and
 // 2,000 fixed anchors A; for each anchor the segment PA, its midpoint M, the
 // circle of centre M through A and the line MA.
-struct figura {
-  Documento_orva doc;
-  plataforma::TBitmap dibujo, traza;
+struct figura : documento_bench {
   QImage ventana{ancho_area, alto_area, QImage::Format_RGB32};
   elem* motor = nullptr;
-  figura() {
-    inicia_tablas_tipo();
-    opciones_por_defecto(1);
-    prepara_vista(doc, dibujo, traza);
+  figura() : documento_bench(true) {
     elem* c = crea(k_circunferencia_centro_punto, libre(ancho / 2.0, alto / 2.0), libre(ancho / 2.0 + 40, alto / 2.0));
     motor = crea(k_punto_en_elemento, c);
     anade_anclas(motor, 2000);
@@ -73,9 +68,6 @@ struct figura {
   }
   ~figura() {
     ganchos.repinta = nullptr;
-    libera_lista_elementos(doc.primero());
-    bitmap_dibujo = bitmap_traza = nullptr;
-    doc_actual = nullptr;
   }
 };
 

@@ -50,14 +50,9 @@ constexpr int ancho_area = 1280, alto_area = 800;
 // The driver P and n fixed anchors A (5 n + 1 elements); for each anchor
 // the segment PA, its midpoint M, the circle of centre M through A and the
 // line MA: every element but the anchors follows P.
-struct figura {
-  Documento_orva doc;
-  plataforma::TBitmap dibujo, traza;
+struct figura : documento_bench {
   elem* motor = nullptr;
-  explicit figura(int anclas = 2000) {
-    inicia_tablas_tipo();
-    opciones_por_defecto(1);  // the looks a new user gets
-    prepara_vista(doc, dibujo, traza);
+  explicit figura(int anclas = 2000) : documento_bench(true) {
     motor = libre(ancho / 2.0, alto / 2.0);
     anade_anclas(motor, anclas);
     recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
@@ -69,9 +64,6 @@ struct figura {
   ~figura() {
     arrastrando = 0;
     elem_bajo_cursor[0] = nullptr;
-    libera_lista_elementos(doc.primero());
-    bitmap_dibujo = bitmap_traza = nullptr;
-    doc_actual = nullptr;
   }
 };
 

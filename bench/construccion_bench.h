@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "documents/ajustes.h"
 #include "drawing/vista.h"
 #include "kernel/documento.h"
 #include "kernel/elementos.h"
 #include "kernel/estado.h"
 #include "kernel/fabrica.h"
+#include "kernel/memoria.h"
 #include "platform/mapa_bits.h"
 
 inline elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr) {
@@ -44,6 +46,26 @@ inline void prepara_vista(Documento_orva& doc, plataforma::TBitmap& dibujo, plat
   bitmap_dibujo = &dibujo;
   bitmap_traza = &traza;
 }
+
+// A benchmark's document on that surface, made current; at the end its
+// elements are freed and nothing names it any more. With opciones_nuevas the
+// options are those a new user gets.
+struct documento_bench {
+  Documento_orva doc;
+  plataforma::TBitmap dibujo, traza;
+  explicit documento_bench(bool opciones_nuevas) {
+    inicia_tablas_tipo();
+    if (opciones_nuevas) opciones_por_defecto(1);
+    prepara_vista(doc, dibujo, traza);
+  }
+  ~documento_bench() {
+    libera_lista_elementos(doc.primero());
+    bitmap_dibujo = bitmap_traza = nullptr;
+    doc_actual = nullptr;
+  }
+  documento_bench(const documento_bench&) = delete;
+  documento_bench& operator=(const documento_bench&) = delete;
+};
 
 // The drag figure's body: n fixed anchors A about the view's centre and, for
 // each, the segment PA from the driver P, its midpoint M, the circle of

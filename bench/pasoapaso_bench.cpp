@@ -35,13 +35,8 @@ constexpr int ancho_area = 1280, alto_area = 800;
 
 // A driver point P and 2,000 anchors A; for each anchor the segment PA, its
 // midpoint M, the circle of centre M through A and the line MA.
-struct figura {
-  Documento_orva doc;
-  plataforma::TBitmap dibujo, traza;
-  figura() {
-    inicia_tablas_tipo();
-    opciones_por_defecto(1);
-    prepara_vista(doc, dibujo, traza);
+struct figura : documento_bench {
+  figura() : documento_bench(true) {
     elem* motor = libre(ancho / 2.0, alto / 2.0);
     anade_anclas(motor, 2000);
     recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
@@ -52,9 +47,6 @@ struct figura {
   ~figura() {
     lista_excluidos[0] = nullptr;
     paso_inicial = paso_final = paso_actual = nullptr;
-    libera_lista_elementos(doc.primero());
-    bitmap_dibujo = bitmap_traza = nullptr;
-    doc_actual = nullptr;
   }
 };
 

@@ -24,12 +24,8 @@ namespace {
 
 constexpr int ancho = ancho_vista, alto = alto_vista;
 
-struct figura {
-  Documento_orva doc;
-  plataforma::TBitmap dibujo, traza;
-  explicit figura(int n) {
-    inicia_tablas_tipo();
-    prepara_vista(doc, dibujo, traza);
+struct figura : documento_bench {
+  explicit figura(int n) : documento_bench(false) {
     std::mt19937 azar(12345);
     std::uniform_real_distribution<double> x(0, ancho), y(0, alto), r(5, 200);
     for (int i = 0; i < n; ++i) {
@@ -49,11 +45,6 @@ struct figura {
         doc.ultimo()->sig = e;
       doc.ultimo() = e;
     }
-  }
-  ~figura() {
-    libera_lista_elementos(doc.primero());
-    bitmap_dibujo = bitmap_traza = nullptr;
-    doc_actual = nullptr;
   }
   // The same primitives straight onto a QImage: what a redraw cannot beat.
   void directo(QImage& im) const {

@@ -3,6 +3,8 @@
 // first (what the mouse move leaves behind), then the press and release.
 #pragma once
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <cmath>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "drawing/vista.h"
 #include "kernel/documento.h"
 #include "kernel/fabrica.h"
+#include "kernel/modos.h"
 #include "mainwindow/cliente.h"
 #include "ventana_prueba.h"
 
@@ -43,6 +46,23 @@ struct construccion_prueba : ventana_prueba {
     QTest::mouseClick(f->cliente, Qt::LeftButton, Qt::NoModifier, pixel({x, y}));
   }
   void herramienta(int m) { f->cambia_modo(m, nullptr); }
+  // The menu command of that name, as its item or shortcut runs it.
+  void orden(const char* nombre) { item(nombre)->trigger(); }
+  // A rubber band with Ctrl held, as the user drags it in the move tool:
+  // recorded for the picture copy, selecting nothing.
+  void banda(punto a, punto b) {
+    herramienta(modo_mover);
+    QWidget* w = f->cliente;
+    auto mueve = [w](QPoint p, Qt::MouseButtons botones) {
+      QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, botones,
+                    Qt::ControlModifier);
+      QApplication::sendEvent(w, &e);
+    };
+    mueve(pixel(a), Qt::NoButton);
+    QTest::mousePress(w, Qt::LeftButton, Qt::ControlModifier, pixel(a));
+    mueve(pixel(b), Qt::LeftButton);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::ControlModifier, pixel(b));
+  }
 
   // Elements made directly, recomputed and drawn.
   elem* crea(int tipo, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr, double x = 0, double y = 0) {

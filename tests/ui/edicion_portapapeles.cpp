@@ -29,27 +29,12 @@
 namespace {
 
 struct edicion_prueba : construccion_prueba {
-  void orden(const char* nombre) { item(nombre)->trigger(); }
   // A selection as the user makes it: a click on e in the move tool.
   void elige(double x, double y) {
     herramienta(modo_mover);
     clic(x, y);
   }
   std::string portapapeles() const { return plataforma::de_qstring(QApplication::clipboard()->text()); }
-  // A rubber band with Ctrl held: recorded for the picture copy, selecting nothing.
-  void banda(punto a, punto b) {
-    herramienta(modo_mover);
-    QWidget* w = f->cliente;
-    auto mueve = [w](QPoint p, Qt::MouseButtons botones) {
-      QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, botones,
-                    Qt::ControlModifier);
-      QApplication::sendEvent(w, &e);
-    };
-    mueve(pixel(a), Qt::NoButton);
-    QTest::mousePress(w, Qt::LeftButton, Qt::ControlModifier, pixel(a));
-    mueve(pixel(b), Qt::LeftButton);
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::ControlModifier, pixel(b));
-  }
 };
 
 // --- the element clipboard -----------------------------------------------------------

@@ -37,22 +37,6 @@ struct vista_prueba : construccion_prueba {
     };
   }
   ~vista_prueba() { respuesta_dialogo_fichero = nullptr; }
-  void orden(const char* nombre) { item(nombre)->trigger(); }
-  // A rubber band with Ctrl held, as the user drags it: recorded for the
-  // picture copy, selecting nothing.
-  void banda(punto a, punto b) {
-    herramienta(modo_mover);
-    QWidget* w = f->cliente;
-    auto mueve = [w](QPoint p, Qt::MouseButtons botones) {
-      QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, botones,
-                    Qt::ControlModifier);
-      QApplication::sendEvent(w, &e);
-    };
-    mueve(pixel(a), Qt::NoButton);
-    QTest::mousePress(w, Qt::LeftButton, Qt::ControlModifier, pixel(a));
-    mueve(pixel(b), Qt::LeftButton);
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::ControlModifier, pixel(b));
-  }
   // A figure whose picture differs from place to place.
   void figura() {
     for (int i = 0; i < 12; ++i) {

@@ -41,21 +41,6 @@ struct editor_prueba : construccion_prueba {
     };
   }
 
-  // A modal window that the editor's script opens: answered by a timer of
-  // its own, since the one that runs the script is busy running it.
-  template <class D> static void luego(std::function<void(D&)> respuesta) {
-    auto* t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, respuesta] {
-      if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-        t->stop();
-        t->deleteLater();
-        respuesta(*d);
-      }
-    });
-    t->start();
-  }
-
   // A right click of the move tool on e, the user's way into the editor.
   void edita(elem* e, std::function<void(TEdit_elem&)> guion) {
     en_editor = std::move(guion);
@@ -298,7 +283,7 @@ TEST(EditorElemento, UnCambioQueCancelarNoDeshaceMarcaElDocumento) {
     v.limpio();
     v.edita(v.dist, [](TEdit_elem& e) {
       ASSERT_FALSE(e.B_tiplet->isHidden());
-      editor_prueba::luego<plataforma::TFontDialog>([](plataforma::TFontDialog& d) {
+      luego<plataforma::TFontDialog>([](plataforma::TFontDialog& d) {
         d.SE_tamano->setValue(d.SE_tamano->value() + 7);
         d.CB_negrita->setChecked(true);
         pulsa(d.B_aceptar);
@@ -314,7 +299,7 @@ TEST(EditorElemento, UnCambioQueCancelarNoDeshaceMarcaElDocumento) {
     v.limpio();
     const tFont ahora = *v.dist->fuente;
     v.edita(v.dist, [](TEdit_elem& e) {
-      editor_prueba::luego<plataforma::TFontDialog>([](plataforma::TFontDialog& d) {
+      luego<plataforma::TFontDialog>([](plataforma::TFontDialog& d) {
         d.SE_tamano->setValue(40);
         pulsa(d.B_cancelar);
       });
@@ -330,7 +315,7 @@ TEST(EditorElemento, UnCambioQueCancelarNoDeshaceMarcaElDocumento) {
     figura v;
     v.limpio();
     v.edita(v.dist, [](TEdit_elem& e) {
-      editor_prueba::luego<plataforma::TFontDialog>([](plataforma::TFontDialog& d) {
+      luego<plataforma::TFontDialog>([](plataforma::TFontDialog& d) {
         elementos_en_punto(filtro_actual, elem_bajo_cursor, punto{1e6, 1e6});
         d.CB_negrita->setChecked(!d.CB_negrita->isChecked());
         pulsa(d.B_aceptar);
@@ -591,7 +576,7 @@ TEST(EditorElemento, ElColorRgbQuitaElColorPorParametro) {
   v.seg->colorpar = v.param;
   v.seg->modo_colorpar = 1;
   v.edita(v.seg, [](TEdit_elem& e) {
-    editor_prueba::luego<QColorDialog>([](QColorDialog& d) {
+    luego<QColorDialog>([](QColorDialog& d) {
       d.setCurrentColor(QColor(10, 20, 30));
       d.accept();
     });

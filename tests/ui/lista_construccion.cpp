@@ -17,21 +17,6 @@ namespace {
 
 void pulsa(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
-// A modal window opened from inside the list's script: answered by a timer
-// of its own, since the one that runs the script is busy running it.
-template <class D> void luego(std::function<void(D&)> respuesta) {
-  auto* t = new QTimer;
-  t->setInterval(10);
-  QObject::connect(t, &QTimer::timeout, [t, respuesta] {
-    if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-      t->stop();
-      t->deleteLater();
-      respuesta(*d);
-    }
-  });
-  t->start();
-}
-
 // Points A and B (B without a name), a segment named "s =", a hidden point
 // C, a segment BC without a name, a line through A twice (undefined), a text
 // of three lines; the labels themselves have no rows.

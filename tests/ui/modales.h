@@ -13,6 +13,22 @@
 
 #include "platform/cp1252.h"
 
+// A modal window of type D opened from inside a test's own script (a
+// dialog the script's window opens, say): answered by a timer of its own,
+// since the one that runs the script is busy running it.
+template <class D> void luego(std::function<void(D&)> respuesta) {
+  auto* t = new QTimer;
+  t->setInterval(10);
+  QObject::connect(t, &QTimer::timeout, [t, respuesta] {
+    if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
+      t->stop();
+      t->deleteLater();
+      respuesta(*d);
+    }
+  });
+  t->start();
+}
+
 struct respuestas_modales {
   // Texts of the message boxes closed so far (Windows-1252).
   std::vector<std::string> mensajes;
