@@ -502,17 +502,16 @@ void lote_trazos::anade(const trazo& t, int64_t trabajo) {
     empieza_flujo(false);
 }
 
-bool lote_trazos::empieza_flujo(bool cerrado) {
-  if (!destino_ || destino_->isNull() || destino_->width() <= 0 || destino_->height() <= 0) return false;
+void lote_trazos::empieza_flujo(bool cerrado) {
+  if (!destino_ || destino_->isNull() || destino_->width() <= 0 || destino_->height() <= 0) return;
   const int hilos = std::min(hilos_de_dibujo(), destino_->height());
-  if (hilos <= 1 || !reparto::uno().toma()) return false;
+  if (hilos <= 1 || !reparto::uno().toma()) return;
   flujo_ = std::make_unique<flujo>(*destino_, trazos_.data(), hilos);
   flujo* f = flujo_.get();
   // What is queued already is there for the threads as they start.
   f->publicados.store(static_cast<int64_t>(trazos_.size()), std::memory_order_relaxed);
   f->cerrado.store(cerrado, std::memory_order_relaxed);
   reparto::uno().arranca(hilos - 1, [f] { f->trabaja(); });
-  return true;
 }
 
 void lote_trazos::linea(int ax, int ay, int bx, int by, QRgb color, bool suave) {

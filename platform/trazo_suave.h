@@ -62,11 +62,11 @@ class lote_trazos {
     int32_t a, b, x, y;  // the line's ends, the box (l, t, r, b), or the pixel
     QRgb pluma, brocha;
   };
-  struct flujo;
 
  private:
+  struct flujo;
   void anade(const trazo& t, int64_t trabajo);
-  bool empieza_flujo(bool cerrado);
+  void empieza_flujo(bool cerrado);
 
   QImage* destino_;
   // The strokes; while other threads draw them the vector never grows.
