@@ -15,12 +15,9 @@ if [[ ${1:-} == --fuzz ]]; then
   [[ -n ${3:-} ]] && objetivos=("$3")
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DORVA_FUZZ=ON >/dev/null
-  estado=0
-  cmake --build build-fuzz -j"$(nproc)" --target "${objetivos[@]/#/orva_fuzz_}" | grep -Ev '^\[[0-9]+/[0-9]+\] ' ||
-    estado=${PIPESTATUS[0]}
-  if [[ $estado -ne 0 ]]; then
+  cmake --build build-fuzz -j"$(nproc)" --target "${objetivos[@]/#/orva_fuzz_}" || {
     echo "The build failed."; exit 1
-  fi
+  }
   export QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   mkdir -p build-fuzz/fallos
   for t in "${objetivos[@]}"; do
@@ -54,33 +51,9 @@ if [[ ${1:-} == --asan ]]; then
   shift
 fi
 cmake -S . -B "$dir" -G Ninja "${opts[@]}" >/dev/null
-# grep finds nothing on a quiet build; only the build's own status counts.
-estado=0
-cmake --build "$dir" "$@" | grep -Ev '^\[[0-9]+/[0-9]+\] ' || estado=${PIPESTATUS[0]}
-if [[ $estado -ne 0 ]]; then
+# The build shows its progress as it goes (ninja's [n/m] lines); the source
+# checks (duplicate definitions, the layers) are ctest cases of their own.
+cmake --build "$dir" "$@" || {
   echo "The build failed."; exit 1
-fi
-# Two definitions of one function in different static libraries link
-# silently (the first one found wins): refuse them.
-dobles=$(for a in "$dir"/liborva_*.a; do nm --defined-only "$a" 2>/dev/null | awk '$2=="T"{print $3}'; done |
-         sort | uniq -d | c++filt)
-if [[ -n $dobles ]]; then
-  echo "Functions defined twice:"; echo "$dobles"; exit 1
-fi
-# The layers call one way only. No kernel or drawing source includes a
-# window header (nor Qt's widgets), no kernel source includes a drawing one,
-# and no symbol a lower library needs is defined by a higher one.
-arriba='#include *[<"](mainwindow|documents|dialogs|platform/ui)/|#include *<(QtWidgets|QWidget|QApplication|QDialog|QMainWindow|QMessageBox)'
-capas=$(grep -EHn "$arriba" kernel/* drawing/* || true
-        grep -EHn '#include *"drawing/' kernel/* || true)
-definidos() { nm --defined-only "$dir/liborva_$1.a" 2>/dev/null | awk '$2 ~ /^[TDBRVW]$/ {print $3}' | sort -u; }
-pendientes() { nm -A "$dir/liborva_$1.a" 2>/dev/null | awk '$2 == "U" {n = split($1, p, ":"); print p[n - 1], $3}' | sort -u; }
-for par in "nucleo dibujo" "nucleo ui" "dibujo ui" "plataforma nucleo" "plataforma dibujo" "plataforma ui"; do
-  read -r abajo encima <<< "$par"
-  capas+=$(pendientes "$abajo" | awk 'NR == FNR {d[$1] = 1; next} ($2 in d) {print}' <(definidos "$encima") - |
-           while read -r obj sim; do echo; echo "$abajo/$obj calls $(c++filt "$sim") in $encima"; done)
-done
-if [[ -n $capas ]]; then
-  echo "Calls against the layers:"; echo "$capas"; exit 1
-fi
+}
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300
