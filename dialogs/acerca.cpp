@@ -44,34 +44,18 @@ QImage fondo_acerca() {
 
 }  // namespace
 
-std::string texto_version_windows(const version_windows& v) {
-  std::string t = "Windows";
-  const uint32_t M = v.mayor, m = v.menor;
-  if (M == 3 && v.nt) t += " NT";
-  else if (M == 4 && m == 0) t += v.nt ? " NT" : " 95";
-  else if (M == 4 && m == 10) t += " 98";
-  else if (M == 4 && m == 90) t += " Me";
-  else if (M == 5 && m == 0) t += " 2000";
-  else if (M == 5 && m == 1) t += " XP";
-  else if (M == 5 && m == 2) t += " Server";
-  else if (M == 6 && m == 0) t += " Vista";
-  else if (M == 6 && m == 1) t += " 7";
-  // The 95, 98 and Me platform keeps the release in the high word.
-  const uint32_t build = v.nt ? v.compilacion : (v.compilacion & 0xFFFFu);
-  return t + " Version " + std::to_string(M) + "." + std::to_string(m) + " (Build " + std::to_string(build) + ")";
+std::string texto_version_sistema(const std::string& nombre, const std::string& nucleo) {
+  if (nucleo.empty()) return nombre;
+  // Major and minor: up to the second dot; what follows is the build.
+  const size_t punto1 = nucleo.find('.');
+  const size_t punto2 = punto1 == std::string::npos ? std::string::npos : nucleo.find('.', punto1 + 1);
+  std::string t = nombre + " Version " + nucleo.substr(0, punto2);
+  if (punto2 != std::string::npos && punto2 + 1 < nucleo.size()) t += " (Build " + nucleo.substr(punto2 + 1) + ")";
+  return t;
 }
 
 std::string texto_version_sistema() {
-  const QString nucleo = QSysInfo::kernelVersion();
-  const QStringList partes = nucleo.split(QLatin1Char('.'));
-  QString version = nucleo, resto;
-  if (partes.size() >= 2) {
-    version = partes[0] + QLatin1Char('.') + partes[1];
-    resto = partes.mid(2).join(QLatin1Char('.'));
-  }
-  std::string t = QSysInfo::prettyProductName().toStdString() + " Version " + version.toStdString();
-  if (!resto.isEmpty()) t += " (Build " + resto.toStdString() + ")";
-  return t;
+  return texto_version_sistema(QSysInfo::prettyProductName().toStdString(), QSysInfo::kernelVersion().toStdString());
 }
 
 std::string texto_memoria(uint64_t disponible_bytes, uint64_t total_bytes) {

@@ -11,19 +11,11 @@
 #include <functional>
 #include <string>
 
-// The version numbers a Windows system reports.
-struct version_windows {
-  uint32_t mayor = 0;
-  uint32_t menor = 0;
-  uint32_t compilacion = 0;
-  bool nt = true;  // the NT platform; false for Windows 95, 98 and Me
-};
-
-// "Windows", the name of the release the numbers give (nothing for one the
-// table does not know), then " Version 5.1 (Build 2600)".
-std::string texto_version_windows(const version_windows& v);
-// The same text for the system the program runs on: its name, the version
-// of its kernel and the rest of the kernel's release as the build.
+// The version text the box shows: the system's name, " Version ", the first
+// two numbers of its kernel's release, then the rest of the release as the
+// build (" (Build 0-18-amd64)"), left out when there is none.
+std::string texto_version_sistema(const std::string& nombre, const std::string& nucleo);
+// The same text for the system the program runs on.
 std::string texto_version_sistema();
 // The available and the total physical memory, in whole KB.
 std::string texto_memoria(uint64_t disponible_bytes, uint64_t total_bytes);

@@ -2,6 +2,7 @@
 // memory figures in 64 bits, and the box itself as the Help menu opens it.
 #include <gtest/gtest.h>
 
+#include <QSysInfo>
 #include <QTimer>
 
 #include "dialogs/acerca.h"
@@ -12,26 +13,20 @@ namespace {
 
 TEST(Acerca, TextoDeVersionPorLosNumerosDelSistema) {
   struct caso {
-    version_windows v;
+    const char* nombre;
+    const char* nucleo;
     const char* texto;
   };
   const caso casos[] = {
-      {{3, 51, 1057, true}, "Windows NT Version 3.51 (Build 1057)"},
-      {{4, 0, 1381, true}, "Windows NT Version 4.0 (Build 1381)"},
-      {{4, 0, 0x040003B6u, false}, "Windows 95 Version 4.0 (Build 950)"},
-      {{4, 10, 0x040A08AEu, false}, "Windows 98 Version 4.10 (Build 2222)"},
-      {{4, 90, 0x045A0BB8u, false}, "Windows Me Version 4.90 (Build 3000)"},
-      {{5, 0, 2195, true}, "Windows 2000 Version 5.0 (Build 2195)"},
-      {{5, 1, 2600, true}, "Windows XP Version 5.1 (Build 2600)"},
-      {{5, 2, 3790, true}, "Windows Server Version 5.2 (Build 3790)"},
-      {{6, 0, 6002, true}, "Windows Vista Version 6.0 (Build 6002)"},
-      {{6, 1, 7601, true}, "Windows 7 Version 6.1 (Build 7601)"},
-      // Releases the table does not know get no name; NT keeps the whole build.
-      {{10, 0, 19045, true}, "Windows Version 10.0 (Build 19045)"},
-      {{6, 2, 0x00012345u, true}, "Windows Version 6.2 (Build 74565)"},
-      {{3, 10, 0, false}, "Windows Version 3.10 (Build 0)"},
+      {"Debian GNU/Linux 12 (bookworm)", "6.1.0-18-amd64", "Debian GNU/Linux 12 (bookworm) Version 6.1 (Build 0-18-amd64)"},
+      {"Ubuntu 22.04.4 LTS", "5.15.0.101-generic", "Ubuntu 22.04.4 LTS Version 5.15 (Build 0.101-generic)"},
+      // A release without a build, or with only a major number.
+      {"Linux", "6.8", "Linux Version 6.8"},
+      {"Linux", "6.8.", "Linux Version 6.8"},
+      {"Linux", "7", "Linux Version 7"},
+      {"Linux", "", "Linux"},
   };
-  for (const caso& c : casos) EXPECT_EQ(texto_version_windows(c.v), c.texto);
+  for (const caso& c : casos) EXPECT_EQ(texto_version_sistema(c.nombre, c.nucleo), c.texto);
 }
 
 TEST(Acerca, LaMemoriaPasaDeLosDosGigasSinVolverseNegativa) {
@@ -63,7 +58,10 @@ TEST(Acerca, SeAbreDesdeLaAyudaConElSistemaYLosEnlacesDelPrograma) {
   EXPECT_EQ(vistas, 1);
   EXPECT_EQ(Acerca, nullptr);
   EXPECT_TRUE(v.f->temporizador_parpadeo->isActive()) << "the blink goes on after the box";
-  EXPECT_TRUE(version.contains(QStringLiteral(" Version "))) << version.toStdString();
+  // The box shows this system's own name and kernel release.
+  EXPECT_EQ(version.toStdString(), texto_version_sistema(QSysInfo::prettyProductName().toStdString(),
+                                                          QSysInfo::kernelVersion().toStdString()));
+  EXPECT_TRUE(version.startsWith(QSysInfo::prettyProductName() + QStringLiteral(" Version "))) << version.toStdString();
   EXPECT_TRUE(version.contains(QSysInfo::kernelVersion().section(QLatin1Char('.'), 0, 1))) << version.toStdString();
   EXPECT_TRUE(memoria.startsWith(QStringLiteral("Memoria f\u00EDsica disponible: "))) << memoria.toStdString();
   EXPECT_FALSE(memoria.contains(QLatin1Char('-')));

@@ -4,6 +4,7 @@
 // a calculation.
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QTest>
 #include <string>
 
@@ -271,9 +272,29 @@ TEST(Calculadora, LasFormasDeFuncion) {
   v.teclea("x*2");
   v.enter();
   EXPECT_EQ(v.modales.mensajes.back(), v.mensaje(1018));
-  // The separator chooses nothing.
+  // The separator chooses nothing, neither clicked in the open menu nor by
+  // its index: the form chosen before it and the expression typed stay.
+  v.c->items_tipo_funcion[3]->trigger();
+  ASSERT_EQ(tipo_funcion, 3);
+  v.teclea("2*");
+  QTest::mouseClick(v.c->B_tipfun, Qt::LeftButton);
+  QMenu* menu = v.c->menu_tipo_funcion;
+  ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+  QAction* separador = v.c->items_tipo_funcion[2];
+  ASSERT_TRUE(separador->isSeparator());
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(separador).center());
+  menu->hide();
   v.c->elige_tipo_funcion(2);
-  EXPECT_EQ(tipo_funcion, 2);
+  EXPECT_EQ(tipo_funcion, 3);
+  EXPECT_EQ(v.c->B_tipfun->text(), QStringLiteral("r=f(w)"));
+  EXPECT_EQ(v.c->B_vi->text(), QStringLiteral("w"));
+  EXPECT_EQ(v.expr(), "2*");
+  // The items after it give the last two forms.
+  v.c->items_tipo_funcion[4]->trigger();
+  EXPECT_EQ(tipo_funcion, 4);
+  EXPECT_EQ(v.c->B_tipfun->text(), QStringLiteral("w=f(r)"));
+  v.c->items_tipo_funcion[1]->trigger();
+  ASSERT_EQ(tipo_funcion, 2);
 
   v.c->B_CClick();
   v.c->B_vi->click();

@@ -230,6 +230,13 @@ TEST(Portapapeles, TextosDePropiedadCoordenadasFuncionNumeroYBoton) {
   elem* d = v.crea(k_distancia_puntos, A, B);
   d->decimales = 3;
   elem* lejos = v.crea(k_distancia_puntos, A, v.punto_libre(1e9, 0));
+  // A hide/show button over A, with a caption of the user's own.
+  lista_eleccion[0] = A;
+  lista_eleccion[1] = nullptr;
+  elem* pulsador = v.crea(k_boton_ocultar_ver);
+  lista_eleccion[0] = nullptr;
+  ASSERT_EQ(clase_de(pulsador), clase_boton);
+  como<boton>(pulsador)->rotulo = "Ver A";
 
   struct caso {
     const char* que;
@@ -242,6 +249,7 @@ TEST(Portapapeles, TextosDePropiedadCoordenadasFuncionNumeroYBoton) {
       {"coordenadas", {coords}, "3,14  -2,00\r"},
       {"número, sus decimales", {d}, "2,500\r"},
       {"en orden de la lista", {d, coords}, "3,14  -2,00\r2,500\r"},
+      {"botón, su rótulo", {pulsador}, "Ver A\r"},
       {"un punto no tiene texto", {A}, ""},
   };
   for (const caso& c : casos) {

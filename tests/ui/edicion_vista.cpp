@@ -20,6 +20,7 @@
 #include "drawing/vista.h"
 #include "kernel/listas.h"
 #include "modales.h"
+#include "platform/colores.h"
 #include "sin_privilegios.h"
 
 namespace {
@@ -270,6 +271,12 @@ TEST(Trazas, DesactivarLasVaciaConDeshacerYRedibujarNoLasToca) {
   v.orden("M_dibtodo");
   EXPECT_EQ(desplazando_vista, 0);
   EXPECT_EQ(doc_actual->lista_trazas[0], P);
+  // Redrawn as a pan would be: the traces drawn so far are dropped, and
+  // none is laid over the drawing, far from the traced point.
+  const QRgb rojo = qRgb(255, 0, 0);
+  EXPECT_NE(bitmap_traza->imagen().pixel(5, 5), rojo);
+  EXPECT_NE(bitmap_dibujo->imagen().pixel(5, 5), rojo);
+  EXPECT_EQ(bitmap_dibujo->imagen().pixel(5, 5), plataforma::a_qcolor(doc_actual->color_fondo).rgb());
   v.orden("M_traza_desactivar");
   EXPECT_EQ(doc_actual->lista_trazas[0], nullptr);
   EXPECT_EQ(doc_actual->modificado, 1);

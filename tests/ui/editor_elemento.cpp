@@ -2,6 +2,8 @@
 // treats: opened as the user opens it (a right click of the move tool), its
 // controls worked as the user works them, and what that leaves in the
 // element, its label and the document.
+#include <algorithm>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFile>
@@ -16,8 +18,10 @@
 #include "drawing/deteccion.h"
 #include "kernel/expresiones.h"
 #include "kernel/fuentes.h"
+#include "kernel/listas.h"
 #include "modales.h"
 #include "platform/colores.h"
+#include "platform/cp1252.h"
 #include "platform/ui/dialogo_fuente.h"
 
 namespace {
@@ -147,15 +151,60 @@ struct figura : editor_prueba {
   void limpio() { doc_actual->modificado = 0; }
 };
 
+// Each element of the figure, opened the user's way, shows the controls of
+// its class: the style buttons of its row of the style table, the decimals,
+// the label toggle, the count of points, the angle range, the interval of a
+// graph and the window caption of its kind.
 TEST(EditorElemento, LaFiguraTieneCadaClase) {
+  enum estilos { puntos, lineas, marcas, ninguno };
+  struct caso {
+    elem* figura::*elemento;
+    int clase;
+    estilos botones;
+    bool decimales, rotulo, muestras, rango, intervalo;
+  };
+  const caso casos[] = {
+      {&figura::A, clase_punto, puntos, false, true, false, false, false},
+      {&figura::seg, clase_segmento, lineas, false, true, false, false, false},
+      {&figura::marca, clase_angulo, marcas, false, true, false, true, false},
+      {&figura::circ, clase_circunferencia, lineas, false, true, false, false, false},
+      {&figura::lugar, clase_lugar_geometrico, lineas, false, false, true, false, false},
+      {&figura::dist, clase_numero, ninguno, true, false, false, false, false},
+      {&figura::angulo, clase_numero, ninguno, true, false, false, true, false},
+      {&figura::param, clase_numero, ninguno, true, false, false, false, false},
+      {&figura::calc, clase_numero, ninguno, true, false, false, false, false},
+      {&figura::func, clase_funcion, ninguno, false, false, false, false, false},
+      {&figura::graf, clase_lugar_geometrico, lineas, false, false, true, false, true},
+      {&figura::ejes_, clase_ejes, lineas, false, false, false, false, false},
+      {&figura::imagen, clase_bitmap, ninguno, false, false, false, false, false},
+  };
   figura v;
-  EXPECT_EQ(v.lugar->tipo, k_lugar_geometrico);
-  EXPECT_EQ(v.graf->tipo, k_representacion_funcion);
-  ASSERT_NE(v.ejes_, nullptr);
-  EXPECT_EQ(v.ejes_->tipo, k_ejes_coordenadas);
-  EXPECT_EQ(v.imagen->tipo, k_bitmap);
-  EXPECT_EQ(v.imagen->padre1, v.A);
-  EXPECT_EQ(v.param->tipo, k_parametro);
+  for (const caso& c : casos) {
+    elem* x = v.*c.elemento;
+    ASSERT_NE(x, nullptr);
+    SCOPED_TRACE(x->tipo);
+    ASSERT_EQ(clase_de(x), c.clase);
+    bool abierto = false;
+    v.edita(x, [&](TEdit_elem& e) {
+      abierto = true;
+      EXPECT_EQ(!e.BPunor->isHidden(), c.botones == puntos);
+      EXPECT_EQ(!e.BPuncruz->isHidden(), c.botones == puntos);
+      EXPECT_EQ(!e.Blinor->isHidden(), c.botones == lineas);
+      EXPECT_EQ(!e.Bliray2->isHidden(), c.botones == lineas);
+      EXPECT_EQ(!e.Bang1->isHidden(), c.botones == marcas);
+      EXPECT_EQ(!e.Bang3->isHidden(), c.botones == marcas);
+      EXPECT_EQ(!e.CB_ndec->isHidden(), c.decimales);
+      EXPECT_EQ(!e.vernom->isHidden(), c.rotulo);
+      EXPECT_EQ(!e.Ed_npLG->isHidden(), c.muestras);
+      EXPECT_EQ(!e.B02pi->isHidden(), c.rango);
+      EXPECT_EQ(!e.Ed_exta->isHidden(), c.intervalo);
+      EXPECT_EQ(e.ed_nom->isHidden(), c.intervalo);
+      pulsa(e.BCancelar);
+    });
+    EXPECT_TRUE(abierto);
+    const std::string largo = plataforma::a_qstring(v.f->descripciones_tipo[x->tipo]).toStdString();
+    EXPECT_EQ(v.titulo.substr(0, largo.size()), largo);
+  }
 }
 
 // Live changes first, then Cancel: the file the document saves is the same
@@ -590,13 +639,20 @@ TEST(EditorElemento, ElColorRgbQuitaElColorPorParametro) {
 
 TEST(EditorElemento, BorrarEliminaElElementoYSusDependientes) {
   figura v;
-  const size_t antes = v.cuantos();
+  // C is the circle's centre and the vertex of both angles: with it go the
+  // circle, the point on it, the midpoint and the locus they make, and the
+  // two angles; the rest of the figure stays, in its order.
+  const std::vector<elem*> con_C = {v.C, v.marca, v.circ, v.P, v.M, v.lugar, v.angulo};
+  std::vector<elem*> quedan;
+  for (elem* x : v.lista())
+    if (std::find(con_C.begin(), con_C.end(), x) == con_C.end()) quedan.push_back(x);
+  ASSERT_GT(quedan.size(), 5u);
   v.limpio();
-  v.edita(v.seg, [](TEdit_elem& e) { pulsa(e.Bborrar); });
-  for (elem* x : v.lista()) {
-    EXPECT_NE(x, v.seg);
-  }
-  EXPECT_LT(v.cuantos(), antes);
+  v.edita(v.C, [](TEdit_elem& e) { pulsa(e.Bborrar); });
+  EXPECT_EQ(v.lista(), quedan);
+  EXPECT_EQ(comprueba_lista(doc_actual->lista_elementos.primero, doc_actual->lista_elementos.ultimo), "");
+  EXPECT_EQ(comprueba_poseedores(), "");
+  EXPECT_EQ(elem_bajo_cursor[0], nullptr);
   EXPECT_EQ(doc_actual->modificado, 1);
   EXPECT_EQ(Edit_elem, nullptr);
 }
