@@ -8,6 +8,7 @@
 
 #include "dialogs/animacion.h"
 #include "kernel/constantes.h"
+#include "kernel/expresiones.h"
 #include "kernel/documento_prueba.h"
 #include "kernel/recalculo.h"
 
@@ -29,6 +30,34 @@ class AvanzaElemento : public DocumentoPrueba {
     return p;
   }
   elem* segmento(punto A, punto B) { return crea(k_segmento, punto_libre(A.x, A.y), punto_libre(B.x, B.y)); }
+  // The locus of the midpoint of P and a fixed point, P running along a
+  // segment 100 long.
+  elem* lugar_sobre_segmento() {
+    elem* P = en(segmento({0, 0}, {100, 0}), 0.5);
+    elem* M = crea(k_punto_medio, P, punto_libre(0, 100));
+    elem* L = crea(k_lugar_geometrico, M, P);
+    recalcula();
+    return L;
+  }
+  // A constant function in a form, as the calculator leaves it for the factory.
+  elem* funcion(int forma) {
+    int32_t infijo[cap_codigo + 1] = {};
+    traduce_expresion("2", "", 0, infijo, forma);
+    a_postfija(infijo, codigo_postfijo);
+    texto_ed_expr = "2";
+    tipo_funcion = forma;
+    elem* f = crea(k_funcion);
+    tipo_funcion = 0;
+    texto_ed_expr.clear();
+    return f;
+  }
+  elem* ejes_xy(double ux, double uy) {
+    elem* e = crea(k_ejes_coordenadas, punto_libre(0, 0));
+    como<ejes>(e)->unidad_x = ux;
+    como<ejes>(e)->unidad_y = uy;
+    recalcula();
+    return e;
+  }
 };
 
 // A point on an element, or a parameter: the value the step changes.
@@ -68,6 +97,30 @@ TEST_F(AvanzaElemento, CadaObjetoTieneSuPasoSusLimitesYSusRebotes) {
     for (int i = 0; i < 5; ++i) p[i] = punto_libre(xy[i][0], xy[i][1]);
     return en(crea(k_conica_5_puntos, nullptr, nullptr, nullptr, {p[0], p[1], p[2], p[3], p[4]}), v);
   };
+  // A half circle of radius 100: 100·pi world units long, whatever the
+  // document's pixels per length unit.
+  auto sobre_arco = [this](double v) {
+    doc.pixeles_unidad = 40;
+    return en(crea(k_arco_3_puntos, punto_libre(100, 0), punto_libre(0, 100), punto_libre(-100, 0)), v);
+  };
+  // A graph plotted from -2 to 3 on axes of x unit 40 and y unit 20: 200
+  // world units along x for the forms in x, w and r, 100 along y for x=f(y).
+  auto sobre_grafica = [this](int forma) {
+    return [this, forma](double v) {
+      elem* g = crea(k_representacion_funcion, funcion(forma), ejes_xy(40, 20));
+      g->y = -2;
+      g->x2 = 3;
+      return en(g, v);
+    };
+  };
+  // A point on a locus runs as the locus's driver does: along the segment
+  // 100 long that the driver lies on, also through a locus of a locus.
+  auto sobre_lugar = [this](double v) { return en(lugar_sobre_segmento(), v); };
+  auto sobre_lugar_de_lugar = [this](double v) {
+    elem* R = en(lugar_sobre_segmento(), 0.5);
+    elem* N = crea(k_punto_medio, R, punto_libre(-50, 80));
+    return en(crea(k_lugar_geometrico, N, R), v);
+  };
   auto parametro_5_a_1 = [this](double v) {
     elem* e = crea(k_parametro);
     auto* p = como<parametro>(e);
@@ -99,6 +152,19 @@ TEST_F(AvanzaElemento, CadaObjetoTieneSuPasoSusLimitesYSusRebotes) {
       {"parametro 5..1", parametro_5_a_1, 3.0, 15, 0, 3.0 + paso15 * 4 / 999, 0},
       {"parametro tope 5", parametro_5_a_1, 4.999, 15, 0, 5.0, 1},
       {"parametro tope 1", parametro_5_a_1, 1.001, 15, 1, 1.0, 0},
+      {"parametro 5..1 desde abajo", parametro_5_a_1, 0.0, 15, 0, 1.0, 1},
+      {"parametro 5..1 desde arriba", parametro_5_a_1, 6.0, 15, 1, 5.0, 0},
+      {"arco atras", sobre_arco, 0.5, 15, 1, 0.5 - paso15 / (100 * pi), 1},
+      {"arco sobre 1", sobre_arco, 0.999, 100, 0, 0.9999, 1},
+      {"arco bajo 0", sobre_arco, 0.001, 100, 1, 0.0001, 0},
+      {"grafica y=f(x)", sobre_grafica(1), 0.5, 15, 1, 0.5 - paso15 / 200, 1},
+      {"grafica x=f(y) por la unidad y", sobre_grafica(2), 0.5, 15, 1, 0.5 - paso15 / 100, 1},
+      {"grafica r=f(w)", sobre_grafica(3), 0.5, 15, 0, 0.5 + paso15 / 200, 0},
+      {"grafica tope 1", sobre_grafica(1), 0.999, 100, 0, 1.0, 1},
+      {"grafica tope 0", sobre_grafica(4), 0.001, 100, 1, 0.0, 0},
+      {"lugar", sobre_lugar, 0.5, 15, 1, 0.5 - paso15 / 100, 1},
+      {"lugar tope 1", sobre_lugar, 0.99, 15, 0, 0.9999, 1},
+      {"lugar de un lugar", sobre_lugar_de_lugar, 0.5, 15, 1, 0.5 - paso15 / 100, 1},
   };
   for (const caso& c : casos) {
     SCOPED_TRACE(c.nombre);
