@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <functional>
 
+#include "drawing/deteccion.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
 #include "kernel/documento.h"
@@ -15,8 +16,10 @@
 #include "kernel/listas.h"
 #include "kernel/memoria.h"
 #include "mainwindow/cliente.h"
+#include "mainwindow/paletas.h"
 #include "modales.h"
 #include "platform/colores.h"
+#include "platform/ui/dialogo_fuente.h"
 #include "ventana_prueba.h"
 #include "fabrica_prueba.h"
 
@@ -387,6 +390,227 @@ TEST_F(Edicion, ElPuntoElegidoParpadea) {
     EXPECT_EQ(centro(), fondo);
     ASSERT_TRUE(QTest::qWaitFor([] { return fase_parpadeo == 0; }, 1000));
     EXPECT_EQ(centro(), propio);
+  }
+}
+
+// The checker button: held, its palette opens and the release on a checker
+// chooses that tool, whose glyph and hint the button takes; a quick click
+// chooses the last one again; each menu item chooses its own.
+TEST_F(Edicion, LaPaletaDeComprobadoresYSusOpcionesDeMenu) {
+  EXPECT_EQ(comprobacion_actual, modo_comp_paralelismo);
+  const QImage glifo_antes = f->B_comp_1->glifo().toImage();
+  const QPoint ajuste(-f->B_comp_par->x(), f->B_comp_1->height() + 3 - f->B_comp_par->y());
+  elige_en_paleta(f->B_comp_1, f->Panel_comp, f->B_comp_eq, ajuste);
+  EXPECT_FALSE(f->Panel_comp->isVisible());
+  EXPECT_EQ(f->modo, modo_comp_equidistancia);
+  EXPECT_EQ(comprobacion_actual, modo_comp_equidistancia);
+  EXPECT_TRUE(f->B_comp_eq->abajo());
+  EXPECT_TRUE(f->B_comp_1->abajo());
+  EXPECT_EQ(f->B_comp_1->toolTip(), f->B_comp_eq->toolTip());
+  EXPECT_NE(f->B_comp_1->toolTip(), f->B_comp_par->toolTip());
+  EXPECT_NE(f->B_comp_1->glifo().toImage(), glifo_antes);
+
+  // Another tool, then a quick click: the last checker again, no palette.
+  f->cambia_modo(modo_mover, f->Sel);
+  QTest::mouseClick(f->B_comp_1, Qt::LeftButton);
+  EXPECT_FALSE(f->Panel_comp->isVisible());
+  EXPECT_EQ(f->modo, modo_comp_equidistancia);
+  EXPECT_TRUE(f->B_comp_1->abajo());
+
+  struct caso {
+    const char* item;
+    int modo;
+    boton_rapido* TForm1::*boton;
+  };
+  const caso casos[] = {
+      {"M_comp_par", modo_comp_paralelismo, &TForm1::B_comp_par},
+      {"M_comp_per", modo_comp_perpendicularidad, &TForm1::B_comp_per},
+      {"M_comp_pert", modo_comp_pertenencia, &TForm1::B_comp_pert},
+      {"M_comp_eq", modo_comp_equidistancia, &TForm1::B_comp_eq},
+      {"M_comp_3pa", modo_comp_alineacion, &TForm1::B_comp_3pa},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.item);
+    f->cambia_modo(modo_mover, f->Sel);
+    v.item(c.item)->trigger();
+    boton_rapido* b = f->*c.boton;
+    EXPECT_EQ(f->modo, c.modo);
+    EXPECT_EQ(comprobacion_actual, c.modo);
+    EXPECT_TRUE(b->abajo());
+    EXPECT_TRUE(f->B_comp_1->abajo());
+    EXPECT_EQ(f->B_comp_1->toolTip(), b->toolTip());
+    // The quick click that follows keeps the menu's choice.
+    f->cambia_modo(modo_mover, f->Sel);
+    QTest::mouseClick(f->B_comp_1, Qt::LeftButton);
+    EXPECT_EQ(f->modo, c.modo);
+  }
+}
+
+// --- the font tool -----------------------------------------------------------------------
+
+// The font dialog as the user answers it: a size and a colour, then OK or
+// Cancel; what the dialog showed when it opened is kept.
+struct respuesta_fuente {
+  int tamano = 0;
+  int32_t color = 0;
+  bool acepta = true;
+  int vistas = 0;
+  int32_t color_inicial = -1;
+  void operator()(QWidget* w) {
+    auto* d = qobject_cast<plataforma::TFontDialog*>(w);
+    ASSERT_TRUE(d);
+    ++vistas;
+    color_inicial = d->fuente_controles().Color;
+    d->SE_tamano->setValue(tamano);
+    d->pon_color(color);
+    QTest::mouseClick(acepta ? d->B_aceptar : d->B_cancelar, Qt::LeftButton);
+  }
+};
+
+// A number and a label selected with a point: the font tool's dialog (white
+// on the black background) gives the two texts its font and colour, leaves
+// the point alone, takes one undo snapshot and returns to the select tool.
+TEST_F(Edicion, LaFuenteSobreLaSeleccionCambiaSusTextosConUnaCopia) {
+  elem* A = libre(-100, 0);
+  elem* B = libre(100, 0);
+  elem* d = crea(k_distancia_puntos, A, B);
+  elem* n = crea(k_nombre, A);
+  como<nombre>(n)->texto_nombre = "A";
+  ASSERT_NE(d->fuente, nullptr);
+  ASSERT_NE(n->fuente, nullptr);
+  ASSERT_EQ(doc_actual->color_fondo, 0);
+  const int32_t color_punto = A->color;
+  const int tamano_antes = d->fuente->size;
+  v.item("M_selec_todo")->trigger();
+  respuestas_modales r;
+  respuesta_fuente elegida{tamano_antes + 9, 0x00FF00};
+  r.otra = [&](QWidget* w) { elegida(w); };
+  QTest::mouseClick(f->B_font, Qt::LeftButton);
+  EXPECT_EQ(elegida.vistas, 1);
+  EXPECT_EQ(elegida.color_inicial, 0xFFFFFF);
+  for (elem* e : {d, n}) {
+    SCOPED_TRACE(e->tipo);
+    EXPECT_EQ(e->fuente->size, tamano_antes + 9);
+    EXPECT_EQ(e->fuente->color, 0x00FF00);
+    EXPECT_EQ(e->color, 0x00FF00);
+    EXPECT_EQ(e->seleccionado, 0);
+  }
+  EXPECT_EQ(A->color, color_punto);
+  EXPECT_EQ(f->modo, modo_mover);
+  EXPECT_EQ(doc_actual->modificado, 1);
+  deshacer();
+  const std::vector<elem*> l = lista();
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(l[2]->fuente->size, tamano_antes);
+  EXPECT_NE(l[2]->color, 0x00FF00);
+}
+
+// With no text selected the font tool opens no dialog and stays the tool.
+TEST_F(Edicion, LaFuenteSinTextoElegidoQuedaComoHerramienta) {
+  elem* A = libre(-100, 0);
+  libre(100, 0);
+  v.item("M_selec_todo")->trigger();
+  respuestas_modales r;
+  respuesta_fuente elegida{20, 0x00FF00};
+  r.otra = [&](QWidget* w) { elegida(w); };
+  QTest::mouseClick(f->B_font, Qt::LeftButton);
+  EXPECT_EQ(elegida.vistas, 0);
+  EXPECT_EQ(f->modo, modo_tipo_letra);
+  EXPECT_EQ(doc_actual->hay_deshacer, 0);
+  EXPECT_NE(A->color, 0x00FF00);
+}
+
+// The font tool on a clicked number: a font in the background's colour is
+// taken without its colour, which stays the element's old one; another
+// colour is taken.
+TEST_F(Edicion, LaFuenteDelColorDelFondoConservaElColorAnterior) {
+  elem* A = libre(-100, 0);
+  elem* B = libre(100, 0);
+  elem* d = crea(k_distancia_puntos, A, B);
+  QTest::mouseClick(f->B_font, Qt::LeftButton);
+  ASSERT_EQ(f->modo, modo_tipo_letra);
+  const int32_t color_antes = d->color;
+  const int tamano_antes = d->fuente->size;
+  ASSERT_NE(color_antes, doc_actual->color_fondo);
+  struct caso {
+    int32_t color;
+    int32_t queda;
+  };
+  for (const caso c : {caso{doc_actual->color_fondo, color_antes}, caso{0x00FF00, 0x00FF00}}) {
+    SCOPED_TRACE(c.color);
+    punto a, b;
+    rect_numero(d, a, b);
+    respuestas_modales r;
+    respuesta_fuente elegida{tamano_antes + 5, c.color};
+    r.otra = [&](QWidget* w) { elegida(w); };
+    clic({(a.x + b.x) / 2, (a.y + b.y) / 2});
+    ASSERT_EQ(elegida.vistas, 1);
+    EXPECT_EQ(elegida.color_inicial, color_antes);
+    EXPECT_EQ(d->fuente->size, tamano_antes + 5);
+    EXPECT_EQ(d->color, c.queda);
+    EXPECT_EQ(d->fuente->color, c.queda);
+    EXPECT_EQ(f->modo, modo_tipo_letra);
+  }
+}
+
+// --- hide and show ----------------------------------------------------------------------------
+
+// A click of the hide/show tool on a point carries its name label along
+// when the label stood as the point did, and brings a label that stood
+// otherwise into line with it.
+TEST_F(Edicion, OcultarVerConUnClicLlevaConsigoSuNombre) {
+  elem* P = libre(0, 0);
+  elem* n = crea(k_nombre, P);
+  como<nombre>(n)->texto_nombre = "P";
+  ASSERT_EQ(P->etiqueta, n);
+  QTest::mouseClick(f->B_vernover, Qt::LeftButton);
+  ASSERT_EQ(f->modo, modo_ocultar_ver);
+  v.item("TodosElem1")->trigger();  // a hidden point can be clicked again
+  ASSERT_EQ(f->ver_ocultos, 1);
+  struct caso {
+    int punto, nombre;              // before the click
+    int punto_despues, nombre_despues;
+  };
+  const caso casos[] = {{1, 1, 0, 0}, {0, 0, 1, 1}, {1, 0, 0, 0}, {0, 1, 1, 1}};
+  for (const caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.punto << c.nombre);
+    P->visible = c.punto;
+    n->visible = c.nombre;
+    recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+    clic({0, 0});
+    EXPECT_EQ(P->visible, c.punto_despues);
+    EXPECT_EQ(n->visible, c.nombre_despues);
+    EXPECT_EQ(f->modo, modo_ocultar_ver);
+  }
+  // One undo for the last click.
+  deshacer();
+  const std::vector<elem*> l = lista();
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0]->visible, 0);
+  EXPECT_EQ(l[1]->visible, 1);
+}
+
+// --- the rubber band over hidden elements ------------------------------------------------------
+
+TEST_F(Edicion, LaBandaEligeLosOcultosSoloMientrasSeMuestran) {
+  elem* oculto = libre(10, 10);
+  elem* visto = libre(30, 10);
+  elem* fuera = libre(200, 200);
+  fuera->visible = 0;
+  oculto->visible = 0;
+  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+  struct caso {
+    bool mostrar;  // the hidden elements shown while the band is drawn
+    int oculto;
+  };
+  for (const caso c : {caso{false, 0}, caso{true, 1}, caso{false, 0}}) {
+    SCOPED_TRACE(c.mostrar);
+    if ((f->ver_ocultos != 0) != c.mostrar) v.item("TodosElem1")->trigger();
+    banda({0, 0}, {50, 30});
+    EXPECT_EQ(f->rectangulo_valido, 1);
+    EXPECT_EQ(visto->seleccionado, 1);
+    EXPECT_EQ(oculto->seleccionado, c.oculto);
+    EXPECT_EQ(fuera->seleccionado, 0);
   }
 }
 
