@@ -2,10 +2,20 @@
 // cursors, the scroll-bar panels and viewer mode.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QMenuBar>
+#include <QSizeGrip>
+#include <QTest>
+
+#include "drawing/redibujo.h"
+#include "drawing/vista.h"
+#include "fabrica_prueba.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/cursores.h"
 #include "mainwindow/glifos.h"
 #include "mainwindow/ventanas.h"
+#include "platform/colores.h"
 #include "ventana_prueba.h"
 
 namespace {
@@ -205,4 +215,142 @@ TEST(Disposicion, ColocacionDeVentanasYPuntosSobreControles) {
   EXPECT_EQ(en_control(b, l, bt - 1), 0);
   EXPECT_EQ(en_control(b, l - 1, t + 5), 0);
   EXPECT_EQ(en_control(b, r + 1, t + 5), 0);
+}
+
+// A resize of the main window lays out the scroll bars again, keeps the
+// view's top-left corner, gives the view the screen's size (the drawing
+// bitmap is the screen's size too), puts the scroll bars where the view lies
+// and redraws; in viewer mode its button panel follows the corner.
+TEST(Disposicion, AlCambiarDeTamanoLaVistaTomaLaPantallaYSeRedibuja) {
+  ventana_prueba v;
+  Documento_orva* d = doc_actual;
+  ASSERT_NE(d, nullptr);
+  const double izquierda = d->ventana[0], arriba = d->ventana[1];
+  struct caso {
+    int ancho, alto;
+    bool visor;
+  };
+  for (const caso c : {caso{900, 640, false}, caso{760, 560, true}}) {
+    SCOPED_TRACE(c.ancho);
+    if (c.visor != (v.f->modo_visor != 0)) v.f->M_modovisorClick(v.f->M_modovisor);
+    // A stale far corner and a stale picture, which the resize puts right.
+    d->ventana[2] = izquierda + 5;
+    d->ventana[3] = arriba - 5;
+    bitmap_dibujo->imagen().fill(Qt::red);
+    // The mouse rests on an empty place where a point then appears, and a
+    // point moved without a recomputation: the resize's redraw recomputes
+    // the figure and runs the hover test again.
+    v.item("M_ElimTodo")->trigger();
+    const punto sitio{120, -80};
+    const punto_pantalla q = a_pantalla(sitio);
+    const QPoint raton(q.x + v.f->origen_x(), q.y + v.f->origen_y());
+    QMouseEvent m(QEvent::MouseMove, QPointF(raton), v.f->cliente->mapToGlobal(QPointF(raton)), Qt::NoButton,
+                  Qt::NoButton, {});
+    QApplication::sendEvent(v.f->cliente, &m);
+    ASSERT_EQ(elem_bajo_cursor[0], nullptr);
+    elem* P = libre_de_fabrica(sitio.x, sitio.y);
+    elem* A = libre_de_fabrica(-200, 100);
+    elem* M = crea_de_fabrica(k_punto_medio, A, libre_de_fabrica(-100, 100));
+    recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
+    A->x = -300;
+    ASSERT_DOUBLE_EQ(M->x, -150);
+    bitmap_dibujo->imagen().fill(Qt::red);
+    {
+      const QSignalBlocker sin_avisos(v.f->SB_h);
+      v.f->SB_h->setValue(0);
+    }
+    v.f->resize(c.ancho, c.alto);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->width() == c.ancho && v.f->height() == c.alto; }, 2000));
+    QApplication::processEvents();
+    const int w = v.f->cliente->width(), h = v.f->cliente->height();
+    EXPECT_DOUBLE_EQ(d->ventana[0], izquierda);
+    EXPECT_DOUBLE_EQ(d->ventana[1], arriba);
+    EXPECT_DOUBLE_EQ(d->ventana[2], izquierda + ancho_pantalla());
+    EXPECT_DOUBLE_EQ(d->ventana[3], arriba - alto_pantalla());
+    EXPECT_DOUBLE_EQ(bordes_ventana[borde_derecho].p1.x, d->ventana[2]);
+    EXPECT_DOUBLE_EQ(bordes_ventana[borde_inferior].p1.y, d->ventana[3]);
+    // The horizontal bar stands where the view's left edge lies on the plane.
+    const double paso = (v.f->tam_plano - v.f->ancho_cliente) / 10000.0;
+    EXPECT_NEAR(-v.f->tam_plano / 2 + paso * v.f->SB_h->value(), d->ventana[0], paso);
+    const int barra = v.f->StatusBar1->isVisible() ? v.f->StatusBar1->height() : 0;
+    EXPECT_EQ(v.f->Panel_bh->y(), h - v.f->Panel_bh->height() - barra);
+    EXPECT_EQ(v.f->SB_h->width(), v.f->Panel_bh->width() - 1);
+    EXPECT_EQ(bitmap_dibujo->imagen().pixel(5, 5), plataforma::a_qcolor(d->color_fondo).rgb());
+    EXPECT_DOUBLE_EQ(M->x, -200);
+    EXPECT_EQ(elem_bajo_cursor[0], P);
+    if (c.visor) {
+      EXPECT_EQ(v.f->Panel3->x(), w - v.f->Panel3->width() - v.f->Panel_bv->width());
+      EXPECT_EQ(v.f->Panel3->y(), h - v.f->Panel3->height() - v.f->Panel_bh->height());
+    }
+  }
+}
+
+// Full screen from a construction tool: the select tool, the button down and
+// the item checked, the window's place remembered and its border gone;
+// leaving it brings the border and the remembered size back.
+TEST(Disposicion, PantallaCompletaYVuelta) {
+  ventana_prueba v;
+  v.f->move(40, 30);
+  v.f->resize(900, 640);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->width() == 900 && v.f->pos() == QPoint(40, 30); }, 2000));
+  v.f->cambia_modo(modo_segmento, v.f->B_Segmento);
+  v.item("PantallaCom")->trigger();
+  EXPECT_EQ(v.f->modo, modo_mover);
+  EXPECT_EQ(v.f->pantalla_completa, 1);
+  EXPECT_TRUE(v.f->B_pancom->abajo());
+  EXPECT_TRUE(v.item("PantallaCom")->isChecked());
+  EXPECT_TRUE(v.f->windowFlags() & Qt::FramelessWindowHint);
+  const int* c = v.f->colocacion_normal;
+  EXPECT_EQ(c[0], 640);
+  EXPECT_EQ(c[1], 900);
+  EXPECT_EQ(c[2], 30);
+  EXPECT_EQ(c[3], 40);
+  EXPECT_EQ(c[4], 0);
+  // The button leaves it as the item does.
+  QTest::mouseClick(v.f->B_pancom, Qt::LeftButton);
+  EXPECT_EQ(v.f->pantalla_completa, 0);
+  EXPECT_FALSE(v.f->B_pancom->abajo());
+  EXPECT_FALSE(v.item("PantallaCom")->isChecked());
+  EXPECT_FALSE(v.f->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return v.f->size() == QSize(900, 640); }, 2000)) << v.f->width();
+  EXPECT_FALSE(v.f->isFullScreen());
+}
+
+// Full screen covers the screen with the menu bar just above its top edge,
+// leaving it puts the window back where it stood (its frame's corner, not
+// its client area's), and the status bar's size grip shows only in a window
+// that is neither in full screen nor maximised.
+// DISABLED: the full-screen command uses the platform's own full-screen
+// state (menu bar on the screen), leaving it places the client area at the
+// frame's old corner (the window creeps by its frame on each round), and the
+// status bar has no size grip yet; all belong to the main window's layout
+// work under way.
+TEST(Disposicion, DISABLED_PantallaCompletaConElMenuSobreElBordeYSinAsa) {
+  ventana_prueba v;
+  v.f->move(40, 30);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->pos() == QPoint(40, 30); }, 2000));
+  const QRect antes = v.f->frameGeometry();
+  v.item("PantallaCom")->trigger();
+  v.item("PantallaCom")->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return v.f->frameGeometry() == antes; }, 2000));
+  EXPECT_NE(v.f->findChild<QSizeGrip*>(), nullptr);
+  auto asa = [&] {
+    QSizeGrip* g = v.f->findChild<QSizeGrip*>();
+    return g && g->isVisible();
+  };
+  EXPECT_TRUE(asa());
+  v.item("PantallaCom")->trigger();
+  const int m = v.f->menuBar()->height();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->width() == ancho_pantalla(); }, 2000));
+  QApplication::processEvents();
+  EXPECT_EQ(v.f->geometry(), QRect(0, 2 - m, ancho_pantalla(), alto_pantalla() + m - 2));
+  EXPECT_LE(v.f->menuBar()->mapToGlobal(QPoint(0, m)).y(), 2);
+  EXPECT_FALSE(asa());
+  v.item("PantallaCom")->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(asa());
+  v.f->showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->isMaximized(); }, 2000));
+  QApplication::processEvents();
+  EXPECT_FALSE(asa());
 }
