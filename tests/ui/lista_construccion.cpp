@@ -3,8 +3,12 @@
 // them; what it lists is read back through its own copy command.
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -12,6 +16,9 @@
 #include "dialogs/edit_elem.h"
 #include "dialogs/v_lista.h"
 #include "modales.h"
+#include "platform/colores.h"
+#include "platform/cp1252.h"
+#include "platform/ui/dialogo_fuente.h"
 
 namespace {
 
@@ -213,6 +220,122 @@ TEST(ListaConstruccion, TrasBorrarDesdeElEditorNoQuedaFilaElegida) {
   EXPECT_EQ(fila_tras, -1);
   EXPECT_EQ(marcado, nullptr);
   EXPECT_EQ(p.T->seleccionado, 0);
+}
+
+// --- how the rows are painted ---------------------------------------------------------
+
+// The colour a stretch of a painted row shows: of its pixels, the one that
+// stands farthest from the background (the core of a glyph's stroke).
+QRgb tinta(const QImage& img, const QRect& r, QRgb fondo) {
+  QRgb mejor = fondo;
+  int lejos = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      if (!img.rect().contains(x, y)) continue;
+      const QRgb c = img.pixel(x, y);
+      const int d = std::abs(qRed(c) - qRed(fondo)) + std::abs(qGreen(c) - qGreen(fondo)) +
+                    std::abs(qBlue(c) - qBlue(fondo));
+      if (d > lejos) {
+        lejos = d;
+        mejor = c;
+      }
+    }
+  return mejor;
+}
+
+// The first column, from x on, where a row's band shows something other
+// than the background.
+int primera_tinta(const QImage& img, int x, const QRect& R, QRgb fondo) {
+  for (; x <= R.right(); ++x)
+    for (int y = R.top(); y <= R.bottom(); ++y)
+      if (img.pixel(x, y) != fondo) return x;
+  return -1;
+}
+
+bool parecido(QRgb a, QRgb b) {
+  return std::abs(qRed(a) - qRed(b)) < 48 && std::abs(qGreen(a) - qGreen(b)) < 48 && std::abs(qBlue(a) - qBlue(b)) < 48;
+}
+
+std::string nombre_color(QRgb c) {
+  char t[16];
+  std::snprintf(t, sizeof t, "#%02x%02x%02x", qRed(c), qGreen(c), qBlue(c));
+  return t;
+}
+
+// Each row: its number in red (green on a red background), its text in the
+// list font's colour (white while it is the selected row), its second text in
+// green (black on a green background, blue on a white one); a hidden
+// element's row shows both texts in the colour of hidden elements.
+TEST(ListaConstruccion, CadaFilaSePintaConSusColores) {
+  struct caso {
+    int32_t fondo;                  // TColor of the list's background
+    int32_t numero, segundo;        // TColor of the number and of the second text
+  };
+  const caso casos[] = {
+      {0x000000, 0x0000FF, 0x00FF00},
+      {0x0000FF, 0x00FF00, 0x00FF00},
+      {0x00FF00, 0x0000FF, 0x000000},
+      {0xFFFFFF, 0x0000FF, 0xFF0000},
+  };
+  const int32_t letra = 0xFFFF00;  // the list font's colour: cyan
+  lista_prueba p;
+  const QRgb ocultos = plataforma::a_qcolor(p.f->color_ocultos).rgb();
+  for (const caso& c : casos) {
+    SCOPED_TRACE(nombre_color(plataforma::a_qcolor(c.fondo).rgb()));
+    p.abre([&](TV_lista& v) {
+      // The font's colour and the background, chosen as the user chooses them.
+      luego<plataforma::TFontDialog>([&](plataforma::TFontDialog& d) {
+        d.pon_color(letra);
+        QTest::mouseClick(d.B_aceptar, Qt::LeftButton);
+      });
+      pulsa(v.B_font);
+      luego<QColorDialog>([&](QColorDialog& d) {
+        d.setCurrentColor(plataforma::a_qcolor(c.fondo));
+        d.accept();
+      });
+      pulsa(v.B_colfon);
+      pulsa(v.B_vertodo);  // the hidden point C gets its row
+      pulsa(v.B_pri);
+      pulsa(v.B_sig);
+      pulsa(v.B_sig);  // the segment s is the selected row
+      const QImage img = v.ListBox1->viewport()->grab().toImage();
+      const QRgb fondo = plataforma::a_qcolor(c.fondo).rgb();
+      const QFontMetrics fm(plataforma::a_qfont(datos_form1->fuente_lista));
+      for (int i = 0; i < v.ListBox1->count(); ++i) {
+        int numero = 0;
+        const elem* e = v.elemento_de_fila(i, numero);
+        SCOPED_TRACE(numero);
+        const QRect R = v.ListBox1->visualItemRect(v.ListBox1->item(i));
+        const QString prefijo = QString::number(numero) + QStringLiteral(". ");
+        const QString texto = v.ListBox1->item(i)->text();
+        const QString segundo = plataforma::a_qstring(v.segundos_textos[static_cast<size_t>(i)]);
+        const int x1 = R.left() + 1, x2 = x1 + fm.horizontalAdvance(prefijo);
+        const int x3 = x2 + fm.horizontalAdvance(texto + QStringLiteral("  "));
+        auto tramo = [&](int desde, const QString& t) {
+          return QRect(desde, R.top(), fm.horizontalAdvance(t.trimmed()), R.height());
+        };
+        const bool elegida = i == v.ListBox1->currentRow();
+        const bool oculto = e->visible == 0;
+        EXPECT_EQ(nombre_color(img.pixel(R.right() - 2, R.top() + 1)), nombre_color(fondo));
+        const QRgb n = tinta(img, QRect(x1, R.top(), x2 - x1 - fm.horizontalAdvance(QStringLiteral(" ")), R.height()), fondo);
+        EXPECT_TRUE(parecido(n, plataforma::a_qcolor(c.numero).rgb())) << nombre_color(n);
+        const QRgb t = tinta(img, tramo(x2, texto), fondo);
+        const QRgb t_esperado = oculto ? ocultos : plataforma::a_qcolor(elegida ? 0xFFFFFF : letra).rgb();
+        EXPECT_TRUE(parecido(t, t_esperado)) << nombre_color(t) << " for " << nombre_color(t_esperado);
+        if (!segundo.isEmpty()) {
+          // Two blanks after the row text.
+          const int tinta_x = primera_tinta(img, x3 - fm.horizontalAdvance(QStringLiteral("  ")), R, fondo);
+          EXPECT_GE(tinta_x, x3 - 1);
+          EXPECT_LE(tinta_x, x3 + 3);
+          const QRgb s = tinta(img, tramo(x3, segundo), fondo);
+          const QRgb s_esperado = oculto ? ocultos : plataforma::a_qcolor(c.segundo).rgb();
+          EXPECT_TRUE(parecido(s, s_esperado)) << nombre_color(s) << " for " << nombre_color(s_esperado);
+        }
+      }
+      pulsa(v.B_vertodo);
+      pulsa(v.B_OK);
+    });
+  }
 }
 
 // The list docks against the main window's right edge each time it opens,
