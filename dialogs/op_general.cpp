@@ -329,10 +329,6 @@ void TOp_general::AceptarClick() {
     if (Form1) Form1->color_ventana = plataforma::a_qcolor(d->color_fondo);
     borra_fondo(lienzo_traza());
     paneles_documento();
-    if (d->pixeles_unidad != pixeles_guardado || d->unidad_long != unidad_long_guardada ||
-        d->unidad_ang != unidad_ang_guardada || d->sistema_coord != sistema_guardado ||
-        d->color_fondo != fondo_guardado)
-      d->modificado = 1;
   }
   if (f->botones_grandes != botones_guardado && Form1) {
     Form1->coloca_botones();
@@ -354,6 +350,18 @@ void TOp_general::CancelarClick() {
   datos_form1->color_seleccion = seleccion_guardado;
   redibuja();
   done(2);
+}
+
+void TOp_general::done(int r) {
+  // The swatches write the background at once, so the close box keeps a
+  // new one: it is a change like one OK applies.
+  if (Documento_orva* d = documento()) {
+    if (d->pixeles_unidad != pixeles_guardado || d->unidad_long != unidad_long_guardada ||
+        d->unidad_ang != unidad_ang_guardada || d->sistema_coord != sistema_guardado ||
+        d->color_fondo != fondo_guardado)
+      d->modificado = 1;
+  }
+  QDialog::done(r);
 }
 
 void TOp_general::keyPressEvent(QKeyEvent* e) {
