@@ -265,11 +265,14 @@ void TV_calc::showEvent(QShowEvent* e) {
 
 void TV_calc::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
+  if (activa_) FormDeactivate();
+  // The window system's hides (the main window minimised) are not the
+  // tool's: the calculator comes back as it was, on the same element.
+  if (e->spontaneous()) return;
   ventanas.calculadora_visible = 0;
   // A tool command opens the calculator on a new element; only the double
   // click names one to re-edit, after the hide that every tool change makes.
   elemento_editado = nullptr;
-  if (activa_) FormDeactivate();
 }
 
 void TV_calc::closeEvent(QCloseEvent* e) {
