@@ -12,6 +12,7 @@
 #include "dialogs/edit_elem.h"
 #include "dialogs/v_lista.h"
 #include "modales.h"
+#include "platform/colores.h"
 
 namespace {
 
@@ -235,6 +236,62 @@ TEST(ListaConstruccion, SeAcoplaAlBordeHastaQueElUsuarioLaMueve) {
   QPoint sitio;
   p.abre([&](TV_lista& v) { sitio = v.pos(); });
   EXPECT_EQ(sitio.x(), borde - p.f->V_lista->frameGeometry().width() - 150);
+}
+
+// The selected row stands out on the default colours and on a white list
+// (whose white row text would otherwise vanish), and the list's colour
+// reaches below the last row.
+TEST(ListaConstruccion, LaFilaElegidaSeVeYElFondoLlegaHastaAbajo) {
+  for (bool blanco : {false, true}) {
+    lista_prueba p;
+    if (blanco) datos_form1->color_fondo_lista = 0xFFFFFF;
+    const int32_t fondo = datos_form1->color_fondo_lista;
+    SCOPED_TRACE(testing::Message() << "background " << std::hex << fondo);
+    const QColor lista = plataforma::a_qcolor(fondo);
+    p.abre([&](TV_lista& v) {
+      pulsa(v.B_pri);
+      ASSERT_EQ(v.ListBox1->currentRow(), 0);
+      const QImage img = v.ListBox1->viewport()->grab().toImage();
+      const QRect r0 = v.ListBox1->visualItemRect(v.ListBox1->item(0));
+      const QRect r1 = v.ListBox1->visualItemRect(v.ListBox1->item(1));
+      const int y0 = r0.center().y(), y1 = r1.center().y();
+      const QColor relleno = img.pixelColor(r0.right() - 2, y0);
+      EXPECT_NE(relleno, lista) << "the selected row looks like the others";
+      EXPECT_EQ(img.pixelColor(r1.right() - 2, y1), lista);
+      // Its row text is drawn in white on that fill: some pixel of the row
+      // is white, and the fill is not.
+      EXPECT_NE(relleno, QColor(Qt::white));
+      int blancos = 0;
+      for (int x = r0.left(); x < r0.right(); ++x)
+        for (int y = r0.top(); y <= r0.bottom(); ++y) blancos += img.pixelColor(x, y) == QColor(Qt::white);
+      EXPECT_GT(blancos, 0);
+      const int ultima = v.ListBox1->visualItemRect(v.ListBox1->item(v.ListBox1->count() - 1)).bottom();
+      ASSERT_LT(ultima + 10, img.height());
+      EXPECT_EQ(img.pixelColor(img.width() / 2, img.height() - 3), lista) << "below the last row";
+    });
+  }
+}
+
+// The window system maps the list again (its owner minimised and
+// restored): the rows, the selected one and the highlight stay, and Esc
+// still takes the highlight away.
+TEST(ListaConstruccion, VolverAMostrarlaElSistemaNoLaRellena) {
+  lista_prueba p;
+  int fila = -1;
+  elem* marcado = nullptr;
+  p.abre([&](TV_lista& v) {
+    pulsa(v.B_pri);
+    pulsa(v.B_sig);
+    ASSERT_EQ(p.B->seleccionado, 1);
+    v.setWindowState(Qt::WindowMinimized);
+    v.setWindowState(Qt::WindowNoState);
+    fila = v.ListBox1->currentRow();
+    marcado = v.elemento_marcado;
+    QTest::keyClick(&v, Qt::Key_Escape);
+  });
+  EXPECT_EQ(fila, 1);
+  EXPECT_EQ(marcado, p.B);
+  EXPECT_EQ(p.B->seleccionado, 0);
 }
 
 }  // namespace
