@@ -3,12 +3,28 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 
 #include "documents/documentos.h"
 
 std::function<std::string(QFileDialog&)> respuesta_dialogo_fichero;
 
 namespace {
+
+// The file list writes its dates in the system's locale; the user reads
+// them in the interface's language, which is the default locale.
+class fechas_del_idioma : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& i, int rol) const override {
+    if (i.column() == 3 && rol == Qt::DisplayRole)
+      if (auto* m = qobject_cast<QFileSystemModel*>(sourceModel()))
+        return QLocale().toString(m->lastModified(mapToSource(i)), QLocale::ShortFormat);
+    return QIdentityProxyModel::data(i, rol);
+  }
+};
 
 QStringList filtros_qt(const filtro_fichero& filtro) {
   QStringList lista;
@@ -30,6 +46,7 @@ QStringList filtros_qt(const filtro_fichero& filtro) {
 int dialogo(bool guardar, QWidget* dueno, const filtro_fichero& filtro, const std::string& extension,
             const std::string& carpeta, std::string& nombre, int conserva_carpeta) {
   QFileDialog d(dueno);
+  d.setProxyModel(new fechas_del_idioma(&d));
   d.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   d.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   d.setNameFilters(filtros_qt(filtro));

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QTreeView>
+#include <QMimeDatabase>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -13,9 +18,11 @@
 
 #include "dialogs/v_selidioma.h"
 #include "documents/ajustes.h"
+#include "documents/documentos.h"
 #include "documents/idiomas.h"
 #include "documents/textos.h"
 #include "documents/textos_integrados.h"
+#include "idioma_prueba.h"
 #include "modales.h"
 #include "platform/texto.h"
 
@@ -299,4 +306,60 @@ TEST(DialogoIdioma, AceptarSoloConFilaEsc2YSinCierre) {
   d.ListBox1->setCurrentRow(1);
   QTest::keyClick(&d, Qt::Key_Return);
   EXPECT_EQ(resultado, 1);
+}
+
+// The open dialog of the Spanish interface gives its file dates and types in
+// Spanish, and the English one in English: Qt's own windows take the locale
+// of the interface's language.
+TEST(IdiomaInterfaz, LosDialogosDeFicheroHablanSuIdioma) {
+  guarda_locale locale;
+  struct caso {
+    QString idioma;
+    QLocale::Language lengua;
+  };
+  for (const caso& c : {caso{QString::fromUtf8("Espa\u00F1ol"), QLocale::Spanish},
+                        caso{QStringLiteral("English"), QLocale::English}}) {
+    SCOPED_TRACE(c.idioma.toStdString());
+    ventana_prueba v;
+    cambia_idioma(v, c.idioma);
+    const QString ruta = QString::fromStdString(v.carpetas.ruta("figura.ORV"));
+    {
+      QFile f(ruta);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("ORVA");
+    }
+    QString fecha, tipo;
+    int dialogos = 0;
+    respuesta_dialogo_fichero = [&](QFileDialog& d) {
+      ++dialogos;
+      d.setDirectory(QFileInfo(ruta).absolutePath());
+      // What the detail view shows in the file's row.
+      auto* vista = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+      if (!vista) return std::string();
+      QAbstractItemModel* m = vista->model();
+      const auto celda = [&](int columna) {
+        const QModelIndex raiz = vista->rootIndex();
+        for (int fila = 0; fila < m->rowCount(raiz); ++fila)
+          if (m->index(fila, 0, raiz).data().toString() == QFileInfo(ruta).fileName())
+            return m->index(fila, columna, raiz).data().toString();
+        return QString();
+      };
+      QTest::qWaitFor([&] { return !celda(3).isEmpty(); }, 5000);
+      fecha = celda(3);
+      tipo = celda(2);
+      return std::string();
+    };
+    v.item("Abrir1")->trigger();
+    respuesta_dialogo_fichero = nullptr;
+    ASSERT_EQ(dialogos, 1);
+    const QDateTime hora = QFileInfo(ruta).lastModified();
+    EXPECT_EQ(fecha, QLocale(c.lengua).toString(hora, QLocale::ShortFormat));
+    // The type of a file the system does not know, in the language's words.
+    QLocale::setDefault(QLocale(c.lengua));
+    const QString esperado = QMimeDatabase().mimeTypeForFile(ruta).comment();
+    EXPECT_EQ(tipo, esperado);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_NE(QMimeDatabase().mimeTypeForFile(ruta).comment(), c.lengua == QLocale::Spanish ? esperado : QString())
+        << "the type must read differently in Spanish";
+  }
 }
