@@ -11,6 +11,7 @@
 
 #include "documents/documentos.h"
 #include "documents/documentos_internos.h"
+#include "documents/rotulos.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
 #include "kernel/documento.h"
@@ -168,8 +169,8 @@ TOp_general::TOp_general(QWidget* owner) : QDialog(owner) {
   g3->addWidget(sistcoord, 4, 1);
   g3->setRowStretch(5, 1);
 
-  Aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-  Cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+  Aceptar = new QPushButton(rotulo_control(rotulo_aceptar, "Aceptar"), this);
+  Cancelar = new QPushButton(rotulo_control(rotulo_cancelar, "Cancelar"), this);
   Aceptar->setAutoDefault(false);
   Cancelar->setAutoDefault(false);
   auto* botones = new QHBoxLayout;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "documents/avisos.h"
+#include "documents/rotulos.h"
 #include "kernel/numeros.h"
 #include "drawing/redibujo.h"
 #include "drawing/textos_formulas.h"
@@ -330,6 +331,8 @@ void coloca_barra_inferior(QWidget* w) {
 
 void TV_calc::FormShow() {
   ventanas.calculadora_visible = 1;
+  // The window outlives a change of language: its caption follows it here.
+  B_apaga->setText(rotulo_control(rotulo_apagar, "off"));
   const int m = datos_form1->modo;
   if (m == modo_funcion) {
     B_vi->show();

@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "dialogs/posiciones_texto.h"
+#include "documents/rotulos.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "kernel/fuentes.h"
@@ -216,7 +217,7 @@ TVTexto::TVTexto(QWidget* owner) : QDialog(owner) {
   B_under->setFont(f);
   B_OK = new QPushButton(QStringLiteral("OK"), Panel1);
   B_OK->setObjectName(QStringLiteral("B_OK"));
-  B_cancelar = new QPushButton(QStringLiteral("Cancel"), Panel1);
+  B_cancelar = new QPushButton(rotulo_control(rotulo_cancelar, "Cancel"), Panel1);
   B_cancelar->setObjectName(QStringLiteral("B_cancelar"));
   // Enter belongs to the editing area: no default button.
   B_OK->setAutoDefault(false);
