@@ -201,11 +201,11 @@ TVTexto::TVTexto(QWidget* owner) : QDialog(owner) {
     b->setFocusPolicy(Qt::NoFocus);
     return b;
   };
-  B_font = boton("B_font", QStringLiteral("F"), false);
-  B_color = boton("B_color", QStringLiteral("C"), false);
-  B_bold = boton("B_bold", QStringLiteral("N"), true);
-  B_italic = boton("B_italic", QStringLiteral("K"), true);
-  B_under = boton("B_under", QStringLiteral("S"), true);
+  B_font = boton("B_font", rotulo_control(rotulo_editor_texto, "F"), false);
+  B_color = boton("B_color", rotulo_control(rotulo_editor_texto + 1, "C"), false);
+  B_bold = boton("B_bold", rotulo_control(rotulo_editor_texto + 2, "N"), true);
+  B_italic = boton("B_italic", rotulo_control(rotulo_editor_texto + 3, "K"), true);
+  B_under = boton("B_under", rotulo_control(rotulo_editor_texto + 4, "S"), true);
   QFont f = B_bold->font();
   f.setBold(true);
   B_bold->setFont(f);

@@ -14,6 +14,8 @@ enum numero_rotulo {
   // The font dialog's other captions, in the order of rotulo_fuente: 1153
   // to 1162, then its sixteen colour names 1163 to 1178.
   rotulo_fuente_primero = 1153,
+  // The text editor's font, colour, bold, italic and underline buttons.
+  rotulo_editor_texto = 1179,
 };
 
 // Caption n of the current language, or the layout's (UTF-8) when it has none.

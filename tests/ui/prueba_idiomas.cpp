@@ -186,7 +186,7 @@ TEST(FicherosEntregados, DefinenCadaTextoQueUsaElPrograma) {
                 1122, 1123, 1124, 1125, 1126, 1127, 1128, 1130, 1131, 1132, 1133, 1134})
     usados.insert(n);
   // The captions of the windows' controls and of the font dialog.
-  for (int n = rotulo_aceptar; n <= rotulo_fuente_primero + 25; ++n) usados.insert(n);
+  for (int n = rotulo_aceptar; n <= rotulo_editor_texto + 4; ++n) usados.insert(n);
   for (int n = 2000; n <= 2042; ++n) usados.insert(n);
 
   const auto es = lee_fichero(carpeta_fuentes + QString::fromUtf8("Español.lng"));
@@ -428,6 +428,7 @@ TEST(IdiomaInterfaz, CadaVentanaHablaElIdiomaElegido) {
   for (const char* t : {"Cancel", "off"}) casos[1].ajenos.insert(t);
   casos[1].ajenos.erase("OK");
   casos[1].ajenos.erase("arc");  // the calculator's inverse-function key, like its "sin" and "cos"
+  casos[1].ajenos.erase("U");    // the element editor's unit key in both (the English underline too)
   for (const caso& c : casos) {
     SCOPED_TRACE(c.idioma.toStdString());
     construccion_prueba v;
