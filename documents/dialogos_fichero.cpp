@@ -8,20 +8,28 @@
 #include <QLocale>
 
 #include "documents/documentos.h"
+#include "documents/rotulos.h"
 
 std::function<std::string(QFileDialog&)> respuesta_dialogo_fichero;
 
 namespace {
 
 // The file list writes its dates in the system's locale; the user reads
-// them in the interface's language, which is the default locale.
+// them in the interface's language, which is the default locale, and the
+// folders' type in the language file's words.
 class fechas_del_idioma : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
   QVariant data(const QModelIndex& i, int rol) const override {
-    if (i.column() == 3 && rol == Qt::DisplayRole)
-      if (auto* m = qobject_cast<QFileSystemModel*>(sourceModel()))
-        return QLocale().toString(m->lastModified(mapToSource(i)), QLocale::ShortFormat);
+    auto* m = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (m && rol == Qt::DisplayRole) {
+      if (i.column() == 3) return QLocale().toString(m->lastModified(mapToSource(i)), QLocale::ShortFormat);
+      // Qt's own translations leave the folders' type in English.
+      if (i.column() == 2 && m->isDir(mapToSource(i))) {
+        const QString carpeta = rotulo_control(rotulo_carpeta, "");
+        if (!carpeta.isEmpty()) return carpeta;
+      }
+    }
     return QIdentityProxyModel::data(i, rol);
   }
 };

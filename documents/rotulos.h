@@ -16,6 +16,7 @@ enum numero_rotulo {
   rotulo_fuente_primero = 1153,
   // The text editor's font, colour, bold, italic and underline buttons.
   rotulo_editor_texto = 1179,
+  rotulo_carpeta = 1184,  // the type of a folder in the file dialogs
 };
 
 // Caption n of the current language, or the layout's (UTF-8) when it has none.

@@ -186,7 +186,7 @@ TEST(FicherosEntregados, DefinenCadaTextoQueUsaElPrograma) {
                 1122, 1123, 1124, 1125, 1126, 1127, 1128, 1130, 1131, 1132, 1133, 1134})
     usados.insert(n);
   // The captions of the windows' controls and of the font dialog.
-  for (int n = rotulo_aceptar; n <= rotulo_editor_texto + 4; ++n) usados.insert(n);
+  for (int n = rotulo_aceptar; n <= rotulo_carpeta; ++n) usados.insert(n);
   for (int n = 2000; n <= 2042; ++n) usados.insert(n);
 
   const auto es = lee_fichero(carpeta_fuentes + QString::fromUtf8("Español.lng"));
@@ -330,9 +330,10 @@ TEST(IdiomaInterfaz, LosDialogosDeFicheroHablanSuIdioma) {
   struct caso {
     QString idioma;
     QLocale::Language lengua;
+    QString carpeta;  // a folder's type
   };
-  for (const caso& c : {caso{QString::fromUtf8("Espa\u00F1ol"), QLocale::Spanish},
-                        caso{QStringLiteral("English"), QLocale::English}}) {
+  for (const caso& c : {caso{QString::fromUtf8("Espa\u00F1ol"), QLocale::Spanish, QStringLiteral("Carpeta")},
+                        caso{QStringLiteral("English"), QLocale::English, QStringLiteral("Folder")}}) {
     SCOPED_TRACE(c.idioma.toStdString());
     ventana_prueba v;
     cambia_idioma(v, c.idioma);
@@ -342,7 +343,8 @@ TEST(IdiomaInterfaz, LosDialogosDeFicheroHablanSuIdioma) {
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
       f.write("ORVA");
     }
-    QString fecha, tipo;
+    QDir(QFileInfo(ruta).absolutePath()).mkdir(QStringLiteral("sub"));
+    QString fecha, tipo, tipo_carpeta;
     int dialogos = 0;
     respuesta_dialogo_fichero = [&](QFileDialog& d) {
       ++dialogos;
@@ -351,16 +353,17 @@ TEST(IdiomaInterfaz, LosDialogosDeFicheroHablanSuIdioma) {
       auto* vista = d.findChild<QTreeView*>(QStringLiteral("treeView"));
       if (!vista) return std::string();
       QAbstractItemModel* m = vista->model();
-      const auto celda = [&](int columna) {
+      const auto celda = [&](const QString& nombre, int columna) {
         const QModelIndex raiz = vista->rootIndex();
         for (int fila = 0; fila < m->rowCount(raiz); ++fila)
-          if (m->index(fila, 0, raiz).data().toString() == QFileInfo(ruta).fileName())
-            return m->index(fila, columna, raiz).data().toString();
+          if (m->index(fila, 0, raiz).data().toString() == nombre) return m->index(fila, columna, raiz).data().toString();
         return QString();
       };
-      EXPECT_TRUE(QTest::qWaitFor([&] { return !celda(3).isEmpty(); }, 5000));
-      fecha = celda(3);
-      tipo = celda(2);
+      const QString fichero = QFileInfo(ruta).fileName();
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !celda(fichero, 3).isEmpty(); }, 5000));
+      fecha = celda(fichero, 3);
+      tipo = celda(fichero, 2);
+      tipo_carpeta = celda(QStringLiteral("sub"), 2);
       return std::string();
     };
     v.item("Abrir1")->trigger();
@@ -368,6 +371,7 @@ TEST(IdiomaInterfaz, LosDialogosDeFicheroHablanSuIdioma) {
     ASSERT_EQ(dialogos, 1);
     const QDateTime hora = QFileInfo(ruta).lastModified();
     EXPECT_EQ(fecha, QLocale(c.lengua).toString(hora, QLocale::ShortFormat));
+    EXPECT_EQ(tipo_carpeta, c.carpeta);
     // The type of a file the system does not know, in the language's words.
     QLocale::setDefault(QLocale(c.lengua));
     const QString esperado = QMimeDatabase().mimeTypeForFile(ruta).comment();
