@@ -21,8 +21,6 @@ std::function<void(const QUrl&)> respuesta_enlace;
 
 namespace {
 
-// The links are the program's own addresses, fixed when it is built: no
-// file or setting can turn them into something else to open.
 // The product texts, in Spanish for the Spanish interface and in English for
 // any other.
 struct textos_producto {
@@ -35,6 +33,8 @@ constexpr textos_producto producto_espanol = {"Acerca de ORVA", "Geometr\u00EDa 
                                               "P\u00E1gina web:", "Descargas:"};
 constexpr textos_producto producto_ingles = {"About ORVA", "Dynamic plane geometry", "Web page:", "Downloads:"};
 
+// The links are the program's own addresses, fixed when it is built: no
+// file or setting can turn them into something else to open.
 const char* const enlace_web = "https://www.orvasoft.com/";
 const char* const enlace_descargas = "https://www.orvasoft.com/descargas/";
 constexpr int cursor_manoi = 12;

@@ -84,7 +84,6 @@ class TMacCon : public QDialog {
 
 extern TMacCon* MacCon;
 
-
 // The macro at index tag of the running count over the other open documents'
 // macros (documentos order, slot order); null when there is none.
 macro* busca_macro_doc(int tag);

@@ -427,7 +427,8 @@ TEST(IdiomaInterfaz, CadaVentanaHablaElIdiomaElegido) {
       {QStringLiteral("English"), solo_de(QString::fromUtf8("Espa\u00F1ol.lng"), QStringLiteral("English.lng"))},
       {QString::fromUtf8("Espa\u00F1ol"), solo_de(QStringLiteral("English.lng"), QString::fromUtf8("Espa\u00F1ol.lng"))},
   };
-  for (const char* t : {"Aceptar", "Cancelar", "Fuente", "Negrita", "Cursiva", "Subrayado", "Tachado"})
+  for (const char* t : {"Aceptar", "Cancelar", "Fuente", "Negrita", "Cursiva", "Subrayado", "Tachado", "Acerca de ORVA",
+                        "Página web:", "Descargas:", "Geometría dinámica del plano"})
     casos[0].ajenos.insert(cp(t));
   for (const char* t : {"Cancel", "off"}) casos[1].ajenos.insert(t);
   casos[1].ajenos.erase("OK");
