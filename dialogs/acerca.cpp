@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "documents/ajustes.h"
+#include "documents/idiomas.h"
 #include "mainwindow/cursores.h"
 #include "mainwindow/dibujo_vectorial.h"
 
@@ -19,6 +20,18 @@ TAcerca* Acerca = nullptr;
 std::function<void(const QUrl&)> respuesta_enlace;
 
 namespace {
+
+// The product texts, in Spanish for the Spanish interface and in English for
+// any other.
+struct textos_producto {
+  const char* titulo;
+  const char* lema;
+  const char* web;
+  const char* descargas;
+};
+constexpr textos_producto producto_espanol = {"Acerca de ORVA", "Geometr\u00EDa din\u00E1mica del plano",
+                                              "P\u00E1gina web:", "Descargas:"};
+constexpr textos_producto producto_ingles = {"About ORVA", "Dynamic plane geometry", "Web page:", "Downloads:"};
 
 // The links are the program's own addresses, fixed when it is built: no
 // file or setting can turn them into something else to open.
@@ -79,7 +92,8 @@ TAcerca::TAcerca(QWidget* owner) : QDialog(owner) {
                  Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(332, 272);
   setModal(true);
-  setWindowTitle(QStringLiteral("Acerca de ORVA"));
+  const textos_producto& t = !datos_form1 || es_espanol(datos_form1) ? producto_espanol : producto_ingles;
+  setWindowTitle(QString::fromUtf8(t.titulo));
   Image3 = fondo_acerca();
 
   const auto rotulo = [this](const char* n, const QString& t, int x, int y, int w, int h) {
@@ -101,10 +115,10 @@ TAcerca::TAcerca(QWidget* owner) : QDialog(owner) {
   QFont f = Label1->font();
   f.setBold(true);
   Label1->setFont(f);
-  Label5 = rotulo("Label5", QStringLiteral("Geometr\u00EDa din\u00E1mica del plano"), 16, 97, 300, 16);
-  Label6 = rotulo("Label6", QStringLiteral("P\u00E1gina web:"), 174, 127, 30, 16);
+  Label5 = rotulo("Label5", QString::fromUtf8(t.lema), 16, 97, 300, 16);
+  Label6 = rotulo("Label6", QString::fromUtf8(t.web), 174, 127, 30, 16);
   Label7 = rotulo("Label7", QStringLiteral("www.orvasoft.com"), 204, 127, 124, 16);
-  Label8 = rotulo("Label8", QStringLiteral("Descargas:"), 162, 147, 42, 16);
+  Label8 = rotulo("Label8", QString::fromUtf8(t.descargas), 162, 147, 42, 16);
   Label9 = rotulo("Label9", QStringLiteral("www.orvasoft.com/descargas"), 204, 147, 124, 16);
   Label6->setGeometry(120, 127, 82, 16);
   Label8->setGeometry(120, 147, 82, 16);

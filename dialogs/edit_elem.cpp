@@ -1,5 +1,6 @@
 #include "dialogs/edit_elem.h"
 
+#include "documents/rotulos.h"
 #include "kernel/listas.h"
 
 #include <QKeyEvent>
@@ -233,7 +234,7 @@ TEdit_elem::TEdit_elem(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowClo
   BAceptar->setObjectName(QStringLiteral("BAceptar"));
   BAceptar->setGeometry(156, 82, 80, 26);
   BAceptar->setDefault(true);
-  BCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+  BCancelar = new QPushButton(rotulo_control(rotulo_cancelar, "Cancelar"), this);
   BCancelar->setObjectName(QStringLiteral("BCancelar"));
   BCancelar->setGeometry(242, 82, 80, 26);
   BCancelar->setAutoDefault(false);

@@ -26,7 +26,6 @@
 #include "platform/cp1252.h"
 
 TMacCon* MacCon = nullptr;
-std::function<QAction*(QMenu&)> respuesta_menu_macros;
 
 namespace {
 
@@ -432,8 +431,8 @@ QMenu* TMacCon::menu_carga() {
 void TMacCon::B_carmacClick() {
   QMenu* menu = menu_carga();
   const QPoint esquina = mapToGlobal(QPoint(B_carmac->x() - B_carmac->width(), B_carmac->y()));
-  QAction* a = respuesta_menu_macros ? respuesta_menu_macros(*menu) : menu->exec(esquina);
-  if (a && a->isEnabled()) a->trigger();
+  // The menu runs the item chosen itself, through the item's own handler.
+  menu->exec(esquina);
   delete menu;
 }
 

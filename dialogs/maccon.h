@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <functional>
 #include <string>
 
 #include "kernel/elementos.h"
@@ -84,10 +83,6 @@ class TMacCon : public QDialog {
 };
 
 extern TMacCon* MacCon;
-
-// When set (by tests), the load menu is not shown: the hook gets it as built
-// and gives the item chosen, or null when the menu is dismissed.
-extern std::function<QAction*(QMenu&)> respuesta_menu_macros;
 
 // The macro at index tag of the running count over the other open documents'
 // macros (documentos order, slot order); null when there is none.

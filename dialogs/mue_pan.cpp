@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "documents/rotulos.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
 #include "kernel/estado.h"
@@ -73,7 +74,7 @@ TMuePan::TMuePan(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowCloseButt
   BotOK->setObjectName(QStringLiteral("BotOK"));
   BotOK->setGeometry(6, 4, 64, 24);
   BotOK->setDefault(true);
-  BotCancel = new QPushButton(QStringLiteral("Cancel"), Panel1);
+  BotCancel = new QPushButton(rotulo_control(rotulo_cancelar, "Cancel"), Panel1);
   BotCancel->setObjectName(QStringLiteral("BotCancel"));
   BotCancel->setGeometry(74, 4, 64, 24);
   TrackBar1 = new QSlider(Qt::Horizontal, Panel1);

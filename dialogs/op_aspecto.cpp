@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <cstring>
 
+#include "documents/rotulos.h"
 #include "drawing/dibujo_circulos.h"
 #include "drawing/dibujo_lineas.h"
 #include "drawing/vista.h"
@@ -129,8 +130,8 @@ TOp_aspecto::TOp_aspecto(QWidget* owner) : QDialog(owner) {
   v_grupo->addWidget(Panel_lineas);
   v_grupo->addWidget(Panel_angulos);
 
-  Aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-  Cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+  Aceptar = new QPushButton(rotulo_control(rotulo_aceptar, "Aceptar"), this);
+  Cancelar = new QPushButton(rotulo_control(rotulo_cancelar, "Cancelar"), this);
   Aceptar->setAutoDefault(false);
   Cancelar->setAutoDefault(false);
 

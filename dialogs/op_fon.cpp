@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "documents/rotulos.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "kernel/modos.h"
@@ -52,8 +53,8 @@ TOp_fon::TOp_fon(QWidget* owner) : QDialog(owner) {
   auto* en_grupo = new QVBoxLayout(GroupBox1);
   en_grupo->addWidget(Bevel1);
 
-  Aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-  Cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+  Aceptar = new QPushButton(rotulo_control(rotulo_aceptar, "Aceptar"), this);
+  Cancelar = new QPushButton(rotulo_control(rotulo_cancelar, "Cancelar"), this);
   Aceptar->setAutoDefault(false);
   Cancelar->setAutoDefault(false);
   auto* arriba = new QHBoxLayout;

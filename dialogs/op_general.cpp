@@ -11,6 +11,7 @@
 
 #include "documents/documentos.h"
 #include "documents/documentos_internos.h"
+#include "documents/rotulos.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
 #include "kernel/documento.h"
@@ -168,8 +169,8 @@ TOp_general::TOp_general(QWidget* owner) : QDialog(owner) {
   g3->addWidget(sistcoord, 4, 1);
   g3->setRowStretch(5, 1);
 
-  Aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-  Cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+  Aceptar = new QPushButton(rotulo_control(rotulo_aceptar, "Aceptar"), this);
+  Cancelar = new QPushButton(rotulo_control(rotulo_cancelar, "Cancelar"), this);
   Aceptar->setAutoDefault(false);
   Cancelar->setAutoDefault(false);
   auto* botones = new QHBoxLayout;
@@ -329,10 +330,6 @@ void TOp_general::AceptarClick() {
     if (Form1) Form1->color_ventana = plataforma::a_qcolor(d->color_fondo);
     borra_fondo(lienzo_traza());
     paneles_documento();
-    if (d->pixeles_unidad != pixeles_guardado || d->unidad_long != unidad_long_guardada ||
-        d->unidad_ang != unidad_ang_guardada || d->sistema_coord != sistema_guardado ||
-        d->color_fondo != fondo_guardado)
-      d->modificado = 1;
   }
   if (f->botones_grandes != botones_guardado && Form1) {
     Form1->coloca_botones();
@@ -354,6 +351,18 @@ void TOp_general::CancelarClick() {
   datos_form1->color_seleccion = seleccion_guardado;
   redibuja();
   done(2);
+}
+
+void TOp_general::done(int r) {
+  // The swatches write the background at once, so the close box keeps a
+  // new one: it is a change like one OK applies.
+  if (Documento_orva* d = documento()) {
+    if (d->pixeles_unidad != pixeles_guardado || d->unidad_long != unidad_long_guardada ||
+        d->unidad_ang != unidad_ang_guardada || d->sistema_coord != sistema_guardado ||
+        d->color_fondo != fondo_guardado)
+      d->modificado = 1;
+  }
+  QDialog::done(r);
 }
 
 void TOp_general::keyPressEvent(QKeyEvent* e) {

@@ -100,6 +100,9 @@ class TOp_general : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  // Every way out (OK, Cancel, Esc, the close box) marks the document
+  // modified when a setting it keeps differs from the one it had.
+  void done(int r) override;
 
  private:
   // What Cancel and the modified check compare against.

@@ -7,6 +7,7 @@
 
 #include "documents/avisos.h"
 #include "documents/deshacer.h"
+#include "documents/rotulos.h"
 #include "drawing/redibujo.h"
 #include "drawing/redibujo_movimiento.h"
 #include "drawing/textos_formulas.h"
@@ -127,7 +128,7 @@ TPaP::TPaP(QWidget* owner) : QDialog(owner) {
   Aceptar->setObjectName(QStringLiteral("Aceptar"));
   Aceptar->setGeometry(350, 42, 80, 26);
   Aceptar->setAutoDefault(false);
-  Cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+  Cancelar = new QPushButton(rotulo_control(rotulo_cancelar, "Cancelar"), this);
   Cancelar->setObjectName(QStringLiteral("Cancelar"));
   Cancelar->setGeometry(434, 42, 80, 26);
   Cancelar->setAutoDefault(false);

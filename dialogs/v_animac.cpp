@@ -212,7 +212,9 @@ bool TV_animac::eventFilter(QObject* o, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (FormKeyPress(k->key())) return true;
     if (o == Ed_vel && Ed_velKeyPress(k->text())) return true;
-  } else if (e->type() == QEvent::MouseButtonPress && o == B_sentido) {
+  } else if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) && o == B_sentido) {
+    // The second press of a double click comes as a double click: it
+    // reverses again, like every other press.
     B_sentidoMouseDown();
   }
   return QWidget::eventFilter(o, e);

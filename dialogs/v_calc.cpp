@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "documents/avisos.h"
+#include "documents/rotulos.h"
 #include "kernel/numeros.h"
 #include "drawing/redibujo.h"
 #include "drawing/textos_formulas.h"
@@ -265,11 +266,14 @@ void TV_calc::showEvent(QShowEvent* e) {
 
 void TV_calc::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
+  if (activa_) FormDeactivate();
+  // The window system's hides (the main window minimised) are not the
+  // tool's: the calculator comes back as it was, on the same element.
+  if (e->spontaneous()) return;
   ventanas.calculadora_visible = 0;
   // A tool command opens the calculator on a new element; only the double
   // click names one to re-edit, after the hide that every tool change makes.
   elemento_editado = nullptr;
-  if (activa_) FormDeactivate();
 }
 
 void TV_calc::closeEvent(QCloseEvent* e) {
@@ -327,6 +331,8 @@ void coloca_barra_inferior(QWidget* w) {
 
 void TV_calc::FormShow() {
   ventanas.calculadora_visible = 1;
+  // The window outlives a change of language: its caption follows it here.
+  B_apaga->setText(rotulo_control(rotulo_apagar, "off"));
   const int m = datos_form1->modo;
   if (m == modo_funcion) {
     B_vi->show();

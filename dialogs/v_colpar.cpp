@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 
+#include "documents/rotulos.h"
 #include "kernel/color_parametro.h"
 #include "kernel/estado.h"
 #include "platform/cp1252.h"
@@ -66,7 +67,7 @@ TVcolpar::TVcolpar(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFi
   Bok->setObjectName(QStringLiteral("Bok"));
   Bok->setGeometry(36, 178, 75, 25);
   Bok->setDefault(true);
-  Bcancel = new QPushButton(QStringLiteral("Cancel"), this);
+  Bcancel = new QPushButton(rotulo_control(rotulo_cancelar, "Cancel"), this);
   Bcancel->setObjectName(QStringLiteral("Bcancel"));
   Bcancel->setGeometry(123, 178, 75, 25);
   for (auto& b : barras) b.SetSize(ancho_barra, alto_barra);

@@ -13,6 +13,7 @@
 
 #include "documents/avisos.h"
 #include "documents/ficheros.h"
+#include "documents/rotulos.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
 #include "kernel/documento.h"
@@ -149,7 +150,7 @@ TV_imp::TV_imp(QWidget* owner) : QDialog(owner) {
   bot_opc = boton("bot_opc", 356, 200, 140, 30);
   bot_print = boton("bot_print", 356, 270, 140, 32);
   bot_cancel = boton("bot_cancel", 356, 310, 140, 32);
-  bot_cancel->setText(QStringLiteral("Cancelar"));
+  bot_cancel->setText(rotulo_control(rotulo_cancelar, "Cancelar"));
 
   setWindowTitle(texto_msg(1086));
   bot_print->setText(texto_msg(1086));

@@ -142,6 +142,15 @@ TV_lista* ventana_lista() {
 
 void TV_lista::aplica_fuente() {
   ListBox1->setFont(plataforma::a_qfont(datos_form1->fuente_lista));
+  aplica_fondo();
+}
+
+void TV_lista::aplica_fondo() {
+  // The rows paint their own background; below the last one the view shows
+  // its base colour, which is the list's colour too.
+  QPalette p = ListBox1->palette();
+  p.setColor(QPalette::Base, plataforma::a_qcolor(datos_form1->color_fondo_lista));
+  ListBox1->setPalette(p);
   ListBox1->viewport()->update();
 }
 
@@ -154,7 +163,9 @@ void TV_lista::setVisible(bool visible) {
 
 void TV_lista::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  FormShow();
+  // Only the program's own show fills the list: the window system maps it
+  // again (its owner restored) with the rows and the highlight as they were.
+  if (!e->spontaneous()) FormShow();
 }
 
 void TV_lista::FormShow() {
@@ -338,7 +349,10 @@ int TV_lista::ListBox1MeasureItem() const {
 void TV_lista::ListBox1DrawItem(QPainter& p, int fila, const QRect& R, bool seleccionada) const {
   const int32_t fondo = datos_form1->color_fondo_lista;
   p.save();
-  p.fillRect(R, plataforma::a_qcolor(fondo));
+  // The selected row stands on the system's highlight colour, as a list box
+  // row does; its text is white there whatever the list's colours.
+  p.fillRect(R, seleccionada ? ListBox1->palette().color(QPalette::Active, QPalette::Highlight)
+                             : plataforma::a_qcolor(fondo));
   if (fila < 0 || static_cast<size_t>(fila) >= elementos_filas_.size()) {
     p.restore();
     return;
@@ -420,7 +434,7 @@ void TV_lista::B_colfonClick() {
   d.setCurrentColor(plataforma::a_qcolor(datos_form1->color_fondo_lista));
   if (d.exec() != QDialog::Accepted) return;
   datos_form1->color_fondo_lista = plataforma::de_qcolor(d.currentColor());
-  ListBox1->viewport()->update();
+  aplica_fondo();
 }
 
 void TV_lista::ListBox1DblClick() {

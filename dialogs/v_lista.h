@@ -92,6 +92,7 @@ class TV_lista : public QDialog {
   QRect colocacion_pedida_;
   bool colocando_ = false;
   void aplica_fuente();
+  void aplica_fondo();
   void selecciona_fila(int fila);
 };
 

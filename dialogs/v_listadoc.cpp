@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "documents/documentos.h"
+#include "documents/rotulos.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "mainwindow/form1.h"
@@ -65,6 +66,7 @@ void TV_listadoc::FormShow() {
   B_guardar->setText(plataforma::a_qstring(datos_form1->mensaje(1126)));
   B_ant->setText(plataforma::a_qstring(datos_form1->mensaje(1127)));
   B_sig->setText(plataforma::a_qstring(datos_form1->mensaje(1128)));
+  B_cancel->setText(rotulo_control(rotulo_cancelar, "Cancelar"));
   doc_inicial = doc_actual;
   llena_documentos();
   ListBox1->setFocus();

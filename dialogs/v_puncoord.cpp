@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -80,10 +81,11 @@ TV_puncoord::TV_puncoord(QWidget* owner, elem* punto) : QDialog(owner), punto_ed
 
   if (datos_form1) {
     setWindowTitle(plataforma::a_qstring(ranura(datos_form1->textos_modo[modo_representar_puntos], tam_texto_corto)));
-    B_rep->setText(plataforma::a_qstring(ranura(datos_form1->nombres_clase[1], tam_texto_corto)));
+    B_rep->setText(plataforma::a_qstring(ranura(datos_form1->nombres_clase[clase_punto], tam_texto_corto)));
     RB_rec->setText(plataforma::a_qstring(ranura(datos_form1->mensaje(1047), tam_mensaje)));
     RB_pol->setText(plataforma::a_qstring(ranura(datos_form1->mensaje(1048), tam_mensaje)));
   }
+  ajusta_rotulos();
   RB_rec->setChecked(true);
   if (punto_editado) {
     Ed_cx->setText(plataforma::a_qstring(texto_fijo(punto_editado->x2, 4)));
@@ -97,6 +99,18 @@ TV_puncoord::TV_puncoord(QWidget* owner, elem* punto) : QDialog(owner), punto_ed
                      static_cast<QWidget*>(B_rep), static_cast<QWidget*>(RB_rec), static_cast<QWidget*>(RB_pol)})
     w->installEventFilter(this);
   Ed_cx->setFocus();
+}
+
+void TV_puncoord::ajusta_rotulos() {
+  // The bottom row grows to hold its captions in the window's font (the
+  // language files may make them longer than the layout's), and the window
+  // with it.
+  const auto ancho = [](QWidget* w, int minimo) { return std::max(minimo, w->sizeHint().width()); };
+  B_rep->setGeometry(6, 38, ancho(B_rep, 100), 26);
+  RB_rec->setGeometry(4, 4, ancho(RB_rec, 98), 22);
+  RB_pol->setGeometry(RB_rec->geometry().right() + 3, 4, ancho(RB_pol, 98), 22);
+  Bevel1->setGeometry(B_rep->geometry().right() + 7, 36, RB_pol->geometry().right() + 5, 30);
+  setFixedSize(std::max(321, Bevel1->geometry().right() + 6), 68);
 }
 
 bool TV_puncoord::eventFilter(QObject* o, QEvent* e) {

@@ -49,6 +49,7 @@ class TV_puncoord : public QDialog {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  void ajusta_rotulos();
   // The axes new points go on; kept between presses.
   elem* ejes_ = nullptr;
 };

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include "documents/rotulos.h"
+
 TV_selidioma::TV_selidioma(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("ORVA - Language"));
@@ -15,7 +17,7 @@ TV_selidioma::TV_selidioma(QWidget* owner)
   Button1 = new QPushButton(QStringLiteral("OK"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(20, 154, 75, 23);
-  Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+  Button2 = new QPushButton(rotulo_control(rotulo_cancelar, "Cancel"), this);
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setGeometry(107, 154, 75, 23);
   // Enter is handled by keyPressEvent, not by a default button.

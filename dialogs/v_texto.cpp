@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "dialogs/posiciones_texto.h"
+#include "documents/rotulos.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "kernel/fuentes.h"
@@ -200,11 +201,11 @@ TVTexto::TVTexto(QWidget* owner) : QDialog(owner) {
     b->setFocusPolicy(Qt::NoFocus);
     return b;
   };
-  B_font = boton("B_font", QStringLiteral("F"), false);
-  B_color = boton("B_color", QStringLiteral("C"), false);
-  B_bold = boton("B_bold", QStringLiteral("N"), true);
-  B_italic = boton("B_italic", QStringLiteral("K"), true);
-  B_under = boton("B_under", QStringLiteral("S"), true);
+  B_font = boton("B_font", rotulo_control(rotulo_editor_texto, "F"), false);
+  B_color = boton("B_color", rotulo_control(rotulo_editor_texto + 1, "C"), false);
+  B_bold = boton("B_bold", rotulo_control(rotulo_editor_texto + 2, "N"), true);
+  B_italic = boton("B_italic", rotulo_control(rotulo_editor_texto + 3, "K"), true);
+  B_under = boton("B_under", rotulo_control(rotulo_editor_texto + 4, "S"), true);
   QFont f = B_bold->font();
   f.setBold(true);
   B_bold->setFont(f);
@@ -216,7 +217,7 @@ TVTexto::TVTexto(QWidget* owner) : QDialog(owner) {
   B_under->setFont(f);
   B_OK = new QPushButton(QStringLiteral("OK"), Panel1);
   B_OK->setObjectName(QStringLiteral("B_OK"));
-  B_cancelar = new QPushButton(QStringLiteral("Cancel"), Panel1);
+  B_cancelar = new QPushButton(rotulo_control(rotulo_cancelar, "Cancel"), Panel1);
   B_cancelar->setObjectName(QStringLiteral("B_cancelar"));
   // Enter belongs to the editing area: no default button.
   B_OK->setAutoDefault(false);

@@ -3,12 +3,36 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 
 #include "documents/documentos.h"
+#include "documents/rotulos.h"
 
 std::function<std::string(QFileDialog&)> respuesta_dialogo_fichero;
 
 namespace {
+
+// The file list writes its dates in the system's locale; the user reads
+// them in the interface's language, which is the default locale, and the
+// folders' type in the language file's words.
+class fechas_del_idioma : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& i, int rol) const override {
+    auto* m = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (m && rol == Qt::DisplayRole) {
+      if (i.column() == 3) return QLocale().toString(m->lastModified(mapToSource(i)), QLocale::ShortFormat);
+      // Qt's own translations leave the folders' type in English.
+      if (i.column() == 2 && m->isDir(mapToSource(i))) {
+        const QString carpeta = rotulo_control(rotulo_carpeta, "");
+        if (!carpeta.isEmpty()) return carpeta;
+      }
+    }
+    return QIdentityProxyModel::data(i, rol);
+  }
+};
 
 QStringList filtros_qt(const filtro_fichero& filtro) {
   QStringList lista;
@@ -30,6 +54,7 @@ QStringList filtros_qt(const filtro_fichero& filtro) {
 int dialogo(bool guardar, QWidget* dueno, const filtro_fichero& filtro, const std::string& extension,
             const std::string& carpeta, std::string& nombre, int conserva_carpeta) {
   QFileDialog d(dueno);
+  d.setProxyModel(new fechas_del_idioma(&d));
   d.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   d.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   d.setNameFilters(filtros_qt(filtro));

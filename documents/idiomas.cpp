@@ -43,6 +43,14 @@ QLocale::Language lengua_de(const std::string& nombre) {
   return QLocale::AnyLanguage;
 }
 
+// Qt's own windows speak the interface's language: the file dialogs take
+// their file types' names and dates from the default locale. An unknown
+// language keeps the system's.
+void pon_locale_qt(QLocale::Language lengua) {
+  static const QLocale del_sistema;
+  QLocale::setDefault(lengua == QLocale::AnyLanguage ? del_sistema : QLocale(lengua));
+}
+
 }  // namespace
 
 QString traduccion_qt_cargada;
@@ -58,6 +66,7 @@ void carga_traducciones_qt(const std::string& nombre, bool espanol) {
     traductor = nullptr;
   }
   traduccion_qt_cargada.clear();
+  pon_locale_qt(lengua);
   // English is Qt's own language; an unknown name keeps it too.
   if (lengua == QLocale::AnyLanguage || lengua == QLocale::English) return;
   auto* t = new QTranslator(QCoreApplication::instance());

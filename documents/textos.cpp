@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "documents/rotulos.h"
 #include "documents/textos_integrados.h"
 #include "platform/texto.h"
 
@@ -112,5 +113,8 @@ void aplica_textos(TForm1_datos* f) {
   const std::string unidad = std::string(" ") + f->nombre_unidad + " ";
   copia(f->rotulo_ejes, ejes.c_str());
   copia(f->rotulo_unidad, unidad.c_str());
+  // The one font dialog is the program's, not a window's: it follows the
+  // main window's table.
+  if (f == datos_form1) aplica_rotulos_fuente(f);
   if (ganchos.aplica_textos) ganchos.aplica_textos();
 }

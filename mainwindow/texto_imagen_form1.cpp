@@ -46,7 +46,8 @@ void TForm1::caso_texto(int X, int Y, punto W) {
   VTexto = new TVTexto(this);
   T->x = W.x;
   T->y = W.y;
-  VTexto->move(cliente->mapToGlobal(QPoint(X, Y)));
+  // X, Y are drawing-area pixels: the editor opens where the user clicked.
+  VTexto->move(cliente->mapToGlobal(QPoint(X + origen_x(), Y + origen_y())));
   ajusta_a_pantalla(VTexto);
   copia_fuente_vcl(VTexto->fuente_actual, fuente_texto);
   const int r = VTexto->exec();
@@ -70,6 +71,8 @@ void TForm1::edita_texto(elem* e) {
   const punto_pantalla p = a_pantalla({e->x, e->y});
   VTexto->move(cliente->mapToGlobal(QPoint(p.x + origen_x(), p.y + origen_y())));
   ajusta_a_pantalla(VTexto);
+  // Hidden only while the editor shows it; a hidden text stays hidden.
+  const auto visibilidad = e->visible;
   e->visible = 0;
   if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
   FormPaint();
@@ -87,7 +90,7 @@ void TForm1::edita_texto(elem* e) {
   }
   delete VTexto;
   VTexto = nullptr;
-  if (en_documento_actual(e)) e->visible = 1;
+  if (en_documento_actual(e)) e->visible = visibilidad;
   if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
   FormPaint();
 }

@@ -31,6 +31,17 @@ constexpr color_nombrado colores_basicos[] = {
     {rgb(255, 255, 255), "Blanco"},
 };
 
+// The layout's captions, by rotulo_fuente; the colour names follow.
+constexpr const char* rotulos_disposicion[rf_colores] = {
+    "Fuente", "Negrita", "Cursiva", "Subrayado", "Tachado", "Otro...", "Fuente:", "Tamaño:", "Color:",
+    "Muestra:", "Aceptar", "Cancelar"};
+QString rotulos_idioma[num_rotulos_fuente];
+
+QString rotulo(int cual) {
+  if (!rotulos_idioma[cual].isEmpty()) return rotulos_idioma[cual];
+  return QString::fromUtf8(cual < rf_colores ? rotulos_disposicion[cual] : colores_basicos[cual - rf_colores].nombre);
+}
+
 QIcon muestra_color(int32_t c) {
   QPixmap p(16, 12);
   p.fill(a_qcolor(c));
@@ -46,8 +57,12 @@ constexpr const char* caras_clasicas[] = {"Arial", "Courier New", "Times New Rom
 
 }  // namespace
 
+void pon_rotulo_fuente(int cual, const QString& texto) {
+  if (cual >= 0 && cual < num_rotulos_fuente) rotulos_idioma[cual] = texto;
+}
+
 TFontDialog::TFontDialog(QWidget* padre) : QDialog(padre) {
-  setWindowTitle(QStringLiteral("Fuente"));
+  setWindowTitle(rotulo(rf_titulo));
   setModal(true);
 
   CB_nombre = new QComboBox(this);
@@ -62,15 +77,15 @@ TFontDialog::TFontDialog(QWidget* padre) : QDialog(padre) {
   SE_tamano = new QSpinBox(this);
   SE_tamano->setRange(1, 1638);
 
-  CB_negrita = new QCheckBox(QStringLiteral("Negrita"), this);
-  CB_cursiva = new QCheckBox(QStringLiteral("Cursiva"), this);
-  CB_subrayado = new QCheckBox(QStringLiteral("Subrayado"), this);
-  CB_tachado = new QCheckBox(QStringLiteral("Tachado"), this);
+  CB_negrita = new QCheckBox(rotulo(rf_negrita), this);
+  CB_cursiva = new QCheckBox(rotulo(rf_cursiva), this);
+  CB_subrayado = new QCheckBox(rotulo(rf_subrayado), this);
+  CB_tachado = new QCheckBox(rotulo(rf_tachado), this);
 
   CB_color = new QComboBox(this);
-  for (const auto& c : colores_basicos)
-    CB_color->addItem(muestra_color(c.valor), QString::fromUtf8(c.nombre), c.valor);
-  B_otro_color = new QPushButton(QStringLiteral("Otro..."), this);
+  for (int i = 0; i < 16; ++i)
+    CB_color->addItem(muestra_color(colores_basicos[i].valor), rotulo(rf_colores + i), colores_basicos[i].valor);
+  B_otro_color = new QPushButton(rotulo(rf_otro_color), this);
 
   L_muestra = new QLabel(QStringLiteral("AaBbYyZz"), this);
   L_muestra->setAlignment(Qt::AlignCenter);
@@ -79,25 +94,25 @@ TFontDialog::TFontDialog(QWidget* padre) : QDialog(padre) {
   L_muestra->setAutoFillBackground(true);
 
   auto* botones = new QDialogButtonBox(this);
-  B_aceptar = botones->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole);
-  B_cancelar = botones->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+  B_aceptar = botones->addButton(rotulo(rf_aceptar), QDialogButtonBox::AcceptRole);
+  B_cancelar = botones->addButton(rotulo(rf_cancelar), QDialogButtonBox::RejectRole);
   B_aceptar->setDefault(true);
 
   auto* rejilla = new QGridLayout;
-  rejilla->addWidget(new QLabel(QStringLiteral("Fuente:"), this), 0, 0);
+  rejilla->addWidget(new QLabel(rotulo(rf_fuente), this), 0, 0);
   rejilla->addWidget(CB_nombre, 0, 1, 1, 2);
-  rejilla->addWidget(new QLabel(QStringLiteral("Tamaño:"), this), 1, 0);
+  rejilla->addWidget(new QLabel(rotulo(rf_tamano), this), 1, 0);
   rejilla->addWidget(SE_tamano, 1, 1);
   rejilla->addWidget(CB_negrita, 2, 1);
   rejilla->addWidget(CB_cursiva, 2, 2);
   rejilla->addWidget(CB_subrayado, 3, 1);
   rejilla->addWidget(CB_tachado, 3, 2);
-  rejilla->addWidget(new QLabel(QStringLiteral("Color:"), this), 4, 0);
+  rejilla->addWidget(new QLabel(rotulo(rf_color), this), 4, 0);
   auto* fila_color = new QHBoxLayout;
   fila_color->addWidget(CB_color, 1);
   fila_color->addWidget(B_otro_color);
   rejilla->addLayout(fila_color, 4, 1, 1, 2);
-  rejilla->addWidget(new QLabel(QStringLiteral("Muestra:"), this), 5, 0);
+  rejilla->addWidget(new QLabel(rotulo(rf_muestra), this), 5, 0);
   rejilla->addWidget(L_muestra, 5, 1, 1, 2);
   auto* todo = new QVBoxLayout(this);
   todo->addLayout(rejilla);

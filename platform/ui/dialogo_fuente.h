@@ -14,6 +14,16 @@
 
 namespace plataforma {
 
+// The dialog's captions, which the program gives in the interface's
+// language; until it does (or for an empty text) the layout's own Spanish
+// ones stand.
+enum rotulo_fuente {
+  rf_titulo, rf_negrita, rf_cursiva, rf_subrayado, rf_tachado, rf_otro_color, rf_fuente, rf_tamano, rf_color,
+  rf_muestra, rf_aceptar, rf_cancelar, rf_colores,  // then the sixteen colour names, in their list order
+  num_rotulos_fuente = rf_colores + 16
+};
+void pon_rotulo_fuente(int cual, const QString& texto);
+
 class TFontDialog : public QDialog {
   Q_OBJECT
 

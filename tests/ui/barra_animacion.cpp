@@ -229,6 +229,17 @@ TEST(BarraAnimacion, LaVelocidadSeEscribeConLimitesYSeMueveConLasFlechas) {
   QTest::mousePress(b->B_sentido, Qt::RightButton);
   QTest::mouseRelease(b->B_sentido, Qt::RightButton);
   EXPECT_EQ(a.sentido, 0);
+  // A double click is two presses, the second one delivered as the double
+  // click itself: two reversals, back where it was.
+  QTest::mouseClick(b->B_sentido, Qt::LeftButton);
+  QTest::mouseDClick(b->B_sentido, Qt::LeftButton);
+  QTest::mouseRelease(b->B_sentido, Qt::LeftButton);
+  EXPECT_EQ(a.sentido, 0);
+  QTest::mouseClick(b->B_sentido, Qt::LeftButton);
+  EXPECT_EQ(a.sentido, 1);
+  QTest::mousePress(b->B_sentido, Qt::LeftButton);
+  QTest::mouseRelease(b->B_sentido, Qt::LeftButton);
+  EXPECT_EQ(a.sentido, 0);
   b->B_play->click();
   EXPECT_EQ(a.en_marcha, 0);
   b->B_stop->click();

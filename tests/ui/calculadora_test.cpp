@@ -400,4 +400,83 @@ TEST(Calculadora, MientrasEstaActivaSuprYCtrlZEditanLaExpresion) {
   EXPECT_EQ(v.f->modo, modo_mover);
 }
 
+// 22 variables, 28 functions and 50 literal numbers need one cell more than
+// the calculator holds: the expression is refused in both value tools, and
+// nothing can be placed. One literal fewer fits.
+TEST(Calculadora, MasCeldasDeLasQueCabenSeRechazan) {
+  calculadora v;
+  std::vector<elem*> funciones;
+  v.f->B_N_funcionClick(nullptr);
+  for (int i = 0; i < 28; ++i) {
+    v.c->B_CClick();
+    v.c->B_vi->click();
+    v.enter();
+    elem* g = v.coloca(-420 + (i % 4) * 220, 20 - (i / 4) * 45);
+    ASSERT_NE(g, nullptr) << i;
+    funciones.push_back(g);
+    v.f->B_N_funcionClick(nullptr);
+  }
+  std::vector<elem*> numeros;
+  for (int i = 0; i < 22; ++i) numeros.push_back(v.parametro_en(i, -400 + (i % 6) * 130, 250 - (i / 6) * 50));
+  std::string cincuenta = "1", cuarenta_y_nueve = "1";
+  for (int i = 1; i < 50; ++i) cincuenta += "+1";
+  for (int i = 1; i < 49; ++i) cuarenta_y_nueve += "+1";
+  for (bool parametro : {false, true}) {
+    SCOPED_TRACE(parametro ? "parameter" : "calculation");
+    if (parametro) v.f->B_N_parametroClick(nullptr);
+    else v.f->CalcularClick(nullptr);
+    for (elem* g : funciones) v.clic_texto(g);
+    for (elem* n : numeros) v.clic_texto(n);
+    ASSERT_EQ(long_lista(lista_func_calc), 28);
+    ASSERT_EQ(long_lista(lista_param_calc), 22);
+    v.c->Ed_expr->selectAll();
+    v.teclea(cincuenta);
+    const size_t mensajes = v.modales.mensajes.size(), antes = v.cuantos();
+    v.enter();
+    ASSERT_EQ(v.modales.mensajes.size(), mensajes + 1);
+    EXPECT_EQ(v.modales.mensajes.back(), v.mensaje(1018));
+    EXPECT_EQ(v.res(), "");
+    EXPECT_EQ(resultado_listo, 0);
+    EXPECT_EQ(v.coloca(100, 100), nullptr);
+    EXPECT_EQ(v.cuantos(), antes);
+    v.c->Ed_expr->selectAll();
+    v.teclea(cuarenta_y_nueve);
+    v.enter();
+    EXPECT_EQ(v.modales.mensajes.size(), mensajes + 1);
+    EXPECT_EQ(v.res(), "49.0000");
+  }
+}
+
+// Minimising and restoring is the window system's hide and show: the
+// calculator goes on replacing the element it reopened.
+TEST(Calculadora, ReeditarSigueTrasOcultarlaElSistema) {
+  calculadora v;
+  elem* p = v.parametro_en(2, -300, 200);
+  v.f->CalcularClick(nullptr);
+  v.clic_texto(p);
+  v.teclea("+1");
+  v.enter();
+  elem* C = v.coloca(-300, 100);
+  ASSERT_NE(C, nullptr);
+  v.f->cambia_modo(modo_mover, v.f->Sel);
+  punto a, b;
+  rect_numero(C, a, b);
+  v.apunta({(a.x + b.x) / 2, (a.y + b.y) / 2});
+  QTest::mouseDClick(v.f->cliente, Qt::LeftButton, Qt::NoModifier, v.pixel({(a.x + b.x) / 2, (a.y + b.y) / 2}));
+  ASSERT_TRUE(v.c->isVisible());
+  ASSERT_EQ(elemento_editado, C);
+  v.c->setWindowState(Qt::WindowMinimized);
+  v.c->setWindowState(Qt::WindowNoState);
+  EXPECT_EQ(ventanas.calculadora_visible, 1);
+  v.c->Ed_expr->selectAll();
+  v.teclea("a*10");
+  v.enter();
+  const auto l = v.lista();
+  ASSERT_EQ(l.size(), 2u) << "the calculation is replaced, not joined by another";
+  EXPECT_EQ(l[0], p);
+  EXPECT_NE(l[1], C);
+  EXPECT_EQ(elemento_editado, l[1]);
+  EXPECT_DOUBLE_EQ(l[1]->x, 20);
+}
+
 }  // namespace

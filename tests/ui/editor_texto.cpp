@@ -393,4 +393,59 @@ TEST(EditorTexto, UnTextoVaciadoSeEliminaYCancelarLoConserva) {
   EXPECT_EQ(p.textos()[0]->lineas, std::vector<std::string>{"hola"});
 }
 
+// The editor of a new text opens with its top left at the click, wherever
+// the tool bars put the drawing area, and stays on the screen.
+TEST(EditorTexto, UnTextoNuevoSeEditaDondeSeHizoClic) {
+  editor_prueba p;
+  p.f->move(0, 0);
+  QPoint esquina, clic;
+  p.en_editor = [&](TVTexto* v) {
+    esquina = v->pos();
+    return v->B_cancelar;
+  };
+  ASSERT_GT(p.f->origen_x() + p.f->origen_y(), 0) << "the tool bars must offset the drawing area";
+  const punto w = a_mundo(30, 20);
+  clic = p.f->cliente->mapToGlobal(p.pixel(w));
+  p.clic_texto(w.x, w.y);
+  ASSERT_EQ(p.editores, 1);
+  EXPECT_EQ(esquina, clic);
+}
+
+// With hidden elements shown, a right click on a hidden text opens it; the
+// text keeps its visibility whichever way the editor is left.
+TEST(EditorTexto, UnTextoOcultoSigueOcultoTrasEditarlo) {
+  editor_prueba p;
+  p.en_editor = [](TVTexto* v) {
+    escribe(v, QStringLiteral("oculto"));
+    return v->B_OK;
+  };
+  p.clic_texto();
+  ASSERT_EQ(p.textos().size(), 1u);
+  texto* t = p.textos()[0];
+  t->visible = 0;
+  p.orden("TodosElem1");
+  ASSERT_EQ(p.f->ver_ocultos, 1);
+  p.herramienta(modo_mover);
+  recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
+  const QPoint dentro = p.pixel({(t->x + t->x2) / 2, (t->y + t->y2) / 2});
+  for (bool aceptar : {false, true}) {
+    SCOPED_TRACE(aceptar ? "OK" : "Cancel");
+    bool visto_oculto = false;
+    p.en_editor = [&](TVTexto* v) -> QAbstractButton* {
+      visto_oculto = t->visible == 0;
+      return aceptar ? v->B_OK : v->B_cancelar;
+    };
+    QMouseEvent mueve(QEvent::MouseMove, QPointF(dentro), p.f->cliente->mapToGlobal(QPointF(dentro)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(p.f->cliente, &mueve);
+    ASSERT_EQ(elem_bajo_cursor[0], t) << "the hover finds the hidden text";
+    const int antes = p.editores;
+    QTest::mouseClick(p.f->cliente, Qt::RightButton, Qt::NoModifier, dentro);
+    ASSERT_EQ(p.editores, antes + 1);
+    EXPECT_TRUE(visto_oculto);
+    ASSERT_EQ(p.textos().size(), 1u);
+    EXPECT_EQ(t->visible, 0);
+  }
+}
+
 }  // namespace

@@ -299,7 +299,7 @@ TEST(ListaConstruccion, CadaFilaSePintaConSusColores) {
       pulsa(v.B_sig);
       pulsa(v.B_sig);  // the segment s is the selected row
       const QImage img = v.ListBox1->viewport()->grab().toImage();
-      const QRgb fondo = plataforma::a_qcolor(c.fondo).rgb();
+      const QRgb fondo_lista = plataforma::a_qcolor(c.fondo).rgb();
       const QFontMetrics fm(plataforma::a_qfont(datos_form1->fuente_lista));
       for (int i = 0; i < v.ListBox1->count(); ++i) {
         int numero = 0;
@@ -316,6 +316,9 @@ TEST(ListaConstruccion, CadaFilaSePintaConSusColores) {
         };
         const bool elegida = i == v.ListBox1->currentRow();
         const bool oculto = e->visible == 0;
+        // The selected row stands on the highlight colour, the others on the list's.
+        const QRgb fondo = elegida ? v.ListBox1->palette().color(QPalette::Active, QPalette::Highlight).rgb()
+                                   : fondo_lista;
         EXPECT_EQ(nombre_color(img.pixel(R.right() - 2, R.top() + 1)), nombre_color(fondo));
         const QRgb n = tinta(img, QRect(x1, R.top(), x2 - x1 - fm.horizontalAdvance(QStringLiteral(" ")), R.height()), fondo);
         EXPECT_TRUE(parecido(n, plataforma::a_qcolor(c.numero).rgb())) << nombre_color(n);
@@ -358,6 +361,62 @@ TEST(ListaConstruccion, SeAcoplaAlBordeHastaQueElUsuarioLaMueve) {
   QPoint sitio;
   p.abre([&](TV_lista& v) { sitio = v.pos(); });
   EXPECT_EQ(sitio.x(), borde - p.f->V_lista->frameGeometry().width() - 150);
+}
+
+// The selected row stands out on the default colours and on a white list
+// (whose white row text would otherwise vanish), and the list's colour
+// reaches below the last row.
+TEST(ListaConstruccion, LaFilaElegidaSeVeYElFondoLlegaHastaAbajo) {
+  for (bool blanco : {false, true}) {
+    lista_prueba p;
+    if (blanco) datos_form1->color_fondo_lista = 0xFFFFFF;
+    const int32_t fondo = datos_form1->color_fondo_lista;
+    SCOPED_TRACE(testing::Message() << "background " << std::hex << fondo);
+    const QColor lista = plataforma::a_qcolor(fondo);
+    p.abre([&](TV_lista& v) {
+      pulsa(v.B_pri);
+      ASSERT_EQ(v.ListBox1->currentRow(), 0);
+      const QImage img = v.ListBox1->viewport()->grab().toImage();
+      const QRect r0 = v.ListBox1->visualItemRect(v.ListBox1->item(0));
+      const QRect r1 = v.ListBox1->visualItemRect(v.ListBox1->item(1));
+      const int y0 = r0.center().y(), y1 = r1.center().y();
+      const QColor relleno = img.pixelColor(r0.right() - 2, y0);
+      EXPECT_NE(relleno, lista) << "the selected row looks like the others";
+      EXPECT_EQ(img.pixelColor(r1.right() - 2, y1), lista);
+      // Its row text is drawn in white on that fill: some pixel of the row
+      // is white, and the fill is not.
+      EXPECT_NE(relleno, QColor(Qt::white));
+      int blancos = 0;
+      for (int x = r0.left(); x < r0.right(); ++x)
+        for (int y = r0.top(); y <= r0.bottom(); ++y) blancos += img.pixelColor(x, y) == QColor(Qt::white);
+      EXPECT_GT(blancos, 0);
+      const int ultima = v.ListBox1->visualItemRect(v.ListBox1->item(v.ListBox1->count() - 1)).bottom();
+      ASSERT_LT(ultima + 10, img.height());
+      EXPECT_EQ(img.pixelColor(img.width() / 2, img.height() - 3), lista) << "below the last row";
+    });
+  }
+}
+
+// The window system maps the list again (its owner minimised and
+// restored): the rows, the selected one and the highlight stay, and Esc
+// still takes the highlight away.
+TEST(ListaConstruccion, VolverAMostrarlaElSistemaNoLaRellena) {
+  lista_prueba p;
+  int fila = -1;
+  elem* marcado = nullptr;
+  p.abre([&](TV_lista& v) {
+    pulsa(v.B_pri);
+    pulsa(v.B_sig);
+    ASSERT_EQ(p.B->seleccionado, 1);
+    v.setWindowState(Qt::WindowMinimized);
+    v.setWindowState(Qt::WindowNoState);
+    fila = v.ListBox1->currentRow();
+    marcado = v.elemento_marcado;
+    QTest::keyClick(&v, Qt::Key_Escape);
+  });
+  EXPECT_EQ(fila, 1);
+  EXPECT_EQ(marcado, p.B);
+  EXPECT_EQ(p.B->seleccionado, 0);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ struct macros_prueba : construccion_prueba {
   QString carpeta_propuesta;
   std::function<QAction*(QMenu&)> elige_en_menu;
   int visitas = 0;
+  int dialogos_fichero = 0;
 
   macros_prueba() {
     modales.otra = [this](QWidget* w) {
@@ -64,15 +65,45 @@ struct macros_prueba : construccion_prueba {
       });
     };
     respuesta_dialogo_fichero = [this](QFileDialog& d) {
+      ++dialogos_fichero;
       propuesto = d.selectedFiles().value(0);
       carpeta_propuesta = d.directory().absolutePath();
       return ruta_elegida;
     };
-    respuesta_menu_macros = [this](QMenu& m) { return elige_en_menu ? elige_en_menu(m) : nullptr; };
+    // The load menu, once it is up, is answered with the mouse on the item
+    // elige_en_menu names (through its submenu), or dismissed with Esc.
+    menu_vigilado.setInterval(10);
+    QObject::connect(&menu_vigilado, &QTimer::timeout, [this] { mira_menu(); });
+    menu_vigilado.start();
   }
-  ~macros_prueba() {
-    respuesta_dialogo_fichero = nullptr;
-    respuesta_menu_macros = nullptr;
+  ~macros_prueba() { respuesta_dialogo_fichero = nullptr; }
+
+  QTimer menu_vigilado;
+  QAction* pendiente = nullptr;  // the item to click once its submenu is up
+  int menus = 0;                 // load menus shown
+  void mira_menu() {
+    auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!m) return;
+    if (pendiente) {
+      if (!m->actions().contains(pendiente)) return;
+      QAction* a = pendiente;
+      pendiente = nullptr;
+      QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(a).center());
+      return;
+    }
+    if (m->objectName() != QStringLiteral("menu_carga") || m->property("respondido").toBool()) return;
+    m->setProperty("respondido", true);
+    ++menus;
+    QAction* a = elige_en_menu ? elige_en_menu(*m) : nullptr;
+    if (!a) {
+      QTest::keyClick(m, Qt::Key_Escape);
+      return;
+    }
+    QAction* arriba = a;
+    for (QAction* b : m->actions())
+      if (b->menu() && b->menu()->actions().contains(a)) arriba = b;
+    if (arriba != a) pendiente = a;
+    QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(arriba).center());
   }
 
   // One visit of the dialog through the Macros button.
@@ -191,7 +222,10 @@ TEST(MacrosDialogo, DefinidaGuardadaCargadaEnOtroDocumentoYAplicadaComoElNucleo)
   t.elige_en_menu = [](QMenu& m) { return m.actions().value(0); };
   t.visita([&t, ruta](TMacCon* d) {
     t.propuesto.clear();
-    d->B_carmac->click();
+    const int dialogos = t.dialogos_fichero;
+    QTest::mouseClick(d->B_carmac, Qt::LeftButton);
+    EXPECT_EQ(t.menus, 1);
+    EXPECT_EQ(t.dialogos_fichero, dialogos + 1) << "one item, one file dialog";
     EXPECT_EQ(t.carpeta_propuesta, t.carpetas.dir.path());
     EXPECT_EQ(t.filas(d), QStringList{"circulo medio"});
     EXPECT_EQ(d->Memo1->toPlainText(), QStringLiteral("Circunferencia de di\u00E1metro AB\nsegunda l\u00EDnea"));
@@ -352,8 +386,9 @@ TEST(MacrosDialogo, LasEtiquetasDelMenuRecorrenLosOtrosDocumentos) {
     return elegido;
   };
   t.visita([&](TMacCon* d) {
-    d->B_carmac->click();
-    EXPECT_EQ(t.filas(d), QStringList{"c0"});
+    QTest::mouseClick(d->B_carmac, Qt::LeftButton);
+    EXPECT_EQ(t.menus, 1);
+    EXPECT_EQ(t.filas(d), QStringList{"c0"}) << "the macro chosen is copied once";
     EXPECT_EQ(d->Memo1->toPlainText(), QStringLiteral("de C"));
   });
   EXPECT_EQ(vistos, (QStringList{QString::fromStdString(nombre_documento(B)),
@@ -402,8 +437,10 @@ TEST(MacrosDialogo, CargarUnDocumentoOUnaMacroNuevaDiceNoValidoYNoAnadeNada) {
   t.elige_en_menu = [](QMenu& m) { return m.actions().value(0); };
   for (const QString& r : {doc, nueva}) {
     t.ruta_elegida = r.toStdString();
-    t.visita([](TMacCon* d) { d->B_carmac->click(); });
+    t.visita([](TMacCon* d) { QTest::mouseClick(d->B_carmac, Qt::LeftButton); });
   }
+  EXPECT_EQ(t.menus, 2);
+  EXPECT_EQ(t.dialogos_fichero, 2);
   EXPECT_EQ(numero_de_macros(), 1);
   EXPECT_EQ(t.modales.mensajes,
             (std::vector<std::string>{"no es un archivo v\xE1lido", datos_form1->mensaje(1133)}));

@@ -190,6 +190,7 @@ TEST(OpcionesGenerales, ColoresAlMomentoYCancelarLosDevuelve) {
   ventana_prueba v;
   ASSERT_EQ(doc_actual->color_fondo, 0);
   const int32_t ocultos = v.f->color_ocultos, seleccion = v.f->color_seleccion;
+  doc_actual->modificado = 0;
   for (bool con_esc : {false, true}) {
     SCOPED_TRACE(con_esc ? "Esc" : "Cancelar");
     respuestas_modales r;
@@ -217,8 +218,11 @@ TEST(OpcionesGenerales, ColoresAlMomentoYCancelarLosDevuelve) {
     EXPECT_EQ(v.f->color_ocultos, ocultos);
     EXPECT_EQ(v.f->color_seleccion, seleccion);
     EXPECT_EQ(pixel_dibujo(5, 5), QColor(Qt::black));
+    EXPECT_EQ(doc_actual->modificado, 0) << "everything was put back";
   }
-  // The close box keeps the colours chosen and applies nothing typed.
+  // The close box keeps the colours chosen and applies nothing typed; the
+  // background it keeps is a change to the document, which closing it must
+  // not lose without asking.
   respuestas_modales r;
   con_ventana<TOp_general>(
       r, v.f->M_op_Gen,
@@ -229,6 +233,7 @@ TEST(OpcionesGenerales, ColoresAlMomentoYCancelarLosDevuelve) {
       color_elegido(0xFFFFFF));
   EXPECT_EQ(doc_actual->color_fondo, 0xFFFFFF);
   EXPECT_EQ(doc_actual->pixeles_unidad, 40);
+  EXPECT_EQ(doc_actual->modificado, 1);
 }
 
 TEST(OpcionesGenerales, LosLimitesDeTecleoNoCortanLoQuePoneElPrograma) {

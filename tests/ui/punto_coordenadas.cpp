@@ -8,7 +8,9 @@
 
 #include "construccion_prueba.h"
 #include "dialogs/v_puncoord.h"
+#include "documents/ajustes.h"
 #include "documents/deshacer.h"
+#include "documents/idiomas.h"
 #include "modales.h"
 
 namespace {
@@ -156,6 +158,38 @@ TEST(PuntoCoordenadas, ConVariosEjesLaHerramientaEsperaElClicEnLosEjes) {
   const auto puntos = p.de_tipo(k_punto_representado);
   ASSERT_EQ(puntos.size(), 1u);
   EXPECT_EQ(puntos[0]->padre1, e1);
+}
+
+// The button names the point class, and every caption fits in its control
+// and its control in the window, in both shipped languages.
+TEST(PuntoCoordenadas, ElBotonDicePuntoYCadaRotuloCabe) {
+  for (const char* idioma : {"Espa\xF1ol", "English"}) {
+    SCOPED_TRACE(idioma);
+    puncoord_prueba p;
+    carpeta_programa = ORVA_FUENTES "/resources/";
+    ASSERT_EQ(carga_idioma(datos_form1, idioma), 1);
+    QString boton;
+    std::vector<std::string> cortados;
+    p.pasos = {[&](TV_puncoord* v) {
+      boton = v->B_rep->text();
+      for (QWidget* w : v->findChildren<QWidget*>()) {
+        const bool rotulo = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w);
+        if (!rotulo || w->isHidden()) continue;
+        const QRect en_ventana(w->mapTo(v, QPoint(0, 0)), w->size());
+        // A push button's hint holds the style's least width; its caption
+        // needs its own width and the frame's margins.
+        auto* b = qobject_cast<QPushButton*>(w);
+        const int necesita = b ? b->fontMetrics().horizontalAdvance(b->text()) + 8 : w->sizeHint().width();
+        if (necesita > w->width() || !v->rect().contains(en_ventana))
+          cortados.push_back(w->objectName().toStdString());
+      }
+    }};
+    p.f->B_rep_punClick(nullptr);
+    ASSERT_EQ(p.dialogos, 1);
+    EXPECT_EQ(boton.toStdString(), datos_form1->nombres_clase[clase_punto]);
+    EXPECT_EQ(boton, QString::fromLatin1(std::string(idioma) == "English" ? "point" : "punto"));
+    EXPECT_EQ(cortados, std::vector<std::string>{});
+  }
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+// The interface's language switched as the user switches it: the menu item
+// "Idioma...", the row of the language in the chooser and its OK button.
+#pragma once
+
+#include <QListWidget>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include "dialogs/v_selidioma.h"
+#include "documents/ajustes.h"
+#include "modales.h"
+#include "ventana_prueba.h"
+
+inline void cambia_idioma(ventana_prueba& v, const QString& nombre) {
+  carpeta_programa = ORVA_FUENTES "/resources/";
+  respuestas_modales r;
+  int vistos = 0;
+  r.otra = [&](QWidget* w) {
+    auto* d = qobject_cast<TV_selidioma*>(w);
+    if (!d) return;
+    ++vistos;
+    const auto filas = d->ListBox1->findItems(nombre, Qt::MatchExactly);
+    ASSERT_EQ(filas.size(), 1) << nombre.toStdString();
+    d->ListBox1->setCurrentItem(filas[0]);
+    d->Button1->click();
+  };
+  v.item("M_idioma")->trigger();
+  EXPECT_EQ(vistos, 1);
+  EXPECT_EQ(plataforma::a_qstring(v.f->idioma), nombre);
+}
+
+// The locale the process had, put back at the end of a test that changes
+// the interface's language (which sets Qt's default locale).
+struct guarda_locale {
+  QLocale antes;
+  ~guarda_locale() { QLocale::setDefault(antes); }
+};
