@@ -141,6 +141,17 @@ inline void mezcla_255(QRgb& p, QRgb c, uint32_t a) {
   p = (multiplica(c | 0xFF000000u, a) + multiplica(p, 255u - a)) | 0xFF000000u;
 }
 
+// floor and ceil without a call into the C library (which they are without
+// SSE4.1), for values well within the 64-bit integers.
+inline double suelo(double v) {
+  const double t = static_cast<double>(static_cast<int64_t>(v));
+  return t > v ? t - 1.0 : t;
+}
+inline double techo(double v) {
+  const double t = static_cast<double>(static_cast<int64_t>(v));
+  return t < v ? t + 1.0 : t;
+}
+
 // The rows [y0, y1) of the image, written in place.
 struct banda {
   uchar* base;
@@ -204,39 +215,76 @@ inline bool raya_encendida(int64_t i, lote_trazos::raya r) {
 }
 
 // A wide antialiased line with round ends: every pixel whose centre lies
-// within w / 2 + 1/2 of the segment between the two ends' pixel centres.
+// within w / 2 + 1/2 of the segment between the two ends' pixel centres,
+// by that distance. It runs along the line's longer axis, a few pixels
+// across at each step, the distance growing linearly across; only the
+// steps near the ends measure the distance to the segment in full. Which
+// way a pixel is measured depends only on its step, so every band gives it
+// the same value.
 void linea_ancha_en(const banda& b, const lote_trazos::trazo& t) {
-  const double ax = t.a, ay = t.b, dx = static_cast<double>(t.x) - ax, dy = static_cast<double>(t.y) - ay;
   const double alcance = t.ancho * 0.5 + 0.5;
-  const double l2 = dx * dx + dy * dy, l = std::sqrt(l2);
-  const double fy0 = std::floor(std::min(ay, ay + dy) - alcance), fy1 = std::ceil(std::max(ay, ay + dy) + alcance);
-  if (fy1 < b.y0 || fy0 >= b.y1) return;
-  const int64_t f0 = std::max<int64_t>(b.y0, static_cast<int64_t>(fy0));
-  const int64_t f1 = std::min<int64_t>(b.y1 - 1, static_cast<int64_t>(fy1));
-  const double cx0 = std::min(ax, ax + dx) - alcance, cx1 = std::max(ax, ax + dx) + alcance;
+  const bool en_x = std::llabs(static_cast<int64_t>(t.x) - t.a) >= std::llabs(static_cast<int64_t>(t.y) - t.b);
+  // Along and across the longer axis: for a steep line x and y swap roles.
+  const double a_mayor = en_x ? t.a : t.b, a_menor = en_x ? t.b : t.a;
+  const double d_mayor = (en_x ? static_cast<double>(t.x) : static_cast<double>(t.y)) - a_mayor;
+  const double d_menor = (en_x ? static_cast<double>(t.y) : static_cast<double>(t.x)) - a_menor;
+  const double l2 = d_mayor * d_mayor + d_menor * d_menor, inversa = 1.0 / l2;
+  const double m = d_menor / d_mayor, coseno = std::fabs(d_mayor) / std::sqrt(l2);
+  // Across, how far from the centre line a step reaches, and near the ends,
+  // where the round end lies beyond the line's own width.
+  const double medio = alcance / coseno, medio_extremo = medio + alcance;
   const QRgb c = t.pluma | 0xFF000000u;
-  for (int64_t y64 = f0; y64 <= f1; ++y64) {
-    const double py = static_cast<double>(y64) - ay;
-    double x0 = cx0, x1 = cx1;
-    if (dy != 0.0) {
-      // Where the row is within reach of the whole line, and a pixel more.
-      const double centro = ax + py * dx / dy, medio = alcance * l / std::fabs(dy) + 1.0;
-      x0 = std::max(x0, centro - medio);
-      x1 = std::min(x1, centro + medio);
-    }
-    if (x1 < 0.0 || x0 > b.W - 1.0 || x1 < x0) continue;
-    const int64_t i0 = std::max<int64_t>(0, static_cast<int64_t>(std::floor(x0)));
-    const int64_t i1 = std::min<int64_t>(b.W - 1, static_cast<int64_t>(std::ceil(x1)));
-    QRgb* fila = b.fila(static_cast<int>(y64));
-    for (int64_t x = i0; x <= i1; ++x) {
-      const double px = static_cast<double>(x) - ax;
-      double u = l2 > 0.0 ? (px * dx + py * dy) / l2 : 0.0;
-      u = std::clamp(u, 0.0, 1.0);
-      const double ex = px - u * dx, ey = py - u * dy;
-      const double cobertura = alcance - std::sqrt(ex * ex + ey * ey);
-      if (!(cobertura > 0.0)) continue;
-      const int a = static_cast<int>(cobertura * 256.0 + 0.5);
-      if (a > 0) mezcla_en(fila[x], c, a);
+  auto pon = [c](QRgb& p, double cobertura) {
+    if (!(cobertura > 0.0)) return;
+    const int a = static_cast<int>(cobertura * 256.0 + 0.5);
+    if (a > 0) mezcla_en(p, c, a);
+  };
+  // The distance from a pixel (p along, q across, from the start) to the
+  // segment itself.
+  auto exacta = [&](double p, double q) {
+    const double u = std::clamp((p * d_mayor + q * d_menor) * inversa, 0.0, 1.0);
+    const double ep = p - u * d_mayor, eq = q - u * d_menor;
+    return alcance - std::sqrt(ep * ep + eq * eq);
+  };
+  const int lim_mayor = en_x ? b.W : b.H;
+  // The steps: the line's extent along, within the image, and for a steep
+  // line within the band's rows.
+  double s0 = std::min(a_mayor, a_mayor + d_mayor) - alcance, s1 = std::max(a_mayor, a_mayor + d_mayor) + alcance;
+  s0 = std::max(s0, 0.0);
+  s1 = std::min(s1, lim_mayor - 1.0);
+  if (!en_x) {
+    s0 = std::max(s0, static_cast<double>(b.y0));
+    s1 = std::min(s1, b.y1 - 1.0);
+  } else if (m != 0.0) {
+    // A level line's steps whose pixels can reach the band's rows.
+    double u0 = a_mayor + (b.y0 - medio_extremo - 1.0 - a_menor) / m;
+    double u1 = a_mayor + (b.y1 + medio_extremo + 1.0 - a_menor) / m;
+    if (u0 > u1) std::swap(u0, u1);
+    s0 = std::max(s0, u0);
+    s1 = std::min(s1, u1);
+  } else if (a_menor + medio_extremo + 1.0 < b.y0 || a_menor - medio_extremo - 1.0 >= b.y1) {
+    return;
+  }
+  if (s1 < s0) return;
+  const int64_t i0 = static_cast<int64_t>(std::floor(s0)), i1 = static_cast<int64_t>(std::ceil(s1));
+  const double fin = a_mayor + d_mayor;
+  // Across: the band's rows for a level line, the image's columns for a
+  // steep one.
+  const int64_t q_min = en_x ? b.y0 : 0, q_max = en_x ? b.y1 - 1 : b.W - 1;
+  for (int64_t i = std::max<int64_t>(i0, 0); i <= std::min<int64_t>(i1, lim_mayor - 1); ++i) {
+    const double p = static_cast<double>(i) - a_mayor;
+    const double centro = a_menor + p * m;
+    const bool extremo = std::fabs(p) < alcance + 2.0 || std::fabs(static_cast<double>(i) - fin) < alcance + 2.0;
+    const double ancho_paso = extremo ? medio_extremo : medio;
+    const double lo = suelo(centro - ancho_paso), hi = techo(centro + ancho_paso);
+    if (hi < static_cast<double>(q_min) || lo > static_cast<double>(q_max)) continue;
+    const int64_t j0 = std::max<int64_t>(q_min, static_cast<int64_t>(lo));
+    const int64_t j1 = std::min<int64_t>(q_max, static_cast<int64_t>(hi));
+    for (int64_t j = j0; j <= j1; ++j) {
+      const double q = static_cast<double>(j) - a_menor;
+      const double cobertura = extremo ? exacta(p, q) : alcance - std::fabs(static_cast<double>(j) - centro) * coseno;
+      QRgb& px = en_x ? b.fila(static_cast<int>(j))[i] : b.fila(static_cast<int>(i))[j];
+      pon(px, cobertura);
     }
   }
 }
@@ -395,10 +443,24 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t) {
       x0 = std::max<int64_t>(x0, 0);
       x1 = std::min<int64_t>(x1, b.W - 1);
       if (e.rx == e.ry) {
+        // A circle: the coverages of a run of pixels first, in a loop the
+        // compiler can keep in vector registers, then the blends.
         const double dy2 = dy * dy;
-        for (int64_t x = x0; x <= x1; ++x) {
-          const double dx = static_cast<double>(x) - e.cx;
-          b.cubre(static_cast<int>(x), y, t.pluma, k - std::fabs(std::sqrt(dx * dx + dy2) - e.rx));
+        QRgb* fila = b.fila(y);
+        const QRgb c = t.pluma | 0xFF000000u;
+        constexpr int64_t trozo = 64;
+        double cob[trozo];
+        for (int64_t x = x0; x <= x1; x += trozo) {
+          const int n = static_cast<int>(std::min<int64_t>(trozo, x1 - x + 1));
+          for (int i = 0; i < n; ++i) {
+            const double dx = static_cast<double>(x + i) - e.cx;
+            cob[i] = k - std::fabs(std::sqrt(dx * dx + dy2) - e.rx);
+          }
+          for (int i = 0; i < n; ++i) {
+            if (!(cob[i] > 0.0)) continue;
+            const int a = static_cast<int>(cob[i] * 256.0 + 0.5);
+            if (a > 0) mezcla_en(fila[x + i], c, a);
+          }
         }
         return;
       }
