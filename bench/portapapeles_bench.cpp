@@ -24,6 +24,7 @@
 #include "kernel/listas.h"
 #include "kernel/memoria.h"
 #include "kernel/numeracion.h"
+#include "kernel/recalculo.h"
 #include "mainwindow/form1.h"
 #include "tests/ui/entorno_prueba.h"
 
@@ -54,6 +55,7 @@ struct ventana_grande {
       crea(k_circunferencia_centro_punto, m, a);
     }
     elementos = longitud_lista(doc_actual->primero());
+    recalcula_lista(doc_actual->primero(), nullptr);
     selecciona_todo(1);
     QApplication::processEvents();
   }
