@@ -1,13 +1,14 @@
 // One step of dragging a free point that drives a figure of 1,000, 10,000 or
 // 100,000 elements: the move, the recomputation of the marked elements, the
 // redraw of the drawing bitmap and the copy of the drawing area to a
-// window-sized image, as the mouse-move handler does it. Second argument 0:
-// every step antialiased as at rest (goals: 1,000 under 8 ms, 10,000 under
-// 33 ms); 1: the drag may fall back to the quick strokes once a step overran
-// a 60 Hz frame, as the program does (goal: 100,000 under 50 ms). Counter:
-// milliseconds per step, ms_cpu the processor time of all the threads per
-// step; hilos: the threads the redraw may use (run under
-// `taskset -c 0,1` for the figures on two cores).
+// window-sized image, as the mouse-move handler does it. The drag is left to
+// itself: once a step overran a 60 Hz frame it falls back to the quick
+// strokes, as in the program. Goals: 1,000 under 8 ms and 10,000 under
+// 16.7 ms on 8 cores (under 33 ms with `taskset -c 0,1`), both antialiased
+// from the first step to the last (pasos_rapidos 0); 100,000 under 50 ms on
+// 8 cores, falling back allowed. Counters: ms_paso, milliseconds per step;
+// ms_cpu the processor time of all the threads per step; pasos_rapidos the
+// steps drawn with the quick strokes; hilos the threads the redraw may use.
 #include <benchmark/benchmark.h>
 
 #include "construccion_bench.h"
@@ -69,8 +70,7 @@ struct figura : documento_bench {
 
 void BM_PasoArrastre(benchmark::State& state) {
   figura f(static_cast<int>(state.range(0)) / 5);
-  const bool respaldo = state.range(1) != 0;
-  int n = 0, marcados = 0, dibujables = 0;
+  int n = 0, marcados = 0, dibujables = 0, rapidos = 0;
   for (elem* e = f.doc.primero(); e; e = e->sig) {
     ++n;
     marcados += e->marca != 0;
@@ -83,7 +83,7 @@ void BM_PasoArrastre(benchmark::State& state) {
   for (auto _ : state) {
     const double t = ++paso * 0.05;
     const punto W = {ancho / 2.0 + 40 * std::cos(t), alto / 2.0 + 40 * std::sin(t)};
-    if (!respaldo) arrastre_rapido = 0;
+    rapidos += arrastre_rapido != 0;
     const double c0 = ms_cpu_proceso();
     const auto t0 = reloj::now();
     paso_arrastre(W);
@@ -112,6 +112,7 @@ void BM_PasoArrastre(benchmark::State& state) {
   // step far longer than that waited for a shared machine's processors.
   state.counters["ms_cpu"] = cpu / static_cast<double>(state.iterations());
   state.counters["hilos"] = plataforma::hilos_de_dibujo();
+  state.counters["pasos_rapidos"] = rapidos;
   state.counters["rapido_al_final"] = arrastre_rapido;
 }
 // The same step's parts apart: the move and recomputation alone, and the
@@ -142,11 +143,10 @@ void BM_PasoArrastrePartes(benchmark::State& state) {
 BENCHMARK(BM_PasoArrastrePartes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK(BM_PasoArrastre)
-    ->ArgNames({"elementos", "respaldo"})
-    ->Args({1000, 0})
-    ->Args({10000, 0})
-    ->Args({100000, 0})
-    ->Args({100000, 1})
+    ->ArgName("elementos")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 

@@ -1,7 +1,10 @@
 // A full redraw of a figure of 1,000 and of 10,000 elements (points,
 // segments, circles and lines) into a 1920x1080 bitmap, against drawing the
 // same primitives straight with QPainter. Counters: milliseconds per frame
-// for each and their ratio (goal: at most 1.3).
+// for each and their ratio (goal: at most 1.3). BM_RedibujoSeleccionado:
+// the same redraw with every element selected (each highlighted under a
+// 3-pixel pen, each point under a disc of 7) against the plain redraw
+// (goal: ratio at most 1.5).
 #include <benchmark/benchmark.h>
 
 #include "construccion_bench.h"
@@ -9,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <chrono>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -99,5 +103,48 @@ void BM_Redibujo(benchmark::State& state) {
   state.counters["razon"] = t_qt > 0 ? t_orva / t_qt : 0;
 }
 BENCHMARK(BM_Redibujo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The processor time of the whole process, every thread's, in milliseconds.
+double ms_cpu_proceso() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+void BM_RedibujoSeleccionado(benchmark::State& state) {
+  figura f(static_cast<int>(state.range(0)));
+  double t_normal = 0, t_seleccion = 0, cpu_normal = 0, cpu_seleccion = 0;
+  using reloj = std::chrono::steady_clock;
+  auto selecciona = [&](int v) {
+    for (elem* e = f.doc.primero(); e; e = e->sig) e->seleccionado = v;
+  };
+  for (auto _ : state) {
+    selecciona(0);
+    const double c0 = ms_cpu_proceso();
+    auto t0 = reloj::now();
+    dibuja_todo(lienzo_dibujo(), nullptr);
+    benchmark::DoNotOptimize(f.dibujo.imagen().constBits());
+    auto t1 = reloj::now();
+    const double c1 = ms_cpu_proceso();
+    selecciona(1);
+    const double c2 = ms_cpu_proceso();
+    auto t2 = reloj::now();
+    dibuja_todo(lienzo_dibujo(), nullptr);
+    benchmark::DoNotOptimize(f.dibujo.imagen().constBits());
+    auto t3 = reloj::now();
+    cpu_normal += c1 - c0;
+    cpu_seleccion += ms_cpu_proceso() - c2;
+    t_normal += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    t_seleccion += std::chrono::duration<double, std::milli>(t3 - t2).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ms_redibujo"] = t_normal / n;
+  state.counters["ms_seleccionado"] = t_seleccion / n;
+  state.counters["razon"] = t_normal > 0 ? t_seleccion / t_normal : 0;
+  // The same in processor time of all the threads: the work, whatever share
+  // of a loaded machine the threads got.
+  state.counters["razon_cpu"] = cpu_normal > 0 ? cpu_seleccion / cpu_normal : 0;
+}
+BENCHMARK(BM_RedibujoSeleccionado)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -47,49 +47,42 @@ class guarda_fp {
 };
 
 #if defined(__x86_64__) && defined(__SSE2__)
-// The same guard for the hot paths (one per element recomputation): double
-// arithmetic on x86-64 runs in SSE, whose flags live in MXCSR, and the x87
-// status word is only read. The library calls behind guarda_fp save and load
-// the whole x87 environment, which costs far more than the computation they
-// guard. When the x87 word already holds flags on entry it falls back to the
-// full guard so that the outer flags are restored exactly.
+// The same guard for the hot paths (one per element recomputation). Double
+// arithmetic on x86-64 runs in SSE, whose flags live in MXCSR, and the C
+// library's double functions raise their flags there too: the x87 unit only
+// works for long doubles, which the computations never use. So between
+// elements only MXCSR is read, which is one cheap instruction; reading the
+// x87 status word stalls until the x87 unit is idle and cost more than most
+// elements' computations. The x87 word is looked at once, on entry: when it
+// already holds flags the guard falls back to the full one so that the
+// outer flags are restored exactly.
 class guarda_fp_rapida {
  public:
   guarda_fp_rapida() {
     // Writing MXCSR stalls the pipeline, so it is written only when a fault
     // flag is already set (the inexact, denormal and underflow flags that
     // almost every computation leaves are not faults and are left alone).
-    asm volatile("stmxcsr %0" : "=m"(mxcsr_exterior_));
-    if (mxcsr_exterior_ & mascara) {
-      unsigned limpio = mxcsr_exterior_ & ~mascara;
-      asm volatile("ldmxcsr %0" : : "m"(limpio));
-    }
-    asm volatile("fnstsw %0" : "=m"(x87_exterior_));
-    if (x87_exterior_ & mascara) completa_ = new (espacio_) guarda_fp;
+    mxcsr_exterior_ = lee_mxcsr();
+    if (mxcsr_exterior_ & mascara) escribe_mxcsr(mxcsr_exterior_ & ~mascara);
+    unsigned short x87;
+    asm volatile("fnstsw %0" : "=m"(x87));
+    if (x87 & mascara) completa_ = new (espacio_) guarda_fp;
   }
   ~guarda_fp_rapida() {
     if (completa_) {
       completa_->~guarda_fp();
       return;
     }
-    unsigned ahora;
-    asm volatile("stmxcsr %0" : "=m"(ahora));
+    const unsigned ahora = lee_mxcsr();
     const unsigned puesto = (ahora & ~mascara) | (mxcsr_exterior_ & mascara);
-    if (puesto != ahora) asm volatile("ldmxcsr %0" : : "m"(puesto));
-    unsigned short x87;
-    asm volatile("fnstsw %0" : "=m"(x87));
-    if (x87 & mascara) asm volatile("fnclex");
+    if (puesto != ahora) escribe_mxcsr(puesto);
   }
   guarda_fp_rapida(const guarda_fp_rapida&) = delete;
   guarda_fp_rapida& operator=(const guarda_fp_rapida&) = delete;
 
   int fallo() const {
     if (completa_) return completa_->fallo();
-    unsigned ahora;
-    unsigned short x87;
-    asm volatile("stmxcsr %0" : "=m"(ahora) : : "memory");
-    asm volatile("fnstsw %0" : "=m"(x87) : : "memory");
-    return static_cast<int>((ahora | x87) & mascara);
+    return static_cast<int>(lee_mxcsr() & mascara);
   }
   // Clears the fault flags raised so far inside the guard, so that one guard
   // can serve a run of computations checked one by one. Called only after a
@@ -99,17 +92,21 @@ class guarda_fp_rapida {
       completa_->limpia();
       return;
     }
-    unsigned ahora;
-    asm volatile("stmxcsr %0" : "=m"(ahora) : : "memory");
-    ahora &= ~mascara;
-    asm volatile("ldmxcsr %0" : : "m"(ahora) : "memory");
-    asm volatile("fnclex" : : : "memory");
+    escribe_mxcsr(lee_mxcsr() & ~mascara);
   }
 
  private:
+  // The memory clobbers keep the guarded arithmetic on its side of the
+  // reads and writes (the results are pinned by the callers).
+  static unsigned lee_mxcsr() {
+    unsigned v;
+    asm volatile("stmxcsr %0" : "=m"(v) : : "memory");
+    return v;
+  }
+  static void escribe_mxcsr(unsigned v) { asm volatile("ldmxcsr %0" : : "m"(v) : "memory"); }
+
   static constexpr unsigned mascara = static_cast<unsigned>(fp_mascara_fallos);
   unsigned mxcsr_exterior_ = 0;
-  unsigned short x87_exterior_ = 0;
   guarda_fp* completa_ = nullptr;
   alignas(guarda_fp) unsigned char espacio_[sizeof(guarda_fp)];
 };

@@ -250,11 +250,27 @@ bool TCanvas::suave_directo() {
   return admite_trazo_rapido(*imagen_);
 }
 
+bool TCanvas::ancho_directo() {
+  if (!suavizado_ || !imagen_ || Pen.Mode != modo_pluma::copia) return false;
+  const bool ancha = Pen.Style == estilo_pluma::solida && Pen.Width > 1 && Pen.Width <= lote_trazos::ancho_maximo;
+  const bool raya = (Pen.Style == estilo_pluma::punteada || Pen.Style == estilo_pluma::raya_punto) && Pen.Width <= 1;
+  if (!ancha && !raya) return false;
+  if (imagen_->paintingActive() && !e_->pintor.isActive()) return false;
+  return admite_trazo_rapido(*imagen_);
+}
+
 void TCanvas::LineTo(int x, int y) {
   const TPoint a = pos_;
   pos_ = {x, y};
   if (trazo_directo() || suave_directo()) {
     e_->lote.linea(a.x, a.y, x, y, a_qcolor(Pen.Color).rgb(), !rapido_);
+    return;
+  }
+  if (ancho_directo()) {
+    const auto r = Pen.Style == estilo_pluma::punteada     ? lote_trazos::raya::punteada
+                   : Pen.Style == estilo_pluma::raya_punto ? lote_trazos::raya::raya_punto
+                                                           : lote_trazos::raya::ninguna;
+    e_->lote.linea(a.x, a.y, x, y, a_qcolor(Pen.Color).rgb(), true, std::max(1, Pen.Width), r);
     return;
   }
   // Qt's aliased rasteriser strays up to a pixel from the ideal line; a thin
@@ -339,9 +355,10 @@ void TCanvas::Rectangle(int l, int t, int r, int b) {
 
 void TCanvas::Ellipse(int l, int t, int r, int b) {
   const bool suave = !trazo_directo();
-  if (!suave || (suave_directo() && lote_trazos::elipse_admitida(l, t, r, b))) {
+  const bool ancha = suave && Pen.Style == estilo_pluma::solida && ancho_directo();
+  if (!suave || ((suave_directo() || ancha) && lote_trazos::elipse_admitida(l, t, r, b, std::max(1, Pen.Width)))) {
     e_->lote.elipse(l, t, r, b, a_qcolor(Pen.Color).rgb(), Brush.Style == estilo_brocha::solida,
-                    a_qcolor(Brush.Color).rgb(), suave);
+                    a_qcolor(Brush.Color).rgb(), suave, std::max(1, Pen.Width));
     return;
   }
   QPainter* p = pintor();

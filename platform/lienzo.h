@@ -77,8 +77,9 @@ class TCanvas {
   // Quick drawing for the frames of a drag that cannot keep up: thin solid
   // lines, ellipses and rectangles go straight into the image, aliased;
   // everything else is drawn as usual. Off by default; only a canvas over
-  // an image uses it. With it off and antialiasing on, thin solid lines and
-  // ellipses still go straight into an image, antialiased (trazo_suave.h).
+  // an image uses it. With it off and antialiasing on, lines and ellipses
+  // of solid pens up to 16 pixels wide, and thin dotted and dash-dot lines,
+  // still go straight into an image, antialiased (trazo_suave.h).
   void pon_rapido(bool si) { rapido_ = si; }
   bool rapido() const { return rapido_; }
 
@@ -147,6 +148,9 @@ class TCanvas {
   bool imagen_directa();
   bool trazo_directo();
   bool suave_directo();
+  // A wide solid pen, or a thin dotted or dash-dot one, drawn antialiased
+  // into the image by the batch.
+  bool ancho_directo();
   // Draws the strokes kept for the image; whatever paints or reads the
   // image next comes after them.
   void vacia_lote();

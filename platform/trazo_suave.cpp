@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <chrono>
-#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
+#include <QPainter>
 #include <system_error>
 #include <thread>
 
@@ -126,6 +124,34 @@ inline void mezcla_en(QRgb& p, QRgb c, int a) {
   p = 0xFF000000u | rb | g;
 }
 
+// The pixel blended towards the opaque colour c by a/255 as the painter
+// blends a solid colour's coverage into an opaque image.
+inline uint32_t multiplica(uint32_t x, uint32_t a) {
+  uint32_t t = (x & 0xFF00FFu) * a;
+  t = ((t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+  x = ((x >> 8) & 0xFF00FFu) * a;
+  x = (x + ((x >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+  return x | t;
+}
+inline void mezcla_255(QRgb& p, QRgb c, uint32_t a) {
+  if (a >= 255) {
+    p = c | 0xFF000000u;
+    return;
+  }
+  p = (multiplica(c | 0xFF000000u, a) + multiplica(p, 255u - a)) | 0xFF000000u;
+}
+
+// floor and ceil without a call into the C library (which they are without
+// SSE4.1), for values well within the 64-bit integers.
+inline double suelo(double v) {
+  const double t = static_cast<double>(static_cast<int64_t>(v));
+  return t > v ? t - 1.0 : t;
+}
+inline double techo(double v) {
+  const double t = static_cast<double>(static_cast<int64_t>(v));
+  return t < v ? t + 1.0 : t;
+}
+
 // The rows [y0, y1) of the image, written in place.
 struct banda {
   uchar* base;
@@ -177,6 +203,90 @@ void pasos_en(double a, double s, int64_t lo, int64_t hi, double atras, double a
   v = std::min(v, static_cast<double>(i1) + 2.0);
   i0 = std::max(i0, static_cast<int64_t>(std::floor(u)) - 1);
   i1 = std::min(i1, static_cast<int64_t>(std::ceil(v)) + 1);
+}
+
+// Whether step i of a dashed thin line, i pixels along its longer axis from
+// its start, is inked: the painter lays a thin pen's dash pattern along the
+// longer axis, a whole pixel on or off at each step.
+inline bool raya_encendida(int64_t i, lote_trazos::raya r) {
+  if (r == lote_trazos::raya::punteada) return i % 6 < 3;
+  const int64_t m = i % 24;
+  return m < 9 || (m >= 15 && m < 18);
+}
+
+// A wide antialiased line with round ends: every pixel whose centre lies
+// within w / 2 + 1/2 of the segment between the two ends' pixel centres,
+// by that distance. It runs along the line's longer axis, a few pixels
+// across at each step, the distance growing linearly across; only the
+// steps near the ends measure the distance to the segment in full. Which
+// way a pixel is measured depends only on its step, so every band gives it
+// the same value.
+void linea_ancha_en(const banda& b, const lote_trazos::trazo& t) {
+  const double alcance = t.ancho * 0.5 + 0.5;
+  const bool en_x = std::llabs(static_cast<int64_t>(t.x) - t.a) >= std::llabs(static_cast<int64_t>(t.y) - t.b);
+  // Along and across the longer axis: for a steep line x and y swap roles.
+  const double a_mayor = en_x ? t.a : t.b, a_menor = en_x ? t.b : t.a;
+  const double d_mayor = (en_x ? static_cast<double>(t.x) : static_cast<double>(t.y)) - a_mayor;
+  const double d_menor = (en_x ? static_cast<double>(t.y) : static_cast<double>(t.x)) - a_menor;
+  const double l2 = d_mayor * d_mayor + d_menor * d_menor, inversa = 1.0 / l2;
+  const double m = d_menor / d_mayor, coseno = std::fabs(d_mayor) / std::sqrt(l2);
+  // Across, how far from the centre line a step reaches, and near the ends,
+  // where the round end lies beyond the line's own width.
+  const double medio = alcance / coseno, medio_extremo = medio + alcance;
+  const QRgb c = t.pluma | 0xFF000000u;
+  auto pon = [c](QRgb& p, double cobertura) {
+    if (!(cobertura > 0.0)) return;
+    const int a = static_cast<int>(cobertura * 256.0 + 0.5);
+    if (a > 0) mezcla_en(p, c, a);
+  };
+  // The distance from a pixel (p along, q across, from the start) to the
+  // segment itself.
+  auto exacta = [&](double p, double q) {
+    const double u = std::clamp((p * d_mayor + q * d_menor) * inversa, 0.0, 1.0);
+    const double ep = p - u * d_mayor, eq = q - u * d_menor;
+    return alcance - std::sqrt(ep * ep + eq * eq);
+  };
+  const int lim_mayor = en_x ? b.W : b.H;
+  // The steps: the line's extent along, within the image, and for a steep
+  // line within the band's rows.
+  double s0 = std::min(a_mayor, a_mayor + d_mayor) - alcance, s1 = std::max(a_mayor, a_mayor + d_mayor) + alcance;
+  s0 = std::max(s0, 0.0);
+  s1 = std::min(s1, lim_mayor - 1.0);
+  if (!en_x) {
+    s0 = std::max(s0, static_cast<double>(b.y0));
+    s1 = std::min(s1, b.y1 - 1.0);
+  } else if (m != 0.0) {
+    // A level line's steps whose pixels can reach the band's rows.
+    double u0 = a_mayor + (b.y0 - medio_extremo - 1.0 - a_menor) / m;
+    double u1 = a_mayor + (b.y1 + medio_extremo + 1.0 - a_menor) / m;
+    if (u0 > u1) std::swap(u0, u1);
+    s0 = std::max(s0, u0);
+    s1 = std::min(s1, u1);
+  } else if (a_menor + medio_extremo + 1.0 < b.y0 || a_menor - medio_extremo - 1.0 >= b.y1) {
+    return;
+  }
+  if (s1 < s0) return;
+  const int64_t i0 = static_cast<int64_t>(std::floor(s0)), i1 = static_cast<int64_t>(std::ceil(s1));
+  const double fin = a_mayor + d_mayor;
+  // Across: the band's rows for a level line, the image's columns for a
+  // steep one.
+  const int64_t q_min = en_x ? b.y0 : 0, q_max = en_x ? b.y1 - 1 : b.W - 1;
+  for (int64_t i = std::max<int64_t>(i0, 0); i <= std::min<int64_t>(i1, lim_mayor - 1); ++i) {
+    const double p = static_cast<double>(i) - a_mayor;
+    const double centro = a_menor + p * m;
+    const bool extremo = std::fabs(p) < alcance + 2.0 || std::fabs(static_cast<double>(i) - fin) < alcance + 2.0;
+    const double ancho_paso = extremo ? medio_extremo : medio;
+    const double lo = suelo(centro - ancho_paso), hi = techo(centro + ancho_paso);
+    if (hi < static_cast<double>(q_min) || lo > static_cast<double>(q_max)) continue;
+    const int64_t j0 = std::max<int64_t>(q_min, static_cast<int64_t>(lo));
+    const int64_t j1 = std::min<int64_t>(q_max, static_cast<int64_t>(hi));
+    for (int64_t j = j0; j <= j1; ++j) {
+      const double q = static_cast<double>(j) - a_menor;
+      const double cobertura = extremo ? exacta(p, q) : alcance - std::fabs(static_cast<double>(j) - centro) * coseno;
+      QRgb& px = en_x ? b.fila(static_cast<int>(j))[i] : b.fila(static_cast<int>(i))[j];
+      pon(px, cobertura);
+    }
+  }
 }
 
 void linea_en(const banda& b, const lote_trazos::trazo& t, bool suave) {
@@ -235,6 +345,16 @@ void linea_en(const banda& b, const lote_trazos::trazo& t, bool suave) {
       }
       return;
     }
+    if (t.r != lote_trazos::raya::ninguna) {
+      for (int64_t k = 0; k < cuenta; ++k, x += paso_mayor, mf += paso_menor) {
+        if (!raya_encendida(i0 + k, t.r)) continue;
+        const int64_t p = mf >> 32;
+        const int a = static_cast<int>((mf >> 24) & 0xFF);
+        if (static_cast<uint64_t>(p - y0) < alto) mezcla_en(b.fila(static_cast<int>(p))[x], c, 256 - a);
+        if (a > 0 && static_cast<uint64_t>(p + 1 - y0) < alto) mezcla_en(b.fila(static_cast<int>(p + 1))[x], c, a);
+      }
+      return;
+    }
     // The two pixels across the line that straddle it share the step's ink
     // by their nearness to it.
     for (int64_t k = 0; k < cuenta; ++k, x += paso_mayor, mf += paso_menor) {
@@ -255,6 +375,17 @@ void linea_en(const banda& b, const lote_trazos::trazo& t, bool suave) {
     for (int64_t k = 0; k < cuenta; ++k, fila += salto, mf += paso_menor) {
       const int64_t q = mf >> 32;
       if (static_cast<uint64_t>(q) < ancho) reinterpret_cast<QRgb*>(fila)[q] = c;
+    }
+    return;
+  }
+  if (t.r != lote_trazos::raya::ninguna) {
+    for (int64_t k = 0; k < cuenta; ++k, fila += salto, mf += paso_menor) {
+      if (!raya_encendida(i0 + k, t.r)) continue;
+      const int64_t p = mf >> 32;
+      const int a = static_cast<int>((mf >> 24) & 0xFF);
+      QRgb* f = reinterpret_cast<QRgb*>(fila);
+      if (static_cast<uint64_t>(p) < ancho) mezcla_en(f[p], c, 256 - a);
+      if (a > 0 && static_cast<uint64_t>(p + 1) < ancho) mezcla_en(f[p + 1], c, a);
     }
     return;
   }
@@ -291,16 +422,19 @@ double distancia_elipse(double dx, double dy, double rx, double ry) {
 
 void elipse_suave_en(const banda& b, const lote_trazos::trazo& t) {
   const caja e = caja_de(t);
-  const int64_t f0 = std::max<int64_t>({b.y0, 0, static_cast<int64_t>(std::ceil(e.cy - e.ry - 1.0))});
-  const int64_t f1 = std::min<int64_t>({b.y1 - 1, b.H - 1, static_cast<int64_t>(std::floor(e.cy + e.ry + 1.0))});
+  // How far from the curve a pixel centre still takes ink: 1 for the thin
+  // pen, w / 2 + 1/2 for a wide one.
+  const double k = t.ancho * 0.5 + 0.5;
+  const int64_t f0 = std::max<int64_t>({b.y0, 0, static_cast<int64_t>(std::ceil(e.cy - e.ry - k))});
+  const int64_t f1 = std::min<int64_t>({b.y1 - 1, b.H - 1, static_cast<int64_t>(std::floor(e.cy + e.ry + k))});
   for (int64_t y64 = f0; y64 <= f1; ++y64) {
     const int y = static_cast<int>(y64);
     const double dy = static_cast<double>(y) - e.cy;
     const double ady = std::fabs(dy);
-    if (ady >= e.ry + 1.0) continue;
+    if (ady >= e.ry + k) continue;
     auto media = [&](double r, double ryy) { return r * std::sqrt(std::max(0.0, 1.0 - (dy / ryy) * (dy / ryy))); };
-    const double xo = media(e.rx + 1.0, e.ry + 1.0);
-    const double xi = (ady < e.ry - 1.0 && e.rx > 1.0) ? media(e.rx - 1.0, e.ry - 1.0) : -1.0;
+    const double xo = media(e.rx + k, e.ry + k);
+    const double xi = (ady < e.ry - k && e.rx > k) ? media(e.rx - k, e.ry - k) : -1.0;
     if (t.relleno && ady < e.ry) {
       const double xf = media(e.rx, e.ry);
       b.tramo(y, static_cast<int64_t>(std::ceil(e.cx - xf)), static_cast<int64_t>(std::floor(e.cx + xf)), t.brocha);
@@ -309,16 +443,30 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t) {
       x0 = std::max<int64_t>(x0, 0);
       x1 = std::min<int64_t>(x1, b.W - 1);
       if (e.rx == e.ry) {
+        // A circle: the coverages of a run of pixels first, in a loop the
+        // compiler can keep in vector registers, then the blends.
         const double dy2 = dy * dy;
-        for (int64_t x = x0; x <= x1; ++x) {
-          const double dx = static_cast<double>(x) - e.cx;
-          b.cubre(static_cast<int>(x), y, t.pluma, 1.0 - std::fabs(std::sqrt(dx * dx + dy2) - e.rx));
+        QRgb* fila = b.fila(y);
+        const QRgb c = t.pluma | 0xFF000000u;
+        constexpr int64_t trozo = 64;
+        double cob[trozo];
+        for (int64_t x = x0; x <= x1; x += trozo) {
+          const int n = static_cast<int>(std::min<int64_t>(trozo, x1 - x + 1));
+          for (int i = 0; i < n; ++i) {
+            const double dx = static_cast<double>(x + i) - e.cx;
+            cob[i] = k - std::fabs(std::sqrt(dx * dx + dy2) - e.rx);
+          }
+          for (int i = 0; i < n; ++i) {
+            if (!(cob[i] > 0.0)) continue;
+            const int a = static_cast<int>(cob[i] * 256.0 + 0.5);
+            if (a > 0) mezcla_en(fila[x + i], c, a);
+          }
         }
         return;
       }
       for (int64_t x = x0; x <= x1; ++x) {
         const double d = distancia_elipse(static_cast<double>(x) - e.cx, dy, e.rx, e.ry);
-        b.cubre(static_cast<int>(x), y, t.pluma, 1.0 - std::fabs(d));
+        b.cubre(static_cast<int>(x), y, t.pluma, k - std::fabs(d));
       }
     };
     const int64_t a0 = static_cast<int64_t>(std::ceil(e.cx - xo)), a1 = static_cast<int64_t>(std::floor(e.cx + xo));
@@ -336,11 +484,84 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t) {
   }
 }
 
+// Ellipses whose box is under this many pixels a side are a point's mark
+// more than a curve: they take the painter's own coverage.
+constexpr int lado_pequeno = 12;
+
+// The painter's coverage of the fill and of the thin pen of an antialiased
+// ellipse of box w x h, in 0..255, pixel (i, j) standing one pixel left of
+// and above the box's corner.
+struct mascara_elipse {
+  static constexpr int lado = lado_pequeno + 2;
+  uint8_t relleno[lado][lado];
+  uint8_t pluma[lado][lado];
+};
+
+std::atomic<const mascara_elipse*> mascaras[lado_pequeno][lado_pequeno];
+std::mutex mutex_mascaras;
+
+// Measured once per size, on the thread that adds the first such ellipse,
+// before any band can look for it; never freed.
+const mascara_elipse* mascara_de(int w, int h) {
+  std::atomic<const mascara_elipse*>& m = mascaras[w][h];
+  if (const mascara_elipse* ya = m.load(std::memory_order_acquire)) return ya;
+  std::lock_guard<std::mutex> g(mutex_mascaras);
+  if (const mascara_elipse* ya = m.load(std::memory_order_acquire)) return ya;
+  auto* nueva = new mascara_elipse{};
+  constexpr int lado = mascara_elipse::lado;
+  // The box and pen the canvas hands the painter, one pixel in.
+  const QRectF caja(1.5, 1.5, w - 1, h - 1);
+  auto mide = [&](bool relleno, uint8_t (&destino)[lado][lado]) {
+    QImage im(lado, lado, QImage::Format_ARGB32_Premultiplied);
+    im.fill(0);
+    {
+      QPainter p(&im);
+      p.setRenderHint(QPainter::Antialiasing, true);
+      if (relleno) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+      } else {
+        QPen q(Qt::white, 1);
+        q.setCapStyle(Qt::FlatCap);
+        q.setJoinStyle(Qt::MiterJoin);
+        p.setPen(q);
+        p.setBrush(Qt::NoBrush);
+      }
+      p.drawEllipse(caja);
+    }
+    for (int j = 0; j < lado; ++j)
+      for (int i = 0; i < lado; ++i) destino[j][i] = static_cast<uint8_t>(qAlpha(im.pixel(i, j)));
+  };
+  mide(true, nueva->relleno);
+  mide(false, nueva->pluma);
+  m.store(nueva, std::memory_order_release);
+  return nueva;
+}
+
+void elipse_pequena_en(const banda& b, const lote_trazos::trazo& t) {
+  const int l = std::min(t.a, t.x), tp = std::min(t.b, t.y);
+  const int w = std::abs(t.x - t.a), h = std::abs(t.y - t.b);
+  const mascara_elipse* m = mascaras[w][h].load(std::memory_order_acquire);
+  for (int j = 0; j < h + 2; ++j) {
+    const int y = tp - 1 + j;
+    if (!b.tiene_fila(y)) continue;
+    QRgb* fila = b.fila(y);
+    for (int i = 0; i < w + 2; ++i) {
+      const int x = l - 1 + i;
+      if (static_cast<unsigned>(x) >= static_cast<unsigned>(b.W)) continue;
+      if (t.relleno && m->relleno[j][i]) mezcla_255(fila[x], t.brocha, m->relleno[j][i]);
+      if (m->pluma[j][i]) mezcla_255(fila[x], t.pluma, m->pluma[j][i]);
+    }
+  }
+}
+
 void dibuja_en(const banda& b, const lote_trazos::trazo& t, QImage& vista) {
   switch (t.c) {
     case lote_trazos::clase::linea_suave: linea_en(b, t, true); return;
     case lote_trazos::clase::linea_rapida: linea_en(b, t, false); return;
+    case lote_trazos::clase::linea_ancha: linea_ancha_en(b, t); return;
     case lote_trazos::clase::elipse_suave: elipse_suave_en(b, t); return;
+    case lote_trazos::clase::elipse_pequena: elipse_pequena_en(b, t); return;
     case lote_trazos::clase::elipse_rapida:
     case lote_trazos::clase::rectangulo: {
       const int tp = std::min(t.b, t.y), bt = std::max(t.b, t.y);
@@ -363,13 +584,14 @@ void filas_de(const lote_trazos::trazo& t, int64_t& y0, int64_t& y1) {
   switch (t.c) {
     case lote_trazos::clase::linea_suave:
     case lote_trazos::clase::linea_rapida:
-      y0 = static_cast<int64_t>(std::min(t.b, t.y)) - 2;
-      y1 = static_cast<int64_t>(std::max(t.b, t.y)) + 2;
+    case lote_trazos::clase::linea_ancha:
+      y0 = static_cast<int64_t>(std::min(t.b, t.y)) - 2 - t.ancho / 2;
+      y1 = static_cast<int64_t>(std::max(t.b, t.y)) + 2 + t.ancho / 2;
       return;
     case lote_trazos::clase::punto: y0 = y1 = t.b; return;
     default:
-      y0 = static_cast<int64_t>(std::min(t.b, t.y)) - 1;
-      y1 = static_cast<int64_t>(std::max(t.b, t.y)) + 1;
+      y0 = static_cast<int64_t>(std::min(t.b, t.y)) - 1 - t.ancho / 2;
+      y1 = static_cast<int64_t>(std::max(t.b, t.y)) + 1 + t.ancho / 2;
       return;
   }
 }
@@ -476,11 +698,13 @@ lote_trazos::~lote_trazos() {
   if (flujo_) vacia();
 }
 
-bool lote_trazos::elipse_admitida(int l, int t, int r, int b) {
-  // The ink of an ellipse a few pixels across is more than its curve: the
-  // painter's coverage keeps the points' marks as they have always looked.
-  constexpr int64_t lado_minimo = 12;
-  return std::llabs(static_cast<int64_t>(r) - l) >= lado_minimo && std::llabs(static_cast<int64_t>(b) - t) >= lado_minimo;
+bool lote_trazos::elipse_admitida(int l, int t, int r, int b, int ancho) {
+  const int64_t w = std::llabs(static_cast<int64_t>(r) - l), h = std::llabs(static_cast<int64_t>(b) - t);
+  if (ancho < 1 || ancho > ancho_maximo) return false;
+  if (w >= lado_pequeno && h >= lado_pequeno) return true;
+  // A point's mark, drawn with the painter's coverage; a long thin box and
+  // a small one with a wide pen are left to the painter.
+  return ancho == 1 && w < lado_pequeno && h < lado_pequeno;
 }
 
 void lote_trazos::anade(const trazo& t, int64_t trabajo) {
@@ -514,31 +738,47 @@ void lote_trazos::empieza_flujo(bool cerrado) {
   reparto::uno().arranca(hilos - 1, [f] { f->trabaja(); });
 }
 
-void lote_trazos::linea(int ax, int ay, int bx, int by, QRgb color, bool suave) {
+void lote_trazos::linea(int ax, int ay, int bx, int by, QRgb color, bool suave, int ancho, raya r) {
   const int64_t n = std::max(std::llabs(static_cast<int64_t>(bx) - ax), std::llabs(static_cast<int64_t>(by) - ay));
-  anade({suave ? clase::linea_suave : clase::linea_rapida, false, ax, ay, bx, by, color, 0},
+  const uint8_t w = static_cast<uint8_t>(std::clamp(ancho, 1, ancho_maximo));
+  if (w > 1) {
+    // The painter draws nothing for a line of no length, round ends or not.
+    if (n == 0) return;
+    anade({clase::linea_ancha, false, w, raya::ninguna, ax, ay, bx, by, color, 0},
+          std::min<int64_t>(n, 8192) * (w + 2) + (w + 2) * (w + 2));
+    return;
+  }
+  anade({suave ? clase::linea_suave : clase::linea_rapida, false, 1, suave ? r : raya::ninguna, ax, ay, bx, by, color,
+         0},
         std::min<int64_t>(n, 8192) * (suave ? 2 : 1));
 }
 
-void lote_trazos::elipse(int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha, bool suave) {
+void lote_trazos::elipse(int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha, bool suave, int ancho) {
   const int64_t w = std::min<int64_t>(std::llabs(static_cast<int64_t>(r) - l), 8192);
   const int64_t h = std::min<int64_t>(std::llabs(static_cast<int64_t>(b) - t), 8192);
-  anade({suave ? clase::elipse_suave : clase::elipse_rapida, relleno, l, t, r, b, pluma, brocha},
-        (w + h) * 4 + (relleno ? w * h : 0));
+  const uint8_t a = static_cast<uint8_t>(std::clamp(ancho, 1, ancho_maximo));
+  if (suave && a == 1 && w < lado_pequeno && h < lado_pequeno) {
+    mascara_de(static_cast<int>(w), static_cast<int>(h));
+    anade({clase::elipse_pequena, relleno, 1, raya::ninguna, l, t, r, b, pluma, brocha}, (w + 2) * (h + 2) * 2);
+    return;
+  }
+  anade({suave ? clase::elipse_suave : clase::elipse_rapida, relleno, suave ? a : uint8_t{1}, raya::ninguna, l, t, r,
+         b, pluma, brocha},
+        (w + h) * 4 * a + (relleno ? w * h : 0));
 }
 
 void lote_trazos::rectangulo(int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha) {
   const int64_t w = std::min<int64_t>(std::llabs(static_cast<int64_t>(r) - l), 8192);
   const int64_t h = std::min<int64_t>(std::llabs(static_cast<int64_t>(b) - t), 8192);
-  anade({clase::rectangulo, relleno, l, t, r, b, pluma, brocha}, (w + h) * 2 + (relleno ? w * h : 0));
+  anade({clase::rectangulo, relleno, 1, raya::ninguna, l, t, r, b, pluma, brocha}, (w + h) * 2 + (relleno ? w * h : 0));
 }
 
-void lote_trazos::punto(int x, int y, QRgb color) { anade({clase::punto, false, x, y, x, y, color, 0}, 1); }
+void lote_trazos::punto(int x, int y, QRgb color) {
+  anade({clase::punto, false, 1, raya::ninguna, x, y, x, y, color, 0}, 1);
+}
 
-double ms_vacia_total = 0; int n_vacia_total = 0;
 void lote_trazos::vacia() {
   if (trazos_.empty()) return;
-  struct T { std::chrono::steady_clock::time_point t0 = std::chrono::steady_clock::now(); ~T(){ ms_vacia_total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now()-t0).count(); ++n_vacia_total;} } tt;
   if (!flujo_ && trabajo_ >= trabajo_minimo_reparto) empieza_flujo(true);
   if (flujo_) {
     if (!flujo_->cerrado.load(std::memory_order_relaxed)) flujo_->publica(static_cast<int64_t>(trazos_.size()), true);

@@ -1,7 +1,7 @@
-// Thin solid strokes written straight into the memory of a 32-bit image,
-// antialiased or as the quick aliased strokes, kept in a batch and drawn in
-// horizontal bands on several threads: a large batch is drawn while it is
-// still being filled, and emptying it waits for the last of its strokes.
+// Strokes written straight into the memory of a 32-bit image, antialiased
+// or as the quick aliased strokes, kept in a batch and drawn in horizontal
+// bands on several threads: a large batch is drawn while it is still being
+// filled, and emptying it waits for the last of its strokes.
 //
 // A figure of thousands of lines and circles spends nearly all its redraw in
 // the painter's span machinery, one call per pixel of coverage; these
@@ -16,6 +16,15 @@
 // pixel at distance d from an ideal ellipse takes the pen colour with
 // coverage 1 - d. A line leaves out its last pixel; an ellipse is the one
 // inscribed in the box [l, r) x [t, b), as the canvas's conventions say.
+//
+// A wide pen of width w covers a pixel whose centre lies at distance d from
+// the ideal line or ellipse by w / 2 + 1/2 - d (the area a pixel-wide square
+// would have inside the stroke), with round ends on lines, as the painter's
+// wide pens have. A dotted or dash-dot thin line puts at each step the share
+// of the step's length along the line that the dashes cover, measured from
+// the line's start as the painter measures its dash pattern. An ellipse too
+// small for its curve to be its ink (a point's mark) takes the coverage the
+// painter gives an ellipse of its size, measured once per size.
 #pragma once
 
 #include <QImage>
@@ -42,12 +51,20 @@ class lote_trazos {
   lote_trazos(const lote_trazos&) = delete;
   lote_trazos& operator=(const lote_trazos&) = delete;
 
-  // True when a box of this size can be drawn as an antialiased ellipse
-  // (smaller ones are left to the painter).
-  static bool elipse_admitida(int l, int t, int r, int b);
+  // The widest pen the batch draws; wider ones are left to the painter.
+  static constexpr int ancho_maximo = 16;
+  // Dash patterns of thin lines, in pixels along the line: dotted 3 on, 3
+  // off; dash-dot 9 on, 6 off, 3 on, 6 off.
+  enum class raya : uint8_t { ninguna, punteada, raya_punto };
 
-  void linea(int ax, int ay, int bx, int by, QRgb color, bool suave);
-  void elipse(int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha, bool suave);
+  // True when an antialiased ellipse of this box and pen width can be drawn
+  // by the batch (the others are left to the painter).
+  static bool elipse_admitida(int l, int t, int r, int b, int ancho);
+
+  // ancho: the pen's width (1 to ancho_maximo); a dash pattern is for
+  // antialiased lines of width 1 only.
+  void linea(int ax, int ay, int bx, int by, QRgb color, bool suave, int ancho = 1, raya r = raya::ninguna);
+  void elipse(int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha, bool suave, int ancho = 1);
   void rectangulo(int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha);
   void punto(int x, int y, QRgb color);
 
@@ -55,10 +72,21 @@ class lote_trazos {
   // Draws every stroke into the image, in order, and empties the batch.
   void vacia();
 
-  enum class clase : uint8_t { linea_suave, linea_rapida, elipse_suave, elipse_rapida, rectangulo, punto };
+  enum class clase : uint8_t {
+    linea_suave,
+    linea_rapida,
+    linea_ancha,
+    elipse_suave,
+    elipse_rapida,
+    elipse_pequena,
+    rectangulo,
+    punto
+  };
   struct trazo {
     clase c;
     bool relleno;
+    uint8_t ancho;  // the pen's width in pixels
+    raya r;
     int32_t a, b, x, y;  // the line's ends, the box (l, t, r, b), or the pixel
     QRgb pluma, brocha;
   };

@@ -97,6 +97,71 @@ TEST_F(Redibujo, SelectionHighlightOnlyOnTheDrawingBitmapAndNotWhileDragging) {
   datos_.rectangulo_activo = 0;
 }
 
+int oscuridad(QRgb p) { return 765 - qRed(p) - qGreen(p) - qBlue(p); }
+bool tinta_cerca(const QImage& im, int x, int y) {
+  for (int j = y - 1; j <= y + 1; ++j)
+    for (int i = x - 1; i <= x + 1; ++i)
+      if (i >= 0 && j >= 0 && i < im.width() && j < im.height() && im.pixel(i, j) != 0xFFFFFFFFu) return true;
+  return false;
+}
+
+// A selected figure, antialiased, as the painter drew it when the wide
+// pens, the dashes and the points' marks went through it: half-inked pixels
+// of each picture within a pixel of the other's ink, as much ink in all
+// within a fifth, and each point's mark the painter's to the rounding.
+TEST_F(Redibujo, SelectedFigureLooksAsThePainterDrewIt) {
+  lienzo()->pon_suavizado(true);
+  linea(k_segmento, 10, 20, 190, 130, 0x000080, 1);
+  linea(k_segmento, 20, 140, 180, 60, 0x008000, 3);  // dotted
+  linea(k_segmento, 15, 75, 185, 70, 0x800000, 4);   // dash-dot
+  linea(k_segmento, 100, 10, 103, 140, 0x404040, 2);  // thick: a 5-pixel highlight
+  linea(k_circunferencia_centro_punto, 100, 75, 140, 75, 0x0000FF, 1);
+  linea(k_circunferencia_centro_punto, 60, 100, 70, 110, 0x00FFFF, 1);
+  punto_libre(40, 40, 0x0000FF, 2);
+  punto_libre(160, 30, 0x00FF00, 3);
+  punto_libre(130, 20, 0xFF0000, 1);
+  for (elem* e = doc_->primero(); e; e = e->sig) e->seleccionado = 1;
+  dibuja_todo(lienzo(), nullptr);
+
+  // The painter's picture: a canvas over a device that is not an image
+  // draws everything through the painter, in the redraw's order.
+  QImage pintor(ancho, alto, QImage::Format_RGB32);
+  pintor.fill(Qt::white);
+  {
+    plataforma::TCanvas l(static_cast<QPaintDevice*>(&pintor));
+    const int32_t seleccion = datos_.color_seleccion;
+    for (int pasada = 0; pasada < 2; ++pasada)
+      for (elem* e = doc_->primero(); e; e = e->sig) {
+        if ((e->tipo == k_punto_libre) != (pasada == 1)) continue;
+        dibuja_elemento(&l, e, seleccion, e->estilo == 2 && e->tipo != k_punto_libre ? -2 : -1);
+        dibuja_elemento(&l, e, e->color, e->estilo);
+      }
+  }
+  const QImage& im = imagen();
+  int total_nuestro = 0, total_pintor = 0;
+  for (int y = 0; y < alto; ++y)
+    for (int x = 0; x < ancho; ++x) {
+      total_nuestro += oscuridad(im.pixel(x, y));
+      total_pintor += oscuridad(pintor.pixel(x, y));
+      if (oscuridad(im.pixel(x, y)) > 382) {
+        EXPECT_TRUE(tinta_cerca(pintor, x, y)) << "ours at " << x << "," << y;
+      }
+      if (oscuridad(pintor.pixel(x, y)) > 382) {
+        EXPECT_TRUE(tinta_cerca(im, x, y)) << "painter's at " << x << "," << y;
+      }
+    }
+  EXPECT_NEAR(total_nuestro, total_pintor, total_pintor / 5);
+  // The points' marks, highlight and all.
+  const int marcas[][2] = {{40, 150 - 40}, {160, 150 - 30}, {130, 150 - 20}};
+  for (const auto& m : marcas)
+    for (int y = m[1] - 4; y <= m[1] + 4; ++y)
+      for (int x = m[0] - 4; x <= m[0] + 4; ++x) {
+        const QRgb a = im.pixel(x, y), b = pintor.pixel(x, y);
+        EXPECT_LE(std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)), 6)
+            << x << "," << y;
+      }
+}
+
 TEST_F(Redibujo, PrinterTurnsLightGreysBlackAndSizesPointsByItsResolution) {
   plataforma::TBitmap papel;
   papel.SetSize(ancho, alto);

@@ -38,29 +38,75 @@ bool tinta_cerca(const QImage& im, int x, int y) {
 struct figura {
   enum { linea, circulo } c;
   int a, b, x, y;  // the ends, or the box
+  int ancho = 1;
+  estilo_pluma estilo = estilo_pluma::solida;
 };
 
+// The painter's pen for a canvas pen, as the canvas set it before the batch
+// drew these strokes: flat ends when thin, round ends and joins when wide,
+// the dash patterns in pen widths.
+QPen pluma_del_pintor(int ancho, estilo_pluma estilo) {
+  QPen q(Qt::black, ancho);
+  q.setCapStyle(ancho > 1 ? Qt::RoundCap : Qt::FlatCap);
+  q.setJoinStyle(ancho > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+  if (estilo == estilo_pluma::punteada) q.setDashPattern({3, 3});
+  if (estilo == estilo_pluma::raya_punto) q.setDashPattern({9, 6, 3, 6});
+  return q;
+}
+
+// Half-inked pixels of each picture stand within a pixel of the other's
+// ink, and both hold as much ink in all, within a fifth.
+void misma_tinta(const QImage& nuestra, const QImage& pintor) {
+  int fuertes = 0, total_nuestro = 0, total_pintor = 0;
+  for (int y = 0; y < nuestra.height(); ++y)
+    for (int x = 0; x < nuestra.width(); ++x) {
+      total_nuestro += oscuridad(nuestra.pixel(x, y));
+      total_pintor += oscuridad(pintor.pixel(x, y));
+      if (oscuridad(nuestra.pixel(x, y)) > 382) {
+        ++fuertes;
+        EXPECT_TRUE(tinta_cerca(pintor, x, y)) << "ours at " << x << "," << y;
+      }
+      if (oscuridad(pintor.pixel(x, y)) > 382) {
+        EXPECT_TRUE(tinta_cerca(nuestra, x, y)) << "painter's at " << x << "," << y;
+      }
+    }
+  EXPECT_GT(fuertes, 0);
+  EXPECT_NEAR(total_nuestro, total_pintor, total_pintor / 5);
+}
+
 TEST(TrazoSuave, LaTintaCaeDondeLaPoneElPintor) {
+  constexpr auto punteada = estilo_pluma::punteada, raya_punto = estilo_pluma::raya_punto,
+                 solida = estilo_pluma::solida;
   const figura casos[] = {
       {figura::linea, 5, 7, 90, 7},     {figura::linea, 90, 60, 5, 60},  {figura::linea, 10, 5, 80, 55},
       {figura::linea, 80, 5, 12, 58},   {figura::linea, 50, 3, 53, 62},  {figura::linea, 30, 60, 31, 2},
       {figura::circulo, 10, 10, 61, 61}, {figura::circulo, 40, 20, 56, 36}, {figura::circulo, 5, 20, 96, 45},
+      // The selection's wide pens.
+      {figura::linea, 5, 30, 90, 30, 3},  {figura::linea, 10, 5, 80, 55, 3}, {figura::linea, 50, 62, 53, 3, 3},
+      {figura::linea, 80, 5, 12, 58, 5},  {figura::circulo, 10, 10, 61, 61, 3},
+      {figura::circulo, 30, 15, 71, 56, 5}, {figura::circulo, 5, 20, 96, 45, 3},
+      // Dotted and dash-dot thin lines, level, steep and slanting.
+      {figura::linea, 3, 30, 97, 30, 1, punteada}, {figura::linea, 10, 5, 80, 55, 1, punteada},
+      {figura::linea, 50, 62, 53, 3, 1, punteada}, {figura::linea, 97, 10, 3, 12, 1, raya_punto},
+      {figura::linea, 80, 5, 12, 58, 1, raya_punto}, {figura::linea, 20, 2, 24, 66, 1, raya_punto},
+      {figura::linea, 5, 60, 95, 8, 1, solida},
   };
   for (const figura& f : casos) {
-    SCOPED_TRACE(testing::Message() << f.a << "," << f.b << " " << f.x << "," << f.y);
+    SCOPED_TRACE(testing::Message() << f.a << "," << f.b << " " << f.x << "," << f.y << " width " << f.ancho
+                                    << " style " << static_cast<int>(f.estilo));
     TBitmap nuestro;
     nuestro.SetSize(100, 70);
     TCanvas* c = nuestro.Canvas();
     c->Pen.Color = 0;
+    c->Pen.Width = f.ancho;
+    c->Pen.Style = f.estilo;
     c->Brush.Style = estilo_brocha::nula;
     QImage pintor(100, 70, QImage::Format_RGB32);
     pintor.fill(blanco);
     {
       QPainter p(&pintor);
       p.setRenderHint(QPainter::Antialiasing);
-      QPen q(Qt::black, 1);
-      q.setCapStyle(Qt::FlatCap);
-      p.setPen(q);
+      p.setPen(pluma_del_pintor(f.ancho, f.estilo));
       if (f.c == figura::linea) {
         c->MoveTo(f.a, f.b);
         c->LineTo(f.x, f.y);
@@ -70,24 +116,63 @@ TEST(TrazoSuave, LaTintaCaeDondeLaPoneElPintor) {
         p.drawEllipse(QRectF(f.a + 0.5, f.b + 0.5, f.x - f.a - 1, f.y - f.b - 1));
       }
     }
+    misma_tinta(nuestro.imagen(), pintor);
+  }
+}
+
+// A point's mark is the painter's own ellipse, fill and outline, to the
+// rounding of the blend.
+TEST(TrazoSuave, LasMarcasDeLosPuntosSonLasDelPintor) {
+  struct caso {
+    int w, h;
+    bool relleno;
+  };
+  const caso casos[] = {{7, 7, true}, {5, 5, true}, {5, 5, false}, {3, 3, true}, {2, 2, true},
+                        {11, 11, true}, {11, 11, false}, {9, 4, true}, {4, 10, false}, {1, 6, true}};
+  const QRgb fondo = qRgb(200, 180, 40), pluma = qRgb(0, 0, 255), brocha = qRgb(250, 250, 250);
+  for (const caso& k : casos) {
+    SCOPED_TRACE(testing::Message() << k.w << " x " << k.h << (k.relleno ? " filled" : ""));
+    TBitmap nuestro;
+    nuestro.SetSize(40, 30);
+    TCanvas* c = nuestro.Canvas();
+    c->Brush.Color = 0x28B4C8;  // the background, as 0xBBGGRR
+    c->PatBlt(0, 0, 40, 30);
+    c->Pen.Color = 0xFF0000;
+    c->Brush.Color = 0xFAFAFA;
+    c->Brush.Style = k.relleno ? estilo_brocha::solida : estilo_brocha::nula;
+    QImage pintor(40, 30, QImage::Format_RGB32);
+    pintor.fill(fondo);
+    QPainter p(&pintor);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(pluma_del_pintor(1, estilo_pluma::solida));
+    QPen q = p.pen();
+    q.setColor(pluma);
+    p.setPen(q);
+    if (k.relleno)
+      p.setBrush(QColor(brocha));
+    else
+      p.setBrush(Qt::NoBrush);
+    // Whole positions, the image's edges included.
+    const int sitios[][2] = {{10, 10}, {0, 0}, {40 - k.w, 30 - k.h}, {-2, 20}};
+    for (const auto& s : sitios) {
+      c->Ellipse(s[0], s[1], s[0] + k.w, s[1] + k.h);
+      p.drawEllipse(QRectF(s[0] + 0.5, s[1] + 0.5, k.w - 1, k.h - 1));
+    }
+    p.end();
     const QImage& im = nuestro.imagen();
-    int fuertes = 0, total_nuestro = 0, total_pintor = 0;
-    for (int y = 0; y < im.height(); ++y)
-      for (int x = 0; x < im.width(); ++x) {
-        total_nuestro += oscuridad(im.pixel(x, y));
-        total_pintor += oscuridad(pintor.pixel(x, y));
-        // Half-inked pixels of each stand within a pixel of the other's ink.
-        if (oscuridad(im.pixel(x, y)) > 382) {
-          ++fuertes;
-          EXPECT_TRUE(tinta_cerca(pintor, x, y)) << "ours at " << x << "," << y;
-        }
-        if (oscuridad(pintor.pixel(x, y)) > 382) {
-          EXPECT_TRUE(tinta_cerca(im, x, y)) << "painter's at " << x << "," << y;
-        }
+    int con_tinta = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const QRgb a = im.pixel(x, y), b = pintor.pixel(x, y);
+        con_tinta += b != fondo;
+        // Where a mark crosses the image's left edge the painter's clip
+        // shifts the edge column's coverage a few levels.
+        const int tolerancia = x == 0 ? 6 : 2;
+        EXPECT_LE(std::abs(qRed(a) - qRed(b)), tolerancia) << x << "," << y;
+        EXPECT_LE(std::abs(qGreen(a) - qGreen(b)), tolerancia) << x << "," << y;
+        EXPECT_LE(std::abs(qBlue(a) - qBlue(b)), tolerancia) << x << "," << y;
       }
-    EXPECT_GT(fuertes, 0);
-    // As much ink in all, within a fifth.
-    EXPECT_NEAR(total_nuestro, total_pintor, total_pintor / 5);
+    EXPECT_GT(con_tinta, 0);
   }
 }
 
@@ -154,6 +239,31 @@ void dibuja_lote_grande(TCanvas* c) {
   }
 }
 
+// The selection's wide pens, dotted and dash-dot lines and points' marks
+// among thin strokes, enough that the bands draw while the batch fills.
+void dibuja_anchos_y_rayas(TCanvas* c) {
+  c->Brush.Color = 0xFFFFFF;
+  c->PatBlt(0, 0, 400, 300);
+  const estilo_pluma estilos[] = {estilo_pluma::solida, estilo_pluma::punteada, estilo_pluma::raya_punto};
+  for (int i = 0; i < 9000; ++i) {
+    c->Pen.Color = static_cast<int32_t>((static_cast<uint32_t>(i) * 0x1F3D5Bu) & 0xFFFFFFu);
+    c->Pen.Width = i % 4 == 0 ? 3 : (i % 7 == 0 ? 5 : 1);
+    c->Pen.Style = c->Pen.Width > 1 ? estilo_pluma::solida : estilos[i % 3];
+    c->Brush.Style = estilo_brocha::nula;
+    c->MoveTo(-50 + i % 500, -20 + i % 37);
+    c->LineTo(450 - i % 300, 330 - i % 350);
+    c->MoveTo(i % 400, 0);
+    c->LineTo(399 - i % 400, 299);
+    c->Ellipse(200 - 6 - i % 150, 150 - 6 - i % 90, 200 + 6 + i % 150, 150 + 6 + i % 90);
+    c->Pen.Width = 1;
+    c->Pen.Style = estilo_pluma::solida;
+    c->Brush.Style = estilo_brocha::solida;
+    c->Brush.Color = static_cast<int32_t>((static_cast<uint32_t>(i) * 0x2A1B0Cu) & 0xFFFFFFu);
+    const int x = (i * 37) % 410 - 5, y = (i * 53) % 310 - 5, lado = 2 + i % 10;
+    c->Ellipse(x, y, x + lado, y + lado);
+  }
+}
+
 TEST(TrazoSuave, LasBandasDanLaMismaImagenQueUnSoloHilo) {
   struct caso {
     const char* nombre;
@@ -165,6 +275,8 @@ TEST(TrazoSuave, LasBandasDanLaMismaImagenQueUnSoloHilo) {
       {"quick, small batch", true, dibuja_muchas},
       {"antialiased, drawn while it fills", false, dibuja_lote_grande},
       {"quick, drawn while it fills", true, dibuja_lote_grande},
+      {"wide, dashed and points' marks, drawn while it fills", false, dibuja_anchos_y_rayas},
+      {"the same among quick strokes", true, dibuja_anchos_y_rayas},
   };
   for (const caso& k : casos) {
     SCOPED_TRACE(k.nombre);
