@@ -291,7 +291,8 @@ void TForm1::coloca_panel_visor() {
 void TForm1::pon_texto_item(QAction* a, const QString& texto) {
   if (!a) return;
   // A tab in a caption starts the key column of the menu.
-  const QString tecla = a->property("tecla_mostrada").toString();
+  // The key is written in the interface's language, as Qt writes the others.
+  const QString tecla = a->property("tecla_mostrada").value<QKeySequence>().toString(QKeySequence::NativeText);
   const QString leyenda = texto.section(QLatin1Char('\t'), 0, 0);
   a->setText(tecla.isEmpty() ? leyenda : leyenda + QLatin1Char('\t') + tecla);
 }
@@ -330,7 +331,7 @@ void TForm1::prepara_menus() {
       {M_doc_cerrar, QKeySequence(Qt::CTRL | Qt::Key_F4)},
   };
   for (const auto& a : mostrados) {
-    a.item->setProperty("tecla_mostrada", a.tecla.toString(QKeySequence::NativeText));
+    a.item->setProperty("tecla_mostrada", QVariant::fromValue(a.tecla));
     pon_texto_item(a.item, a.item->text());
   }
 
