@@ -306,8 +306,11 @@ void TEdit_elem::FormClose() {
   } catch (...) {
   }
   try {
-    actualiza_bajo_cursor();
+    // The redraw recomputes, which drops the hover: it is taken after it, so
+    // that the click which opened the editor goes on with the element still
+    // under the cursor.
     redibuja();
+    actualiza_bajo_cursor();
   } catch (...) {
   }
 }

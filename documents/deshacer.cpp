@@ -8,6 +8,7 @@
 
 #include "drawing/redibujo.h"
 #include "kernel/documento.h"
+#include "kernel/listas.h"
 #include "kernel/memoria.h"
 #include "kernel/numeracion.h"
 #include "mainwindow/form1.h"
@@ -44,6 +45,11 @@ void ordena_como_original(Documento_orva* d) {
 void guarda_deshacer() {
   Documento_orva* d = doc_actual;
   if (!d) return;
+  // This snapshot replaces the one an unfinished construction took before
+  // its first point: dropping that construction must no longer undo, or it
+  // would undo whatever this snapshot was taken for. The construction's own
+  // snapshot raises the flag again after this call.
+  copia_paso_tomada = 0;
   d->hay_deshacer = 1;
   d->modificado_deshacer = d->modificado;
   if (d->lista_deshacer.primero) borra_elementos(d->lista_deshacer.primero, d->lista_deshacer.ultimo);
@@ -71,6 +77,9 @@ void deshaz_documento(Documento_orva* d) {
 void deshaz() {
   if (!doc_actual || !doc_actual->hay_deshacer) return;
   deshaz_documento(doc_actual);
+  // What the cursor was over now belongs to the snapshot, which the next
+  // snapshot frees.
+  olvida_bajo_cursor();
   recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
   if (Form1) Form1->FormPaint();
 }

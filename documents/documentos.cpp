@@ -18,6 +18,7 @@
 #include "documents/registro.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
+#include "kernel/listas.h"
 #include "kernel/memoria.h"
 #include "kernel/numeracion.h"
 #include "mainwindow/cliente.h"
@@ -38,11 +39,12 @@ void deriva_ventana(Documento_orva* d) {
   d->ventana[3] = d->ventana[1] - alto_pantalla() * pixeles_por_unidad;
 }
 
+// The document that was current is gone or no longer shown: nothing may
+// keep pointing into it, neither the hover (until the next mouse move) nor
+// the picks.
 void reinicia_estado_vista() {
   copia_paso_tomada = 0;
-  elem_senalado = nullptr;
-  varios_bajo_cursor = 0;
-  hay_bajo_cursor = 0;
+  olvida_referencias_documento();
 }
 
 void modo_cero() {
@@ -311,7 +313,10 @@ int cierra_documento(Documento_orva* d, int solo_modificado, int normal) {
   }
   quita_documento_menus(i);
   for (int k = i; k < max_documentos && documentos[k]; ++k) documentos[k] = documentos[k + 1];
-  if (doc_actual == d) doc_actual = nullptr;
+  if (doc_actual == d) {
+    doc_actual = nullptr;
+    reinicia_estado_vista();
+  }
   if (doc_copia_paso == d) copia_paso_tomada = 0;
   libera_documento(d);
   const int n = numero_documentos();
@@ -341,7 +346,7 @@ int cierra_actual(int solo_modificado) {
 }
 
 void libera_documentos() {
-  copia_paso_tomada = 0;
+  reinicia_estado_vista();
   while (documentos[0]) {
     Documento_orva* d = documentos[0];
     quita_documento_menus(0);
@@ -354,6 +359,7 @@ void libera_documentos() {
 void activa_documento(Documento_orva* d, int solo_modificado) {
   if (!d) return;
   abandona_antes_de_cambiar(d);
+  if (doc_actual != d) reinicia_estado_vista();
   doc_actual = d;
   if (solo_modificado && !d->modificado) return;
   borra_fondo(lienzo_traza());

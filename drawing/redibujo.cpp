@@ -169,8 +169,11 @@ struct trazo_de_arrastre {
 };
 }  // namespace
 
+// Painting only paints: what the cursor is over stays as the last hit test
+// left it, so a double click, or the edit tool's attribute step after its
+// editor, still finds it. Whoever makes it stale (a recompute, a delete, a
+// document switch) forgets it itself.
 void dibuja_todo(TCanvas* l, elem* parada) {
-  hay_bajo_cursor = 0;
   if (!l) return;
   const trazo_de_arrastre rapido(l);
   if (l != lienzo_impresora) borra_fondo(l);
@@ -242,6 +245,8 @@ void dibuja_todo(TCanvas* l, elem* parada) {
   if (l == lienzo_dibujo()) dibuja_rect_seleccion();
 }
 
+// A recompute moves the elements: the hover is dropped, and taken again at
+// the end when asked. A drag's release tells a click from a move by it.
 void recalcula_y_dibuja(TCanvas* l, elem* parada, int refresca) {
   hay_bajo_cursor = 0;
   if (doc_actual) recalcula_lista(doc_actual->primero(), parada);

@@ -76,6 +76,9 @@ void olvida_uno(const elem* e) {
   quita_todas(e, lista_eleccion, cap_lista);
   quita_todas(e, elem_bajo_cursor, cap_lista);
   num_bajo_cursor = long_lista(elem_bajo_cursor);
+  // The flags say the array holds what is under the cursor; an emptied array
+  // holds nothing.
+  if (num_bajo_cursor == 0) hay_bajo_cursor = varios_bajo_cursor = 0;
   quita_todas(e, lista_param_calc, max_variables_calc);
   quita_todas(e, lista_func_calc, max_funciones_calc);
   if (elem_senalado == e) elem_senalado = nullptr;
@@ -101,6 +104,25 @@ void olvida_elemento(const elem* e) {
   if (!e) return;
   olvida_uno(e);
   recorre_subelementos(const_cast<elem*>(e), [](elem* s) { olvida_uno(s); });
+}
+
+void olvida_bajo_cursor() {
+  elem_bajo_cursor[0] = nullptr;
+  num_bajo_cursor = 0;
+  hay_bajo_cursor = 0;
+  varios_bajo_cursor = 0;
+  elem_senalado = nullptr;
+}
+
+void olvida_referencias_documento() {
+  olvida_bajo_cursor();
+  lista_excluidos[0] = nullptr;
+  num_elegidos = 0;
+  lista_eleccion[0] = nullptr;
+  lista_param_calc[0] = nullptr;
+  lista_func_calc[0] = nullptr;
+  boton_pulsado = nullptr;
+  if (elem_nuevo) elem_nuevo->padre1 = elem_nuevo->padre2 = elem_nuevo->padre3 = nullptr;
 }
 
 void elimina_elemento(elem* e) {

@@ -33,6 +33,15 @@ void elimina_lugares_de(elem* p);
 // Drops e and its sub-elements from every holder outside the list (see
 // elimina_elemento); the element itself is not touched.
 void olvida_elemento(const elem* e);
+// Forgets what the cursor is over: the elements under it, their count, the
+// flags and the pointed element. For whoever frees or swaps away the list
+// they come from; a redraw keeps them.
+void olvida_bajo_cursor();
+// Forgets every pointer into the current document's elements kept outside
+// it: the hover, the picks and the template's parents of the construction,
+// the calculator's lists and the pressed button. For a document that stops
+// being current or is freed.
+void olvida_referencias_documento();
 
 // --- marks -------------------------------------------------------------------
 

@@ -193,8 +193,8 @@ void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, 
 elem* TForm1::crea_punto_clic(elem* e, int X, int Y, int redibuja) {
   // One snapshot for the whole construction, taken before its first point.
   if (copia_paso_tomada == 0) {
-    copia_paso_tomada = 1;
     guarda_deshacer();
+    copia_paso_tomada = 1;
   }
   const punto W = a_mundo(X, Y);
   elem* P = nullptr;

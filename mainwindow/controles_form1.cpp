@@ -144,7 +144,10 @@ void TForm1::crea_menus() {
     a->setObjectName(QString::fromLatin1(nombre));
     a->setShortcutContext(Qt::ApplicationShortcut);
     if (atajo) a->setShortcut(QKeySequence(QString::fromLatin1(atajo)));
-    if (h) connect(a, &QAction::triggered, this, [this, a, h] { (this->*h)(a); });
+    if (h)
+      connect(a, &QAction::triggered, this, [this, a, h] {
+        if (item_disponible(a)) (this->*h)(a);
+      });
   };
   auto separador = [](QMenu* m) { m->addSeparator(); };
 
@@ -227,6 +230,9 @@ void TForm1::crea_menus() {
   item(Edicin1, M_traza, "M_traza", &TForm1::B_trazaClick);
   item(Edicin1, M_traza_desactivar, "M_traza_desactivar", &TForm1::M_traza_desactivarClick);
   item(Edicin1, M_dibtodo, "M_dibtodo", &TForm1::M_dibtodoClick, "Ctrl+R");
+  connect(Edicin1, &QMenu::aboutToHide, this, [this] {
+    for (QAction* a : Edicin1->actions()) a->setEnabled(true);
+  });
 
   menu(nullptr, Construccin1, "Construccin1");
   item(Construccin1, M_Punto, "M_Punto", &TForm1::B_PuntoClick);

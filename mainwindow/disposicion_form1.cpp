@@ -288,6 +288,15 @@ void TForm1::coloca_panel_visor() {
   Panel3->raise();
 }
 
+void TForm1::pon_texto_item(QAction* a, const QString& texto) {
+  if (!a) return;
+  // A tab in a caption starts the key column of the menu.
+  // The key is written in the interface's language, as Qt writes the others.
+  const QString tecla = a->property("tecla_mostrada").value<QKeySequence>().toString(QKeySequence::NativeText);
+  const QString leyenda = texto.section(QLatin1Char('\t'), 0, 0);
+  a->setText(tecla.isEmpty() ? leyenda : leyenda + QLatin1Char('\t') + tecla);
+}
+
 void TForm1::prepara_menus() {
   M_comp_par->setProperty("Tag", 25);
   M_comp_per->setProperty("Tag", 26);
@@ -301,11 +310,9 @@ void TForm1::prepara_menus() {
   };
   const atajo atajos[] = {
       {M_undo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
-      {Sel1, QKeySequence(Qt::Key_Escape)},
       {M_ElimSel, QKeySequence(Qt::Key_Delete)},
       {M_doc_sig, QKeySequence(Qt::CTRL | Qt::Key_Tab)},
       {M_doc_ant, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Tab)},
-      {M_doc_cerrar, QKeySequence(Qt::CTRL | Qt::Key_F4)},
       {Salir1, QKeySequence(Qt::ALT | Qt::Key_F4)},
       {MuePan1, QKeySequence(Qt::SHIFT | Qt::Key_M)},
       {M_N_calcular, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_C)},
@@ -313,10 +320,20 @@ void TForm1::prepara_menus() {
       {M_N_parametro, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P)},
   };
   for (const auto& a : atajos) a.item->setShortcut(a.tecla);
-  // File > Close already answers Ctrl+F4 everywhere, with the same handler.
-  // Two actions bound to one key anywhere in the window make Qt fire
-  // neither, so this item shows the key but answers it only inside its menu.
-  M_doc_cerrar->setShortcutContext(Qt::WidgetShortcut);
+  // Keys these items show beside their captions without taking them. File ›
+  // Close already answers Ctrl+F4, with the same handler, and Qt fires
+  // neither of two actions that share a key in any state where both apply
+  // (a menu bar left with the focus is one). Esc belongs to the keyboard
+  // handler of the window that has the keyboard: the drawing area's goes
+  // back to the move tool, the calculator and the bars close themselves.
+  const atajo mostrados[] = {
+      {Sel1, QKeySequence(Qt::Key_Escape)},
+      {M_doc_cerrar, QKeySequence(Qt::CTRL | Qt::Key_F4)},
+  };
+  for (const auto& a : mostrados) {
+    a.item->setProperty("tecla_mostrada", QVariant::fromValue(a.tecla));
+    pon_texto_item(a.item, a.item->text());
+  }
 
   titulo_recientes = new QAction(this);
   titulo_recientes->setObjectName(QStringLiteral("titulo_recientes"));

@@ -204,8 +204,16 @@ void TForm1::cambia_atributo() {
   Documento_orva* d = doc_actual;
   elem* E = elem_bajo_cursor[0];
   if (!d || !E) return;
-  guarda_deshacer();
-  d->modificado = 1;
+  // The edit tool's step comes after its editor has closed. The click took
+  // the snapshot before the editor opened, and one Undo gives back the
+  // element as it was before the edit; a snapshot here would hold the
+  // edited state and leave Undo nothing to undo. The editor marks the
+  // document modified when it changed something, so a cancelled edit leaves
+  // it unmodified.
+  if (modo != modo_editar) {
+    guarda_deshacer();
+    d->modificado = 1;
+  }
   switch (modo) {
     case modo_ocultar_ver:
       E->visible = E->visible == 0 ? 1 : 0;

@@ -164,6 +164,11 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void dimensiona_bitmap(plataforma::TBitmap* b);
   void prepara_menus();
   void prepara_ventana();
+  // Whether a menu item applies now (the Edit menu's rules; every other item
+  // always does). Its menu shows it, and its key and its trigger obey it.
+  bool item_disponible(const QAction* a) const;
+  // A menu item's caption, with the key it shows but does not take.
+  static void pon_texto_item(QAction* a, const QString& texto);
 
   // Layout, bars and palettes.
   void coloca_botones();

@@ -62,12 +62,14 @@ void TForm1::cambia_modo(int n, boton_rapido* boton) {
   }
   rectangulo_valido = 0;
   rectangulo_activo = 0;
-  // Undone in the document where the construction took its snapshot.
-  abandona_construccion();
   reinicia_construccion();
 }
 
 void TForm1::reinicia_construccion() {
+  // Every change of tool comes here: an unfinished construction is dropped
+  // first, undone in the document where it took its snapshot, before the
+  // new tool can take snapshots of its own.
+  abandona_construccion();
   if (elem_nuevo) {
     elem_nuevo->padre1 = elem_nuevo->padre2 = elem_nuevo->padre3 = nullptr;
     elem_nuevo->x = elem_nuevo->y = elem_nuevo->x2 = elem_nuevo->y2 = 0.0;

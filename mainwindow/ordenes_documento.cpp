@@ -105,7 +105,7 @@ void TForm1::M_documentoClick(QObject*) {
       celda = linea;
     } else {
       auto* b = new QToolButton(rejilla);
-      b->setText(x->text());
+      b->setText(x->text().section(QLatin1Char('\t'), 0, 0));
       b->setCheckable(x->isCheckable());
       b->setChecked(x->isChecked());
       b->setEnabled(x->isEnabled());

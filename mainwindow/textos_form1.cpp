@@ -85,15 +85,13 @@ void TForm1::aplica_textos_controles() {
   auto boton = [this](const char* nombre) {
     return nombre ? findChild<boton_rapido*>(QString::fromLatin1(nombre)) : nullptr;
   };
-  auto pon_caption = [&](const char* nombre, const QString& t) {
-    if (QAction* a = item(nombre)) a->setText(t);
-  };
+  auto pon_caption = [&](const char* nombre, const QString& t) { pon_texto_item(item(nombre), t); };
   auto pon_hint = [&](const char* nombre, const QString& t) {
     if (boton_rapido* b = boton(nombre)) b->setToolTip(t);
   };
   auto caption = [&](const char* nombre) {
     QAction* a = item(nombre);
-    return a ? a->text() : QString();
+    return a ? a->text().section(QLatin1Char('\t'), 0, 0) : QString();
   };
   auto hint = [&](const char* nombre) {
     boton_rapido* b = boton(nombre);

@@ -16,6 +16,7 @@
 #include "documents/documentos.h"
 #include "documents/ficheros.h"
 #include "documents/registro.h"
+#include "kernel/listas.h"
 #include "kernel/memoria.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
@@ -95,20 +96,32 @@ void TForm1::Ver1Click(QObject*) {
   for (QAction* a : {BarradeBotones1, BotEdit1, BarrEst, N5}) a->setVisible(barras);
 }
 
+bool TForm1::item_disponible(const QAction* a) const {
+  const Documento_orva* d = doc_actual;
+  if (a == M_undo) return d && d->hay_deshacer;
+  if (a == M_cortar || a == M_copiar || a == M_ElimSel) {
+    for (elem* e = d ? d->lista_elementos.primero : nullptr; e; e = e->sig)
+      if (e->seleccionado) return true;
+    return false;
+  }
+  if (a == M_pegar) return portapapeles_elem.primero != nullptr;
+  if (a == M_traza_desactivar) return d && d->lista_trazas[0];
+  if (a == M_pegar_port) {
+    const QMimeData* m = QApplication::clipboard()->mimeData();
+    return m && m->hasImage();
+  }
+  for (const QAction* x : {M_ElimTodo, M_selec_todo, M_elimelem, M_vernover, M_editelem, M_redefpun, M_N_tabla,
+                           M_vernoverbot, M_movbot, M_traza})
+    if (a == x) return d && d->lista_elementos.primero;
+  return true;
+}
+
+// The menu shows which items apply as it opens. A disabled item's key would
+// do nothing, even after the document changed, so the items come back
+// enabled when the menu closes and each one asks again when it is
+// triggered (crea_menus).
 void TForm1::Edicin1Click(QObject*) {
-  const bool hay = doc_actual && doc_actual->lista_elementos.primero;
-  for (QAction* a : {M_ElimTodo, M_selec_todo, M_elimelem, M_vernover, M_editelem, M_redefpun, M_N_tabla,
-                     M_vernoverbot, M_movbot, M_traza, M_traza_desactivar})
-    a->setEnabled(hay);
-  M_undo->setEnabled(doc_actual && doc_actual->hay_deshacer);
-  bool seleccion = false;
-  if (doc_actual)
-    for (elem* e = doc_actual->lista_elementos.primero; e && !seleccion; e = e->sig) seleccion = e->seleccionado;
-  for (QAction* a : {M_cortar, M_copiar, M_ElimSel}) a->setEnabled(seleccion);
-  M_pegar->setEnabled(portapapeles_elem.primero != nullptr);
-  M_traza_desactivar->setEnabled(doc_actual && doc_actual->lista_trazas[0]);
-  const QMimeData* m = QApplication::clipboard()->mimeData();
-  M_pegar_port->setEnabled(m && m->hasImage());
+  for (QAction* a : Edicin1->actions()) a->setEnabled(item_disponible(a));
 }
 
 void TForm1::B_NuevoClick(QObject*) {
@@ -126,12 +139,17 @@ void TForm1::B_NuevoClick(QObject*) {
 
 void TForm1::M_ElimTodoClick(QObject*) {
   if (!doc_actual || !doc_actual->lista_elementos.primero) return;
+  // The change of tool below would drop an unfinished construction after
+  // the snapshot: it is dropped first, so that the snapshot is the one
+  // Undo gives back.
+  abandona_construccion();
   guarda_deshacer();
   doc_actual->lista_trazas[0] = nullptr;
   borra_fondo(bitmap_traza->Canvas());
   doc_actual->animaciones[0] = animacion{};
   cambia_modo(modo_mover, Sel);
   borra_elementos(doc_actual->lista_elementos.primero, doc_actual->lista_elementos.ultimo);
+  olvida_bajo_cursor();
   recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
   FormPaint();
 }

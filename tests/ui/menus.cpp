@@ -58,6 +58,15 @@ const atajo atajos[] = {
     {"Pagact_hlp", "F1"},
 };
 
+// The key a menu item shows: its own shortcut, or the one written after a
+// tab in its caption for the items that show a key another path answers.
+QKeySequence tecla_mostrada(const QAction* a) {
+  if (!a->shortcut().isEmpty()) return a->shortcut();
+  const QString t = a->text();
+  const int tab = static_cast<int>(t.indexOf(QLatin1Char('\t')));
+  return tab < 0 ? QKeySequence() : QKeySequence::fromString(t.mid(tab + 1), QKeySequence::NativeText);
+}
+
 }  // namespace
 
 TEST(Menus, CadaElementoEstaEnSuMenuYEnSuOrden) {
@@ -87,7 +96,7 @@ TEST(Menus, AtajosEtiquetasYRecientes) {
   for (const auto& a : atajos) {
     QAction* item = v.item(a.item);
     ASSERT_NE(item, nullptr) << a.item;
-    EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(a.tecla))) << a.item;
+    EXPECT_EQ(tecla_mostrada(item), QKeySequence(QString::fromLatin1(a.tecla))) << a.item;
   }
   EXPECT_EQ(v.item("M_comp_par")->property("Tag").toInt(), 25);
   EXPECT_EQ(v.item("M_comp_per")->property("Tag").toInt(), 26);
@@ -118,7 +127,10 @@ TEST(Menus, LosTextosDeLaTablaLleganALosControles) {
   EXPECT_EQ(v.f->B_comp_par->toolTip(), QStringLiteral("Comprobar paralelismo"));
   EXPECT_EQ(v.item("M_listadoc")->text(), QStringLiteral("Lista documentos..."));
   EXPECT_EQ(v.item("M_PasoaPaso")->text(), QStringLiteral("paso a paso"));
-  EXPECT_EQ(v.item("M_doc_cerrar")->text(), v.item("M_cerrardoc")->text());
+  EXPECT_EQ(v.item("M_doc_cerrar")->text().section(QLatin1Char('\t'), 0, 0), v.item("M_cerrardoc")->text());
+  // Texts applied again keep the keys the items show.
+  EXPECT_EQ(tecla_mostrada(v.item("M_doc_cerrar")), QKeySequence(Qt::CTRL | Qt::Key_F4));
+  EXPECT_EQ(tecla_mostrada(v.item("Sel1")), QKeySequence(Qt::Key_Escape));
 }
 
 TEST(Menus, LosTextosIncorporadosEstanEnSusControles) {

@@ -18,6 +18,7 @@
 #include "documents/ayuda.h"
 #include "documents/documentos.h"
 #include "documents/idiomas.h"
+#include "eventos_usuario.h"
 #include "mainwindow/arranque.h"
 #include "modales.h"
 #include "platform/cp1252.h"
@@ -94,10 +95,14 @@ TEST(VentanaALaVista, LosPanelesDeEstadoMuestranSusTextosEnteros) {
   }
 }
 
-// Every shortcut of the menus fires the one action it belongs to. File ›
-// Close and Document › Close share Ctrl+F4 and its handler: the key is the
-// File item's.
-TEST(VentanaALaVista, CadaAtajoDelMenuLanzaSuAccion) {
+// Every key the menus show runs exactly one action, the one it belongs to,
+// after any menu was opened with the mouse and closed with Esc, and
+// whatever the Edit menu showed when it opened (it opened on an empty
+// document, where most of its items do not apply). File › Close and
+// Document › Close show Ctrl+F4, answered once with their one handler; Esc
+// goes to the keyboard handler of the window that has the keyboard
+// (tests/ui/clics_y_teclas.cpp).
+TEST(VentanaALaVista, CadaAtajoDelMenuLanzaSuAccionTrasAbrirCualquierMenu) {
   struct atajo {
     const char* tecla;
     const char* item;
@@ -107,7 +112,7 @@ TEST(VentanaALaVista, CadaAtajoDelMenuLanzaSuAccion) {
       {"F3", "M_lista"},            {"Shift+M", "MuePan1"},       {"Shift+A", "M_anim"},
       {"Ctrl+Z", "M_undo"},         {"Ctrl+X", "M_cortar"},       {"Ctrl+C", "M_copiar"},
       {"Ctrl+V", "M_pegar"},        {"Del", "M_ElimSel"},         {"Ctrl+A", "M_selec_todo"},
-      {"Esc", "Sel1"},              {"Ctrl+E", "M_editelem"},     {"Ctrl+B", "M_inbitmap"},
+      {"Ctrl+E", "M_editelem"},     {"Ctrl+B", "M_inbitmap"},
       {"Ctrl+T", "M_Texto"},        {"Ctrl+R", "M_dibtodo"},      {"Ctrl+L", "M_Lugar_G"},
       {"Shift+Ctrl+C", "M_N_calcular"}, {"Shift+Ctrl+P", "M_N_parametro"}, {"Shift+Ctrl+F", "M_N_funcion"},
       {"Ctrl+M", "M_macros"},       {"Ctrl+Tab", "M_doc_sig"},    {"Shift+Ctrl+Tab", "M_doc_ant"},
@@ -125,22 +130,31 @@ TEST(VentanaALaVista, CadaAtajoDelMenuLanzaSuAccion) {
   std::map<QAction*, int> disparos;
   for (QAction* a : v.f->findChildren<QAction*>())
     QObject::connect(a, &QAction::triggered, [&disparos, a] { ++disparos[a]; });
-  // Every key the menus show is in the table.
+  // Every key the menus show is in the table; Esc is the keyboard handler's.
   std::map<QString, int> teclas;
-  for (QAction* a : v.f->findChildren<QAction*>())
+  for (QAction* a : v.f->findChildren<QAction*>()) {
     if (!a->shortcut().isEmpty()) ++teclas[a->shortcut().toString()];
+    const QString t = a->text();
+    if (t.contains(QLatin1Char('\t')))
+      ++teclas[QKeySequence::fromString(t.section(QLatin1Char('\t'), 1), QKeySequence::NativeText).toString()];
+  }
   for (const atajo& t : atajos) teclas.erase(QKeySequence(QString::fromLatin1(t.tecla)).toString());
+  teclas.erase(QKeySequence(Qt::Key_Escape).toString());
   EXPECT_TRUE(teclas.empty()) << teclas.begin()->first.toStdString();
 
   for (const atajo& t : atajos) {
     SCOPED_TRACE(t.tecla);
+    for (QAction* titulo : v.f->menuBar()->actions()) {
+      if (!titulo->isVisible() || !titulo->menu()) continue;
+      SCOPED_TRACE(titulo->objectName().toStdString());
+      // A message box the previous command showed leaves no window active
+      // offscreen, where no window manager gives the focus back.
+      v.f->activateWindow();
+      (void)QTest::qWaitForWindowActive(v.f.get());
+      ASSERT_TRUE(usuario::abre_y_cierra_menu(v.f.get(), titulo->menu()));
+    }
     disparos.clear();
-    // A message box the previous command showed leaves no window active
-    // offscreen, where no window manager gives the focus back.
-    v.f->activateWindow();
-    (void)QTest::qWaitForWindowActive(v.f.get());
-    v.f->cliente->setFocus();
-    QTest::keySequence(v.f->cliente, QKeySequence(QString::fromLatin1(t.tecla)));
+    usuario::teclas(v.f.get(), QKeySequence(QString::fromLatin1(t.tecla)));
     QTest::qWait(20);
     ASSERT_EQ(disparos.size(), 1u) << "fired " << disparos.size() << " actions";
     EXPECT_EQ(disparos.begin()->first->objectName().toStdString(), t.item);

@@ -1,0 +1,359 @@
+// The main window driven only as a user drives it, every event entering at
+// the shown window: what the cursor rests over survives the redraws (the
+// double click, the edit tool), keys do what their items do when they are
+// pressed, a change of tool drops an unfinished construction before
+// anything else, and nothing keeps pointing into a document that is
+// closed, left or emptied.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <functional>
+
+#include "construccion_prueba.h"
+#include "dialogs/edit_elem.h"
+#include "dialogs/v_calc.h"
+#include "dialogs/v_ed_param.h"
+#include "dialogs/v_puncoord.h"
+#include "documents/ficheros.h"
+#include "eventos_usuario.h"
+#include "kernel/expresiones.h"
+#include "kernel/listas.h"
+#include "modales.h"
+
+namespace {
+
+struct ventana_usuario : construccion_prueba {
+  respuestas_modales modales;
+  ventana_usuario() {
+    f->activateWindow();
+    (void)QTest::qWaitForWindowActive(f.get());
+  }
+  void mueve(punto w) { usuario::mueve(f->cliente, pixel(w)); }
+  void clic_en(punto w) { usuario::clic(f->cliente, pixel(w)); }
+  void doble_clic_en(punto w) { usuario::doble_clic(f->cliente, pixel(w)); }
+  void pulsa(const char* nombre) {
+    boton_rapido* b = boton(nombre);
+    ASSERT_NE(b, nullptr) << nombre;
+    usuario::clic(b, b->rect().center());
+  }
+  void tecla(Qt::Key k, Qt::KeyboardModifiers m = {}) { usuario::tecla(f.get(), k, m); }
+  // Chooses an item of a menu of the bar with the mouse.
+  void menu(QMenu* m, QAction* a) {
+    ASSERT_TRUE(usuario::abre_menu(f.get(), m));
+    ASSERT_TRUE(usuario::elige(m, a));
+  }
+  void abre_y_cierra(QMenu* m) { ASSERT_TRUE(usuario::abre_y_cierra_menu(f.get(), m)); }
+  // The middle of an element shown as a text.
+  static punto centro_texto(const elem* e) {
+    punto a, b;
+    rect_numero(e, a, b);
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+  }
+  elem* de_tipo(int tipo) const {
+    for (elem* e : lista())
+      if (e->tipo == tipo) return e;
+    return nullptr;
+  }
+};
+
+// --- what the cursor rests over survives a redraw -------------------------------
+
+// The first click of the pair selects and redraws; the double click then
+// opens the element's own editor.
+TEST(DobleClic, AbreElEditorDeParametrosCalculosYPuntosRepresentados) {
+  struct caso {
+    const char* nombre;
+    // Makes the element and says where to double-click it.
+    std::function<punto(ventana_usuario&)> prepara;
+    // Whether the window the double click opens came up.
+    std::function<bool(ventana_usuario&)> abierto;
+  };
+  static int abiertos = 0;
+  const caso casos[] = {
+      {"parametro",
+       [](ventana_usuario& v) {
+         valor_resultado = 2;
+         elem* p = v.crea(k_parametro);
+         como<parametro>(p)->minimo = 0;
+         como<parametro>(p)->maximo = 10;
+         p->x2 = -200;
+         p->y2 = 200;
+         recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
+         luego<TV_ed_param>([](TV_ed_param& b) {
+           ++abiertos;
+           b.close();
+         });
+         return ventana_usuario::centro_texto(p);
+       },
+       [](ventana_usuario&) { return abiertos == 1; }},
+      {"calculo",
+       [](ventana_usuario& v) {
+         int32_t infijo[cap_codigo + 1] = {};
+         traduce_expresion("2+3", "", 0, infijo, 0);
+         a_postfija(infijo, codigo_postfijo);
+         texto_ed_expr = "2+3";
+         tipo_funcion = 0;
+         lista_param_calc[0] = nullptr;
+         lista_func_calc[0] = nullptr;
+         elem* c = v.crea(k_calculo);
+         texto_ed_expr.clear();
+         c->x2 = 100;
+         c->y2 = 150;
+         recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
+         return ventana_usuario::centro_texto(c);
+       },
+       [](ventana_usuario& v) {
+         return v.f->V_calc->isVisible() && elemento_editado == v.de_tipo(k_calculo) && v.f->modo == modo_calcular;
+       }},
+      {"punto representado",
+       [](ventana_usuario& v) {
+         // Made as the user makes it, through its dialog.
+         luego<TV_puncoord>([](TV_puncoord& d) {
+           d.Ed_cx->setText(QStringLiteral("2"));
+           d.Ed_cy->setText(QStringLiteral("-1"));
+           d.B_rep->click();
+           d.close();
+         });
+         v.f->B_rep_punClick(nullptr);
+         elem* q = v.de_tipo(k_punto_representado);
+         EXPECT_NE(q, nullptr);
+         v.f->cambia_modo(modo_mover, v.f->Sel);
+         luego<TV_puncoord>([](TV_puncoord& d) {
+           ++abiertos;
+           d.close();
+         });
+         return q ? punto{q->x, q->y} : punto{};
+       },
+       [](ventana_usuario&) { return abiertos == 1; }},
+  };
+  for (const caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    ventana_usuario v;
+    abiertos = 0;
+    const punto en = k.prepara(v);
+    v.f->cambia_modo(modo_mover, v.f->Sel);
+    v.doble_clic_en(en);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return k.abierto(v); }, 2000));
+    if (v.f->V_calc) v.f->V_calc->hide();
+  }
+}
+
+// The edit tool: the press that opened the editor goes on with the element
+// still under the cursor, and the attribute step that follows takes no
+// snapshot of its own: one Undo gives back the element as it was before the
+// edit, and an edit cancelled leaves the document unmodified.
+TEST(HerramientaEditar, TrasElEditorSigueElElementoYDeshacerVuelveAAntesDeLaEdicion) {
+  ventana_usuario v;
+  elem* a = v.punto_libre(-100, 0);
+  elem* b = v.punto_libre(100, 0);
+  elem* s = v.crea(k_segmento, a, b);
+  const int32_t color = s->color;
+  doc_actual->modificado = 0;
+  v.pulsa("B_editelem");
+  ASSERT_EQ(v.f->modo, modo_editar);
+
+  // Cancelled: nothing changes and nothing is marked.
+  luego<TEdit_elem>([](TEdit_elem& e) { usuario::clic(e.BCancelar, e.BCancelar->rect().center()); });
+  v.mueve({0, 0});
+  QTest::mousePress(usuario::ventana_de(v.f->cliente), Qt::LeftButton, {},
+                    usuario::en_ventana(v.f->cliente, v.pixel({0, 0})));
+  EXPECT_EQ(hay_bajo_cursor, 1);
+  EXPECT_EQ(elem_bajo_cursor[0], s);
+  QTest::mouseRelease(usuario::ventana_de(v.f->cliente), Qt::LeftButton, {},
+                      usuario::en_ventana(v.f->cliente, v.pixel({0, 0})));
+  EXPECT_EQ(doc_actual->modificado, 0);
+
+  // A colour chosen and kept: Undo gives the old one back.
+  luego<TEdit_elem>([](TEdit_elem& e) {
+    usuario::clic(e.Bverde, e.Bverde->rect().center());
+    usuario::clic(e.BAceptar, e.BAceptar->rect().center());
+  });
+  v.clic_en({0, 0});
+  ASSERT_NE(s->color, color);
+  EXPECT_EQ(doc_actual->modificado, 1);
+  v.tecla(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_TRUE(doc_actual->lista_elementos.ultimo);
+  EXPECT_EQ(doc_actual->lista_elementos.ultimo->color, color);
+}
+
+// --- keys -------------------------------------------------------------------------
+
+// Esc reaches the drawing area's keyboard handler: back to the move tool,
+// the unfinished construction dropped, and the element the cursor rests on
+// offered again at once, so a double click right after needs no move.
+TEST(Teclado, EscVuelveAMoverYRetomaLoQueHayBajoElCursor) {
+  ventana_usuario v;
+  elem* P = v.punto_libre(80, 80);
+  v.pulsa("B_Segmento");
+  v.clic_en({-100, -100});
+  ASSERT_EQ(v.cuantos(), 2u);
+  v.mueve({80, 80});
+  int sel = 0;
+  QObject::connect(v.item("Sel1"), &QAction::triggered, [&sel] { ++sel; });
+  v.tecla(Qt::Key_Escape);
+  EXPECT_EQ(v.f->modo, modo_mover);
+  EXPECT_EQ(v.cuantos(), 1u) << "the construction's point stays";
+  // Dropping the construction undid to its snapshot: P is the snapshot's.
+  ASSERT_EQ(v.cuantos(), 1u);
+  EXPECT_NE(v.lista()[0], P);
+  EXPECT_EQ(hay_bajo_cursor, 1);
+  EXPECT_EQ(elem_bajo_cursor[0], v.lista()[0]);
+  EXPECT_EQ(sel, 0) << "Esc runs one path, the keyboard handler's";
+}
+
+// A key does what its item would do when the key is pressed, whatever the
+// Edit menu showed when it last opened.
+TEST(Atajos, HacenLoQueSuElementoHariaAlPulsarlos) {
+  ventana_usuario v;
+  // Opened on a new document: Undo does not apply then.
+  v.tecla(Qt::Key_N, Qt::ControlModifier);
+  v.abre_y_cierra(v.f->Edicin1);
+  v.pulsa("B_Punto");
+  v.clic_en({30, 40});
+  ASSERT_EQ(v.cuantos(), 1u);
+  v.tecla(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(v.cuantos(), 0u) << "Ctrl+Z did not undo the point";
+
+  // Opened while Undo applies; then a new document where it does not.
+  v.clic_en({30, 40});
+  v.abre_y_cierra(v.f->Edicin1);
+  v.tecla(Qt::Key_N, Qt::ControlModifier);
+  v.pulsa("B_Segmento");
+  v.tecla(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(v.f->modo, modo_segmento) << "Ctrl+Z acted with nothing to undo";
+
+  // Opened with nothing selected; Del deletes what is selected now.
+  v.punto_libre(-60, 10);
+  v.pulsa("Sel");
+  v.abre_y_cierra(v.f->Edicin1);
+  v.clic_en({-60, 10});
+  ASSERT_EQ(v.ultimo()->seleccionado, 1);
+  v.tecla(Qt::Key_Delete);
+  EXPECT_EQ(v.cuantos(), 0u);
+}
+
+// --- a change of tool drops an unfinished construction first -----------------------
+
+// Segment tool, one click on empty space, then another tool edits an
+// element: the stray point goes at the change of tool, and the edit stays
+// when the move tool is chosen; one Undo gives back the state before the
+// edit, without the stray point.
+TEST(CambioDeHerramienta, SueltaLaConstruccionAntesDeEditar) {
+  struct caso {
+    const char* boton;
+    bool borra;  // the tool deletes what it is clicked on; else it paints it red
+  } casos[] = {{"B_color", false}, {"B_elimelem", true}};
+  for (const caso& k : casos) {
+    SCOPED_TRACE(k.boton);
+    ventana_usuario v;
+    elem* c = v.crea(k_circunferencia_centro_punto, v.punto_libre(0, 0), v.punto_libre(100, 0));
+    c->color = 0x00FF00;
+    recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
+    v.pulsa("B_Segmento");
+    v.clic_en({-250, 200});
+    ASSERT_EQ(v.cuantos(), 4u);
+    v.pulsa(k.boton);
+    EXPECT_EQ(v.cuantos(), 3u) << "the change of tool keeps the stray point";
+    // Dropped by undoing to its snapshot: the circle is now the snapshot's.
+    c = v.de_tipo(k_circunferencia_centro_punto);
+    ASSERT_NE(c, nullptr);
+    v.clic_en({0, -100});
+    if (k.borra) ASSERT_EQ(v.de_tipo(k_circunferencia_centro_punto), nullptr);
+    else ASSERT_EQ(c->color, 0x0000FF);
+    v.pulsa("Sel");
+    ASSERT_EQ(v.f->modo, modo_mover);
+    c = v.de_tipo(k_circunferencia_centro_punto);
+    if (k.borra) {
+      EXPECT_EQ(c, nullptr) << "the deleted circle came back";
+    } else {
+      ASSERT_NE(c, nullptr);
+      EXPECT_EQ(c->color, 0x0000FF) << "the painted circle lost its colour";
+    }
+    EXPECT_EQ(v.cuantos(), k.borra ? 2u : 3u);
+    v.tecla(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(v.cuantos(), 3u);
+    elem* vuelto = v.de_tipo(k_circunferencia_centro_punto);
+    ASSERT_NE(vuelto, nullptr);
+    EXPECT_EQ(vuelto->color, 0x00FF00);
+    EXPECT_EQ(comprueba_poseedores(), "");
+  }
+}
+
+// Edit › Delete all while a construction is half made, with the point on a
+// segment traced or animated: the emptied document names nothing, Undo
+// brings back the figure with its trace or animation, and the document
+// still draws, drags and saves.
+TEST(EliminarTodo, ConUnaConstruccionAMedias) {
+  for (const char* herramienta : {"B_traza", "B_anim"}) {
+    SCOPED_TRACE(herramienta);
+    ventana_usuario v;
+    elem* s = v.crea(k_segmento, v.punto_libre(-200, -50), v.punto_libre(200, -50));
+    elem* P = v.crea(k_punto_en_elemento, s);
+    P->y2 = 0.5;
+    recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
+    const punto en{P->x, P->y};
+    v.pulsa(herramienta);
+    v.clic_en(en);
+    const bool traza = std::string(herramienta) == "B_traza";
+    if (traza) ASSERT_EQ(doc_actual->lista_trazas[0], P);
+    else ASSERT_EQ(doc_actual->animaciones[0].elemento, P);
+    v.pulsa("B_Segmento");
+    v.clic_en({150, 200});
+    ASSERT_EQ(v.cuantos(), 5u);
+    v.menu(v.f->Edicin1, v.f->M_ElimTodo);
+    EXPECT_EQ(v.cuantos(), 0u);
+    EXPECT_EQ(doc_actual->lista_trazas[0], nullptr);
+    EXPECT_EQ(doc_actual->animaciones[0].elemento, nullptr);
+    EXPECT_EQ(comprueba_poseedores(), "");
+
+    v.tecla(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(v.cuantos(), 4u) << "Undo brings back the figure without the stray point";
+    elem* Q = v.de_tipo(k_punto_en_elemento);
+    ASSERT_NE(Q, nullptr);
+    if (traza) EXPECT_EQ(doc_actual->lista_trazas[0], Q);
+    else EXPECT_EQ(doc_actual->animaciones[0].elemento, Q);
+    EXPECT_EQ(comprueba_poseedores(), "");
+    // A drag of the point along its segment, then a save.
+    v.mueve({Q->x, Q->y});
+    usuario::pulsa(v.f->cliente, v.pixel({Q->x, Q->y}));
+    v.mueve({Q->x + 40, Q->y});
+    usuario::suelta(v.f->cliente, v.pixel({Q->x, Q->y}));
+    QTemporaryDir dir;
+    EXPECT_EQ(guarda_documento(dir.filePath("d.ORV").toStdString()), 0);
+  }
+}
+
+// --- nothing points into a document that is gone -------------------------------------
+
+// The cursor rests on a point of the second document, which is then closed,
+// left for the first one, or freed with every document as the program
+// ends: the hover and the picks forget it at once, not at the next move.
+TEST(DocumentoCerrado, LoQueHabiaBajoElCursorSeOlvida) {
+  struct caso {
+    const char* nombre;
+    QKeySequence tecla;
+  } casos[] = {{"cerrar", QKeySequence(Qt::CTRL | Qt::Key_F4)},
+               {"cambiar", QKeySequence(Qt::CTRL | Qt::Key_Tab)},
+               {"salir", QKeySequence(Qt::ALT | Qt::Key_F4)}};
+  for (const caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    ventana_usuario v;
+    v.modales.boton = QMessageBox::No;
+    v.punto_libre(10, 10);
+    v.tecla(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(numero_documentos(), 2);
+    elem* P = v.punto_libre(-70, 30);
+    v.pulsa("Sel");
+    v.mueve({-70, 30});
+    ASSERT_EQ(hay_bajo_cursor, 1);
+    ASSERT_EQ(elem_bajo_cursor[0], P);
+    usuario::teclas(v.f.get(), k.tecla);
+    EXPECT_EQ(elem_bajo_cursor[0], nullptr);
+    EXPECT_EQ(num_bajo_cursor, 0);
+    EXPECT_EQ(hay_bajo_cursor, 0);
+    EXPECT_EQ(lista_excluidos[0], nullptr);
+    EXPECT_EQ(comprueba_poseedores(), "");
+  }
+}
+
+}  // namespace

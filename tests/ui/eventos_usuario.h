@@ -1,0 +1,92 @@
+// Mouse and keyboard as a user drives them: every event enters through the
+// window system at the shown window, so Qt routes it as it routes the
+// user's own (the widget under the cursor, the open popup, the shortcut map
+// before the focused widget's key handler, the double click in place of the
+// second press).
+#pragma once
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QWindow>
+
+namespace usuario {
+
+inline QWindow* ventana_de(QWidget* w) { return w->window()->windowHandle(); }
+inline QPoint en_ventana(QWidget* w, QPoint p) { return w->mapTo(w->window(), p); }
+
+// The pointer comes to p (in w's coordinates) and rests there.
+inline void mueve(QWidget* w, QPoint p) { QTest::mouseMove(ventana_de(w), en_ventana(w, p)); }
+
+inline void clic(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
+  mueve(w, p);
+  QTest::mouseClick(ventana_de(w), b, m, en_ventana(w, p));
+}
+
+inline void pulsa(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
+  mueve(w, p);
+  QTest::mousePress(ventana_de(w), b, {}, en_ventana(w, p));
+}
+
+inline void suelta(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
+  QTest::mouseRelease(ventana_de(w), b, {}, en_ventana(w, p));
+}
+
+// Press, release, press and release in quick succession: Qt turns the
+// second press into the double click.
+inline void doble_clic(QWidget* w, QPoint p) {
+  mueve(w, p);
+  QTest::mouseDClick(ventana_de(w), Qt::LeftButton, {}, en_ventana(w, p));
+}
+
+// A key pressed and released where the keyboard is: the open popup, else
+// the focused window, else the given one.
+inline void tecla(QWidget* principal, Qt::Key k, Qt::KeyboardModifiers m = {}) {
+  // A window that closed or hid while active leaves none active offscreen;
+  // a window manager gives the focus back to the main window.
+  if (!QApplication::activePopupWidget() && !QApplication::activeWindow()) {
+    principal->window()->activateWindow();
+    (void)QTest::qWaitForWindowActive(principal->window());
+  }
+  QWindow* destino = nullptr;
+  if (QWidget* popup = QApplication::activePopupWidget()) destino = popup->windowHandle();
+  if (!destino) destino = QGuiApplication::focusWindow();
+  if (!destino) destino = ventana_de(principal);
+  QTest::keyClick(destino, k, m);
+}
+
+inline void teclas(QWidget* principal, const QKeySequence& s) {
+  for (int i = 0; i < s.count(); ++i)
+    tecla(principal, s[i].key(), s[i].keyboardModifiers());
+}
+
+// Opens a menu of the bar with a click on its title.
+inline bool abre_menu(QMainWindow* v, QMenu* m) {
+  QMenuBar* barra = v->menuBar();
+  const QRect r = barra->actionGeometry(m->menuAction());
+  if (r.isEmpty()) return false;
+  mueve(barra, r.center());
+  QTest::mousePress(ventana_de(barra), Qt::LeftButton, {}, en_ventana(barra, r.center()));
+  QTest::mouseRelease(ventana_de(barra), Qt::LeftButton, {}, en_ventana(barra, r.center()));
+  return QTest::qWaitFor([m] { return m->isVisible(); }, 1000);
+}
+
+// Opens it and closes it with Esc, as a user who changed their mind.
+inline bool abre_y_cierra_menu(QMainWindow* v, QMenu* m) {
+  if (!abre_menu(v, m)) return false;
+  tecla(v, Qt::Key_Escape);
+  return QTest::qWaitFor([m] { return !m->isVisible(); }, 1000);
+}
+
+// Chooses an item of an open menu with a click on it.
+inline bool elige(QMenu* m, QAction* a) {
+  const QRect r = m->actionGeometry(a);
+  if (!m->isVisible() || r.isEmpty()) return false;
+  mueve(m, r.center());
+  QTest::mouseClick(ventana_de(m), Qt::LeftButton, {}, en_ventana(m, r.center()));
+  return true;
+}
+
+}  // namespace usuario
