@@ -22,6 +22,12 @@ constexpr int32_t tipo_documento_visor = 11;
 constexpr int32_t tipo_macro = 20;
 constexpr uint32_t marca_macro = 0xFFFFFFFFu;
 
+// The largest file the reader takes. A document's records are small (a
+// 100,000-element figure is a few tens of megabytes); only pictures are
+// large, at most 32 megapixels each (about 100 MB as a BMP). A larger file
+// is refused before it is read.
+constexpr int64_t max_tam_documento = int64_t{1} << 30;
+
 // Result codes of tipo_fichero and lee_fichero.
 constexpr int fichero_mas_nuevo = -1;
 constexpr int fichero_no_valido = 0;
