@@ -461,12 +461,7 @@ elem* pasa_documento(lectura& r, int k) {
 
 }  // namespace
 
-namespace {
-
-// Opens a regular file for reading. A FIFO, a device or a folder named like a
-// document is refused at once: opening a FIFO for reading waits for a writer
-// that may never come, so the open itself does not wait (O_NONBLOCK), and
-// the check is made on what was opened, not on the name.
+// Opening a FIFO for reading waits for a writer that may never come.
 bool abre_fichero_regular(QFile& fichero, const std::string& ruta) {
   const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return false;
@@ -483,8 +478,6 @@ bool abre_fichero_regular(QFile& fichero, const std::string& ruta) {
   }
   return true;
 }
-
-}  // namespace
 
 int tipo_fichero(const std::string& ruta, int32_t colocacion[5]) {
   QFile fichero;
