@@ -49,6 +49,8 @@ bool pide_nombre(QWidget* dueno, const std::string& inicial, std::string& nombre
   caja.setLabelText(texto_msg(1015));
   caja.setTextValue(plataforma::a_qstring(inicial));
   caja.setInputMode(QInputDialog::TextInput);
+  // A name longer than a string on file holds would be cut on saving.
+  if (auto* campo = caja.findChild<QLineEdit*>()) campo->setMaxLength(static_cast<int>(max_cadena_fichero));
   if (caja.exec() != QDialog::Accepted) return false;
   nombre = plataforma::de_qstring(caja.textValue());
   return true;
@@ -263,10 +265,16 @@ void TMacCon::guarda_descripcion(macro& m) {
   m.n_lineas = 0;
   if (!t.isEmpty()) {
     // The count is a 16-bit field in the file: a longer memo keeps what fits.
+    // A line longer than a string on file holds goes on in the next lines.
     const QStringList l = t.split(QLatin1Char('\n'));
+    const qsizetype maximo = static_cast<qsizetype>(max_cadena_fichero);
     for (const QString& s : l) {
-      if (m.lineas_macro.size() >= 32767) break;
-      m.lineas_macro.push_back(plataforma::de_qstring(s));
+      qsizetype i = 0;
+      do {
+        if (m.lineas_macro.size() >= 32767) break;
+        m.lineas_macro.push_back(plataforma::de_qstring(s.mid(i, maximo)));
+        i += maximo;
+      } while (i < s.size());
     }
     m.n_lineas = static_cast<int16_t>(m.lineas_macro.size());
   }

@@ -7,9 +7,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "documents/avisos.h"
 #include "documents/ficheros.h"
@@ -48,6 +53,66 @@ int copias(const QString& t) {
   if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return 1;
   return std::clamp(n, 1, 999);
 }
+
+// Whether the PDF the printer wrote at `ruta` is whole and on the disk: the
+// PDF engine reports no failed write, so a full disk shows only as a file
+// that does not end with the trailer's end mark.
+bool pdf_completo(const QString& ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly) || f.size() < 16) return false;
+  if (f.read(5) != QByteArrayLiteral("%PDF-")) return false;
+  if (!f.seek(f.size() - 16)) return false;
+  if (!f.read(16).trimmed().endsWith(QByteArrayLiteral("%%EOF"))) return false;
+  return ::fsync(f.handle()) == 0;
+}
+
+// A print to a file goes to a temporary file beside it, renamed over it only
+// once it is complete, as documents are saved: a failed print leaves the old
+// file as it was.
+struct impresion_a_fichero {
+  QPrinter& impr;
+  QString destino;
+  std::unique_ptr<QTemporaryFile> temporal;
+
+  explicit impresion_a_fichero(QPrinter& p)
+      : impr(p), destino(p.outputFormat() == QPrinter::PdfFormat ? p.outputFileName() : QString()) {}
+  ~impresion_a_fichero() {
+    if (!destino.isEmpty()) impr.setOutputFileName(destino);
+  }
+  impresion_a_fichero(const impresion_a_fichero&) = delete;
+  impresion_a_fichero& operator=(const impresion_a_fichero&) = delete;
+
+  bool a_fichero() const { return !destino.isEmpty(); }
+  // Points the printer at the temporary file; false when none can be made.
+  bool prepara() {
+    if (!a_fichero()) return true;
+    temporal = std::make_unique<QTemporaryFile>(destino + QStringLiteral(".XXXXXX"));
+    if (!temporal->open()) return false;
+    // The permissions a new file gets, or those of the file it replaces.
+    struct stat st {};
+    mode_t modo = 0;
+    if (::stat(QFile::encodeName(destino).constData(), &st) == 0) {
+      modo = st.st_mode & 07777;
+    } else {
+      const mode_t mascara = ::umask(0);
+      ::umask(mascara);
+      modo = 0666 & ~mascara;
+    }
+    ::fchmod(temporal->handle(), modo);
+    temporal->close();
+    impr.setOutputFileName(temporal->fileName());
+    return true;
+  }
+  // Puts the finished file in place; false when it is not whole.
+  bool termina() {
+    if (!a_fichero()) return true;
+    const QString t = temporal->fileName();
+    if (!pdf_completo(t)) return false;
+    if (std::rename(QFile::encodeName(t).constData(), QFile::encodeName(destino).constData()) != 0) return false;
+    temporal->setAutoRemove(false);
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -342,8 +407,9 @@ void TV_imp::bot_printClick() {
   pixeles_por_unidad = static_cast<double>(impr.width()) / ancho_pagina;
   impr.setDocName(QString::fromStdString(nombre_fichero(d->ruta)));
   impr.setCopyCount(1);
+  impresion_a_fichero fichero(impr);
   bool empezada = false;
-  {
+  if (fichero.prepara()) {
     plataforma::TCanvas lienzo(&impr);
     empezada = lienzo.empieza();
     if (empezada) {
@@ -358,6 +424,8 @@ void TV_imp::bot_printClick() {
   }
   if (!empezada || impr.printerState() == QPrinter::Error)
     aviso_orva(this, "The printer could not be started", QMessageBox::Critical);
+  else if (!fichero.termina())
+    aviso_orva(this, datos_form1->mensaje(1007), QMessageBox::Warning);
   done(1);
 }
 

@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "dialogs/posiciones_texto.h"
+#include "documents/ficheros_formato.h"
 #include "documents/rotulos.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
@@ -77,6 +78,31 @@ QTextCharFormat formato_en(QTextDocument* d, int p) {
   return c.charFormat();
 }
 
+// A line longer than a string on file holds becomes several lines, each
+// break taking the format of the character before it. The editor shows no
+// message: the text is kept whole, in lines the document file can carry.
+void parte_lineas_largas(QTextDocument* d) {
+  constexpr int maximo = static_cast<int>(max_cadena_fichero);
+  // One edit block: the area lays out the changed lines once, at its end,
+  // rather than the rest of the long line after every cut.
+  QTextCursor c(d);
+  c.beginEditBlock();
+  for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+    const int largo = b.length() - 1;
+    if (largo <= maximo) continue;
+    const int inicio = b.position();
+    const QTextBlockFormat fb = b.blockFormat();
+    // From the end, so that the positions before each break stay put; the
+    // loop then goes on with the last piece, which fits.
+    for (int k = (largo - 1) / maximo; k >= 1; --k) {
+      c.setPosition(inicio + k * maximo);
+      c.insertBlock(fb, c.charFormat());
+    }
+    b = d->findBlock(inicio);
+  }
+  c.endEditBlock();
+}
+
 // Brings the editing area to what a text element can hold, one editor
 // position per stored character: line breaks inside a paragraph become
 // paragraphs, a character outside the code page that takes two positions
@@ -86,6 +112,7 @@ void normaliza_area(QTextDocument* d) {
     const QString s = b.text();
     for (int j = static_cast<int>(s.size()) - 1; j >= 0; --j) {
       const QChar ch = s[j];
+      if (!es_salto(ch) && ch != QChar::ObjectReplacementCharacter && !ch.isSurrogate()) continue;
       const int p = b.position() + j;
       QTextCursor c(d);
       if (es_salto(ch)) {
@@ -488,36 +515,40 @@ void lee_texto_ventana_editor(elem* e) {
     c.insertText(QStringLiteral(" "));
   }
 
+  parte_lineas_largas(d);
+
   t->lineas = v.lineas();
   t->subtipo = static_cast<int32_t>(t->lineas.size());
-  std::vector<int> longitudes;
-  for (const std::string& l : t->lineas) longitudes.push_back(static_cast<int>(l.size()));
-  const posiciones_texto pos(longitudes, salto);
 
-  // Each character's attributes; the two characters of a line break take
-  // those of the character before them, so that a break never starts a run
-  // of its own.
+  // The runs, one fragment of the area at a time (the area keeps a fragment
+  // per stretch of equal format, so this is linear in the text). The two
+  // characters of a line break take the attributes of the character before
+  // them, so that a break never starts a run of its own.
   t->tramos.clear();
-  const int L = pos.total_guardado();
-  tFont previa;
-  for (int s = 0; s < L; ++s) {
-    int o = 0;
-    const int i = pos.linea_guardada(s, o);
-    tFont r;
-    if (i >= 0 && o < longitudes[static_cast<size_t>(i)]) {
-      lee_tFont_atributos(r, v.atributos(formato_en(d, pos.a_editor(s))));
-    } else if (s > 0) {
-      r = previa;
-    } else {
-      lee_tFont_atributos(r, v.atributos(QTextCharFormat()));
-    }
+  auto anade = [t](const tFont& r, int32_t n) {
+    if (n <= 0) return;
     if (t->tramos.empty() || !igual_tFont(t->tramos.back().fuente, r)) {
       FWordTxt w;
       w.fuente = r;
+      w.n = 0;
       t->tramos.push_back(w);
     }
-    ++t->tramos.back().n;
-    previa = r;
+    t->tramos.back().n += n;
+  };
+  const size_t nl = t->lineas.size();
+  tFont previa;
+  lee_tFont_atributos(previa, v.atributos(QTextCharFormat()));
+  size_t i = 0;
+  for (QTextBlock b = d->begin(); b.isValid() && i < nl; b = b.next(), ++i) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      if (!fr.isValid() || fr.length() <= 0) continue;
+      tFont r;
+      lee_tFont_atributos(r, v.atributos(fr.charFormat()));
+      anade(r, fr.length());
+      previa = r;
+    }
+    if (i + 1 < nl || salto) anade(previa, 2);
   }
   t->n_tramos = static_cast<int32_t>(t->tramos.size());
 }

@@ -391,8 +391,6 @@ bool de_bytes(const QByteArray& datos, opciones& o) {
   return l.bien;
 }
 
-QString ruta_q(const std::string& s) { return QString::fromStdString(s); }
-
 // The trace bitmap cleared as the drawing's background clear does it.
 void limpia_traza() {
   if (!doc_actual) return;
@@ -444,8 +442,8 @@ int guarda_opciones(int cual) {
 }
 
 int lee_opciones() {
-  QFile fichero(ruta_q(fichero_opciones));
-  if (fichero_opciones.empty() || !fichero.open(QIODevice::ReadOnly)) return 0;
+  QFile fichero;
+  if (fichero_opciones.empty() || !abre_fichero_regular(fichero, fichero_opciones)) return 0;
   if (fichero.size() > max_tam_fichero) return 0;
   const QByteArray datos = fichero.read(max_tam_fichero + 1);
   if (datos.size() > max_tam_fichero) return 0;
@@ -453,8 +451,8 @@ int lee_opciones() {
 }
 
 int existe_opciones() {
-  QFile fichero(ruta_q(fichero_opciones));
-  if (fichero_opciones.empty() || !fichero.open(QIODevice::ReadOnly)) return 0;
+  QFile fichero;
+  if (fichero_opciones.empty() || !abre_fichero_regular(fichero, fichero_opciones)) return 0;
   const QByteArray cabecera = fichero.read(8);
   static const char esperada[8] = {'O', 'R', 'V', 'A', static_cast<char>(version_opciones & 0xFF),
                                    static_cast<char>(version_opciones >> 8), 0, 0};

@@ -16,11 +16,19 @@
 #include "documents/ficheros_formato.h"
 #include "kernel/documento.h"
 
+class QFile;
+
 constexpr int32_t version_fichero = 400;
 constexpr int32_t tipo_documento = 10;
 constexpr int32_t tipo_documento_visor = 11;
 constexpr int32_t tipo_macro = 20;
 constexpr uint32_t marca_macro = 0xFFFFFFFFu;
+
+// The largest file the reader takes. A document's records are small (a
+// 100,000-element figure is a few tens of megabytes); only pictures are
+// large, at most 32 megapixels each (about 100 MB as a BMP). A larger file
+// is refused before it is read.
+constexpr int64_t max_tam_documento = int64_t{1} << 30;
 
 // Result codes of tipo_fichero and lee_fichero.
 constexpr int fichero_mas_nuevo = -1;
@@ -50,6 +58,12 @@ int guarda_macro(const std::string& ruta, macro& m);
 // 2 macro, 11 document saved in viewer mode (colocacion then receives the
 // window's Left, Top, Height, Width and WindowState).
 int tipo_fichero(const std::string& ruta, int32_t colocacion[5]);
+
+// Opens a regular file for reading, as every reader of outside files does. A
+// FIFO, a device or a folder in its place is refused at once: the open does
+// not wait for a writer (O_NONBLOCK), and the check is made on what was
+// opened, not on the name.
+bool abre_fichero_regular(QFile& fichero, const std::string& ruta);
 
 // Reads a file into the current document; modo -1 takes any file, 20 only
 // macro files. codigo: 1 document, 2 macro, 0 not valid (or no room for

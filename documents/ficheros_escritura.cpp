@@ -57,11 +57,21 @@ void escribe_texto(fichero_escritura& f, const texto* t) {
   const size_t nt = acota(t->n_tramos, t->tramos.size());
   f.u32(static_cast<uint32_t>(nl));
   f.u32(static_cast<uint32_t>(nt));
-  for (size_t i = 0; i < nl; ++i) escribe_cadena(f, t->lineas[i]);
+  // The runs may not claim more characters than the lines as written hold
+  // (a string on file is cut at the format's limit), or the reader would
+  // refuse the file: a text the editor made always fits, and is written as
+  // it is.
+  int64_t quedan = 0;
+  for (size_t i = 0; i < nl; ++i) {
+    escribe_cadena(f, t->lineas[i]);
+    quedan += static_cast<int64_t>(std::min<size_t>(t->lineas[i].size(), max_cadena_fichero)) + 2;
+  }
   escribe_tfont_fichero(f, t->fuente_base ? *t->fuente_base : tFont{});
   for (size_t i = 0; i < nt; ++i) {
     escribe_tfont_fichero(f, t->tramos[i].fuente);
-    f.i32(t->tramos[i].n);
+    const int32_t n = static_cast<int32_t>(std::clamp<int64_t>(t->tramos[i].n, 0, quedan));
+    f.i32(n);
+    quedan -= n;
   }
 }
 

@@ -100,11 +100,52 @@ void lee_subpunto(fichero_lectura& f, elem* e) {
   lee_subpunto(c, e);
 }
 
+namespace {
+
+uint32_t palabra(const unsigned char* p) {
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
+}
+uint16_t media_palabra(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+// Whether the n bytes of a BMP can hold the picture they declare: a picture
+// of at most max_pixeles_bitmap pixels and, when its rows are stored as
+// they are (not run-length coded), every row of it. The decoder would
+// otherwise make the whole declared picture out of a few bytes.
+bool bmp_completo(const unsigned char* p, uint32_t n) {
+  constexpr uint32_t cabecera_fichero = 14;
+  if (n < cabecera_fichero + 12 || p[0] != 'B' || p[1] != 'M') return false;
+  const uint32_t datos = palabra(p + 10);
+  const uint32_t info = palabra(p + 14);
+  int64_t ancho = 0, alto = 0;
+  uint32_t bits = 0, compresion = 0;
+  if (info == 12) {  // the old core header: 16-bit sizes, rows as stored
+    ancho = media_palabra(p + 18);
+    alto = media_palabra(p + 20);
+    bits = media_palabra(p + 24);
+  } else if (info >= 40 && n >= cabecera_fichero + 40) {
+    ancho = static_cast<int32_t>(palabra(p + 18));
+    alto = static_cast<int32_t>(palabra(p + 22));
+    bits = media_palabra(p + 28);
+    compresion = palabra(p + 30);
+  } else {
+    return false;
+  }
+  if (alto < 0) alto = -alto;  // rows from the top
+  if (ancho <= 0 || alto <= 0 || ancho * alto > plataforma::max_pixeles_bitmap) return false;
+  constexpr uint32_t bi_rgb = 0, bi_bitfields = 3, bi_alphabitfields = 6;
+  if (compresion != bi_rgb && compresion != bi_bitfields && compresion != bi_alphabitfields) return true;
+  const int64_t fila = (ancho * bits + 31) / 32 * 4;
+  return int64_t{datos} + fila * alto <= int64_t{n};
+}
+
+}  // namespace
+
 void lee_grafico(fichero_lectura& f, plataforma::TBitmap& b) {
   const uint32_t n = f.u32();
   const char* p = f.bytes(n);
   if (!p || n == 0) return;
-  if (n > static_cast<uint32_t>(INT_MAX)) {
+  if (n > static_cast<uint32_t>(INT_MAX) || !bmp_completo(reinterpret_cast<const unsigned char*>(p), n)) {
     f.falla();
     return;
   }

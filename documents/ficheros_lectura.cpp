@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <fcntl.h>
 #include <optional>
@@ -324,8 +325,9 @@ bool lee_macro(fichero_lectura& f, int32_t v, macro& m) {
   } else {
     m.version = v;
   }
+  // No macro is made from more picks than a construction holds.
   const int32_t n = f.i32();
-  if (!f.ok || !f.caben(n, 2)) return false;
+  if (!f.ok || n > cap_excluidos || !f.caben(n, 2)) return false;
   m.n_iniciales = n;
   m.clases.resize(static_cast<size_t>(n));
   for (uint16_t& c : m.clases) {
@@ -348,7 +350,9 @@ namespace {
 bool lee_elementos(fichero_lectura& f, int32_t v, bool de_documento, lectura& r) {
   elem** cola = &r.lista;
   comprobador_lista* c = &r.comprobador;
-  c->reserva(f.quedan() / bytes_elemento_minimo);
+  // Room for a fair list at once; a longer one grows as it is read, never
+  // ahead of the records actually there.
+  c->reserva(std::min<size_t>(f.quedan() / bytes_elemento_minimo, 4096));
   std::optional<comprobador_lista> de_macro;
   while (!f.al_final()) {
     const uint32_t w = f.u32();
@@ -457,12 +461,7 @@ elem* pasa_documento(lectura& r, int k) {
 
 }  // namespace
 
-namespace {
-
-// Opens a regular file for reading. A FIFO, a device or a folder named like a
-// document is refused at once: opening a FIFO for reading waits for a writer
-// that may never come, so the open itself does not wait (O_NONBLOCK), and
-// the check is made on what was opened, not on the name.
+// Opening a FIFO for reading waits for a writer that may never come.
 bool abre_fichero_regular(QFile& fichero, const std::string& ruta) {
   const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return false;
@@ -479,8 +478,6 @@ bool abre_fichero_regular(QFile& fichero, const std::string& ruta) {
   }
   return true;
 }
-
-}  // namespace
 
 int tipo_fichero(const std::string& ruta, int32_t colocacion[5]) {
   QFile fichero;
@@ -503,25 +500,37 @@ int tipo_fichero(const std::string& ruta, int32_t colocacion[5]) {
   return fichero_no_valido;
 }
 
+namespace {
+
+// The version and type words at the head of a file: the type the reader
+// takes it for (tipo_documento or tipo_macro), or 0 when it cannot be read
+// in mode `modo`, with the result code for that case. The viewer's
+// placement after the type word is skipped by the caller.
+int32_t tipo_leible(int32_t v, int32_t t, int modo, int& codigo) {
+  if (t == tipo_documento_visor) t = tipo_documento;
+  if (v < 301 && t == 1) t = tipo_documento;
+  if (v < 301 && t == 2) t = tipo_macro;
+  if (v > version_fichero && (t == tipo_documento || t == tipo_macro)) {
+    codigo = fichero_mas_nuevo;
+    return 0;
+  }
+  if (!((v <= version_fichero && t == tipo_macro) || (t == tipo_documento && modo != tipo_macro))) return 0;
+  return t;
+}
+
+}  // namespace
+
 elem* lee_fichero_memoria(const char* datos, size_t n, int& codigo, int modo) {
   codigo = fichero_no_valido;
   if (!doc_actual) return nullptr;
   const int k = numero_de_macros();
   fichero_lectura f(datos, n);
   const int32_t v = f.i32();
-  int32_t t = f.i32();
+  const int32_t palabra_tipo = f.i32();
   if (!f.ok) return nullptr;
-  if (t == tipo_documento_visor) {
-    if (!f.bytes(20)) return nullptr;
-    t = tipo_documento;
-  }
-  if (v < 301 && t == 1) t = tipo_documento;
-  if (v < 301 && t == 2) t = tipo_macro;
-  if (v > version_fichero && (t == tipo_documento || t == tipo_macro)) {
-    codigo = fichero_mas_nuevo;
-    return nullptr;
-  }
-  if (!((v <= version_fichero && t == tipo_macro) || (t == tipo_documento && modo != tipo_macro))) return nullptr;
+  if (palabra_tipo == tipo_documento_visor && !f.bytes(20)) return nullptr;
+  const int32_t t = tipo_leible(v, palabra_tipo, modo, codigo);
+  if (t == 0) return nullptr;
   if (t == tipo_macro && k >= max_macros) return nullptr;
 
   lectura r(t == tipo_documento);
@@ -550,7 +559,16 @@ elem* lee_fichero(const std::string& ruta, int& codigo, int modo) {
   codigo = fichero_no_valido;
   QFile fichero;
   if (!abre_fichero_regular(fichero, ruta)) return nullptr;
-  const QByteArray datos = fichero.readAll();
-  if (fichero.error() != QFileDevice::NoError) return nullptr;
+  // The head and the size decide before the body is read: a file that no
+  // reading could take, or larger than any document, costs nothing.
+  const QByteArray cabeza = fichero.read(8);
+  fichero_lectura f(cabeza.constData(), static_cast<size_t>(cabeza.size()));
+  const int32_t v = f.i32();
+  const int32_t t = f.i32();
+  if (!f.ok || tipo_leible(v, t, modo, codigo) == 0) return nullptr;
+  const qint64 tamano = fichero.size();
+  if (tamano < 0 || tamano > max_tam_documento || !fichero.seek(0)) return nullptr;
+  const QByteArray datos = fichero.read(tamano);
+  if (fichero.error() != QFileDevice::NoError || datos.size() != tamano || !fichero.atEnd()) return nullptr;
   return lee_fichero_memoria(datos.constData(), static_cast<size_t>(datos.size()), codigo, modo);
 }

@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "documento_prueba.h"
 #include "documents/ficheros.h"
@@ -99,6 +101,13 @@ int lee_en_documento(const char* datos, size_t n) {
 
 }  // namespace
 
+#ifdef ORVA_TRAZA_LECTURA
+// Set by the document target's mutator, which takes the reading trace of
+// every input run: the input it mutates next is then one whose fields it
+// knows without reading it again. The blind target leaves it null.
+void (*recibe_traza_entrada)(const uint8_t* datos, size_t n, std::vector<campo_leido>& campos) = nullptr;
+#endif
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   inicia_tablas_tipo();
   static TForm1_datos datos;
@@ -111,7 +120,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
   std::string primera;
   {
     documento_prueba doc;
+#ifdef ORVA_TRAZA_LECTURA
+    std::vector<campo_leido> campos;
+    if (recibe_traza_entrada) {
+      campos.reserve(256);
+      traza_lectura = &campos;
+    }
     const int codigo = lee_en_documento(reinterpret_cast<const char*>(datos), n);
+    traza_lectura = nullptr;
+    if (recibe_traza_entrada) recibe_traza_entrada(datos, n, campos);
+#else
+    const int codigo = lee_en_documento(reinterpret_cast<const char*>(datos), n);
+#endif
     if (codigo != fichero_documento && codigo != fichero_documento_visor) return 0;
     // What the reader accepts must be a list the program could have built.
     if (!comprueba_lista(doc.d->primero(), doc.d->ultimo()).empty()) falla("an accepted list fails the list checker");
@@ -119,6 +139,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
     if (bytes_documento(f) != 0) falla("an accepted document cannot be saved");
     primera = std::move(f.datos);
   }
+  // A document saved as it was read reads back as the input did, which the
+  // reader has just done: the second reading would repeat the first.
+  if (primera.size() == n && std::memcmp(primera.data(), datos, n) == 0) return 0;
   documento_prueba doc;
   if (lee_en_documento(primera.data(), primera.size()) != fichero_documento)
     falla("a saved document does not read back");

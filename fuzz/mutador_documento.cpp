@@ -11,9 +11,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <list>
+#include <memory>
 #include <random>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "documento_prueba.h"
@@ -21,12 +26,73 @@
 #include "kernel/memoria.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* datos, size_t n, size_t maximo);
+extern void (*recibe_traza_entrada)(const uint8_t* datos, size_t n, std::vector<campo_leido>& campos);
 
 namespace {
 
 using azar = std::minstd_rand;
 
-std::vector<campo_leido> traza(const uint8_t* datos, size_t n) {
+using traza_leida = std::shared_ptr<const std::vector<campo_leido>>;
+
+// The traces of the inputs met last, by their bytes. A mutation starts from
+// a corpus input or from the input the previous mutation made and the target
+// has just run, and the target's first reading traces every input it runs
+// (recibe_traza_entrada): most traces are found here rather than read again,
+// which would cost as much as the run itself.
+class trazas_recientes {
+ public:
+  traza_leida busca(const uint8_t* datos, size_t n) {
+    const auto i = indice_.find(huella(datos, n));
+    if (i == indice_.end() || i->second->n != n) return nullptr;
+    orden_.splice(orden_.begin(), orden_, i->second);
+    return i->second->campos;
+  }
+  void guarda(const uint8_t* datos, size_t n, std::vector<campo_leido>&& campos) {
+    const uint64_t h = huella(datos, n);
+    if (const auto i = indice_.find(h); i != indice_.end()) {
+      orden_.erase(i->second);
+      indice_.erase(i);
+    }
+    orden_.push_front(entrada{h, n, std::make_shared<const std::vector<campo_leido>>(std::move(campos))});
+    indice_[h] = orden_.begin();
+    if (orden_.size() > capacidad) {
+      indice_.erase(orden_.back().huella);
+      orden_.pop_back();
+    }
+  }
+
+ private:
+  static constexpr size_t capacidad = 4096;
+  struct entrada {
+    uint64_t huella;
+    size_t n;
+    traza_leida campos;
+  };
+  static uint64_t huella(const uint8_t* datos, size_t n) {
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(datos), n));
+  }
+  std::list<entrada> orden_;
+  std::unordered_map<uint64_t, std::list<entrada>::iterator> indice_;
+};
+
+trazas_recientes& recientes() {
+  static trazas_recientes t;
+  return t;
+}
+
+// Only the fields that lie inside the input (a trace never leaves it, but
+// a mutation must not trust that).
+void dentro(std::vector<campo_leido>& campos, size_t n) {
+  std::erase_if(campos, [n](const campo_leido& c) { return c.inicio > n || c.n > n - c.inicio; });
+}
+
+void guarda_traza(const uint8_t* datos, size_t n, std::vector<campo_leido>& campos) {
+  dentro(campos, n);
+  recientes().guarda(datos, n, std::move(campos));
+}
+
+traza_leida traza(const uint8_t* datos, size_t n) {
+  if (traza_leida t = recientes().busca(datos, n)) return t;
   std::vector<campo_leido> campos;
   traza_lectura = &campos;
   {
@@ -37,10 +103,9 @@ std::vector<campo_leido> traza(const uint8_t* datos, size_t n) {
     else libera_lista_elementos(l);
   }
   traza_lectura = nullptr;
-  // Only the fields that lie inside the input (a trace never leaves it, but
-  // a mutation must not trust that).
-  std::erase_if(campos, [n](const campo_leido& c) { return c.inicio > n || c.n > n - c.inicio; });
-  return campos;
+  dentro(campos, n);
+  recientes().guarda(datos, n, std::move(campos));
+  return recientes().busca(datos, n);
 }
 
 uint32_t lee32(const uint8_t* p) {
@@ -213,6 +278,9 @@ bool muta_registro(azar& a, bytes& b, const std::vector<campo_leido>& campos, si
   return true;
 }
 
+// The target hands over the trace of each input it runs.
+const bool enganchado = (recibe_traza_entrada = guarda_traza, true);
+
 }  // namespace
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* datos, size_t n, size_t maximo, unsigned semilla) {
@@ -220,7 +288,8 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* datos, size_t n, size_t maxim
   // Now and then the blind mutations too: they find what a field-wise view
   // cannot (a broken header, bytes past the last record).
   if (a() % 10 == 0) return LLVMFuzzerMutate(datos, n, maximo);
-  const std::vector<campo_leido> campos = traza(datos, n);
+  const traza_leida leida = traza(datos, n);
+  const std::vector<campo_leido>& campos = *leida;
   const std::vector<uint32_t> nums = numeros(datos, campos);
   bytes b(reinterpret_cast<const char*>(datos), n);
   bool hecho = false;
@@ -243,7 +312,7 @@ extern "C" size_t LLVMFuzzerCustomCrossOver(const uint8_t* d1, size_t n1, const 
   azar a(semilla);
   auto cortes = [](const uint8_t* d, size_t n) {
     std::vector<uint32_t> v;
-    for (const campo_leido& c : traza(d, n))
+    for (const campo_leido& c : *traza(d, n))
       if (c.forma == 'e') v.push_back(c.inicio);
     v.push_back(static_cast<uint32_t>(n));
     return v;

@@ -1,6 +1,7 @@
 #include "kernel/unidades.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "kernel/documento.h"
@@ -47,6 +48,15 @@ int a_dimension(const unimed& u) {
   return dim_ninguna;
 }
 
+// The exponent of a product or a quotient; false when it leaves 32 bits
+// (powers of powers reach that in a few steps): such an expression has no
+// dimension rather than a wrapped one.
+bool exponente(int64_t v, int32_t& r) {
+  if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return false;
+  r = static_cast<int32_t>(v);
+  return true;
+}
+
 bool binario(int32_t c, const unimed& a, const unimed& b, unimed& r) {
   switch (c) {
     case cod_suma:
@@ -62,7 +72,9 @@ bool binario(int32_t c, const unimed& a, const unimed& b, unimed& r) {
       } else if (a.tipo != b.tipo) {
         return false;
       } else {
-        r = de_tipo(a.tipo, a.exponente + b.exponente);
+        int32_t e = 0;
+        if (!exponente(int64_t{a.exponente} + b.exponente, e)) return false;
+        r = de_tipo(a.tipo, e);
       }
       return true;
     case cod_division:
@@ -71,7 +83,9 @@ bool binario(int32_t c, const unimed& a, const unimed& b, unimed& r) {
       } else if (a.tipo != b.tipo) {
         return false;
       } else {
-        r = de_tipo(a.tipo, a.exponente - b.exponente);
+        int32_t e = 0;
+        if (!exponente(int64_t{a.exponente} - b.exponente, e)) return false;
+        r = de_tipo(a.tipo, e);
       }
       return true;
     case cod_potencia:

@@ -2,6 +2,7 @@
 
 #include <QProxyStyle>
 #include <QToolTip>
+#include <csignal>
 
 #include "dialogs/v_inicio.h"
 #include "mainwindow/form1.h"
@@ -18,6 +19,8 @@ class estilo_orva : public QProxyStyle {
 };
 
 }  // namespace
+
+void prepara_proceso() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool entrega_sin_excepciones(const std::function<bool()>& entrega) {
   try {

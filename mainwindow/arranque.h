@@ -7,6 +7,12 @@
 #include <functional>
 #include <string>
 
+// What the process sets for itself before anything else, main()'s first
+// step: a write beyond the file-size limit (ulimit -f) fails with its error,
+// which every writer reports, instead of ending the program with SIGXFSZ and
+// losing every unsaved document.
+void prepara_proceso();
+
 // The application object: an exception that an event handler lets escape is
 // discarded without a message, and the program goes on.
 class TAplicacion : public QApplication {

@@ -5,6 +5,7 @@
 #include "mainwindow/form1.h"
 
 int main(int argc, char** argv) {
+  prepara_proceso();
   TAplicacion app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("ORVA"));
   QApplication::setApplicationName(QStringLiteral("ORVA4"));

@@ -8,6 +8,10 @@
 
 namespace plataforma {
 
+// The largest picture the program takes in, from the clipboard or a file:
+// 32 megapixels (128 MB in Format_RGB32).
+constexpr qint64 max_pixeles_bitmap = 32LL * 1024 * 1024;
+
 class TCanvas;
 
 class TBitmap {

@@ -131,4 +131,28 @@ TEST(Unidades, ActualizaDimensionesALoLargoDeLaLista) {
   for (elem* e : {a, b, punto, static_cast<elem*>(c)}) libera_elemento(e);
 }
 
+TEST(Unidades, ExponentesQueNoCabenEn32BitsNoDanDimension) {
+  // Sums and differences of exponents beyond 32 bits. Wrapped around, the
+  // first would come back as 2, an area; the analysis refuses them instead,
+  // and what fits keeps its dimension.
+  struct {
+    const char* expresion;
+    int dimension;
+  } casos[] = {
+      {"A^2147483646*A^2147483646*A^6", dim_ninguna},
+      {"A^2147483646*A^2147483646/A^2147483646", dim_ninguna},
+      {"A/A^2147483646/A^2147483646/A^2147483646*A^4", dim_ninguna},
+      {"A^2147483646/A^2147483645", dim_longitud},
+      {"A^2147483646/A^2147483646*A*A", dim_area},
+  };
+  for (auto& c : casos) {
+    elem* a = prueba::crea_numero(k_longitud_segmento, 3, dim_longitud);
+    funcion* f = prueba::crea_funcion(k_calculo, c.expresion, 0, {a}, {});
+    ASSERT_NE(f, nullptr) << c.expresion;
+    EXPECT_EQ(dimension_medida(f), c.dimension) << c.expresion;
+    libera_elemento(f);
+    libera_elemento(a);
+  }
+}
+
 }  // namespace

@@ -448,4 +448,73 @@ TEST(EditorTexto, UnTextoOcultoSigueOcultoTrasEditarlo) {
   }
 }
 
+// --- lines longer than a string on file ------------------------------------------
+
+// `n` letters, a to z over and over.
+QString letras(int n) {
+  QString s;
+  s.reserve(n);
+  for (int i = 0; i < n; ++i) s += QChar(u'a' + i % 26);
+  return s;
+}
+
+TEST(EditorTexto, UnaLineaLargaSeParteEnLineasQueElFicheroGuardaYDevuelveEnteras) {
+  // The longest line a file holds (999), one character more, and a pasted
+  // line of 2,500 with a bold stretch across the first cut: every stored
+  // line fits, together they are the text as pasted, and a save and a new
+  // opening give back the same lines and runs byte for byte.
+  const QString largo = letras(2500);
+  editor_prueba p;
+  p.en_editor = [&](TVTexto* v) {
+    auto* m = new QMimeData;
+    m->setHtml(QStringLiteral("<p>%1</p><p>%2</p><p>%3<b>%4</b>%5</p>")
+                   .arg(letras(999), letras(1000), largo.left(990), largo.mid(990, 20), largo.mid(1010)));
+    QApplication::clipboard()->setMimeData(m);
+    v->MP_pegar->trigger();
+    return v->B_OK;
+  };
+  p.clic_texto();
+  ASSERT_EQ(p.textos().size(), 1u);
+  const texto* t = p.textos()[0];
+  std::vector<size_t> largos;
+  for (const std::string& l : t->lineas) largos.push_back(l.size());
+  EXPECT_EQ(largos, (std::vector<size_t>{999, 999, 1, 999, 999, 502}));
+  ASSERT_EQ(t->lineas.size(), 6u);
+  EXPECT_EQ(t->lineas[0], letras(999).toStdString());
+  EXPECT_EQ(t->lineas[1] + t->lineas[2], letras(1000).toStdString());
+  EXPECT_EQ(t->lineas[3] + t->lineas[4] + t->lineas[5], largo.toStdString());
+  // Plain up to the bold stretch, which the cut after character 999 of the
+  // line does not end; the break the cut made counts two characters.
+  EXPECT_EQ(cuentas(t), (std::vector<int>{1001 + 1001 + 3 + 990, 9 + 2 + 11, 988 + 2 + 502}));
+  const texto_guardado antes(t);
+
+  const std::string ruta = p.carpetas.ruta("largo.orv");
+  ASSERT_EQ(guarda_documento(ruta), 0);
+  ASSERT_EQ(abre_documento(ruta), 1);
+  ASSERT_EQ(p.textos().size(), 1u);
+  antes.compara(p.textos()[0]);
+  QApplication::clipboard()->clear();
+}
+
+TEST(EditorTexto, UnaLineaPegadaDeDoscientosMilCaracteresDaSusLineasYUnTramo) {
+  // The size that froze the editor for a minute; its cost is measured in
+  // the benchmarks, the result here.
+  const QString largo = letras(204800);
+  editor_prueba p;
+  p.en_editor = [&](TVTexto* v) {
+    QApplication::clipboard()->setText(largo);
+    v->MP_pegar->trigger();
+    return v->B_OK;
+  };
+  p.clic_texto();
+  ASSERT_EQ(p.textos().size(), 1u);
+  const texto* t = p.textos()[0];
+  ASSERT_EQ(t->lineas.size(), 206u);  // 205 lines of 999 and one of 5
+  std::string todo;
+  for (const std::string& l : t->lineas) todo += l;
+  EXPECT_EQ(todo, largo.toStdString());
+  EXPECT_EQ(cuentas(t), std::vector<int>{204800 + 2 * 205});
+  QApplication::clipboard()->clear();
+}
+
 }  // namespace

@@ -9,7 +9,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QDir>
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "construccion_prueba.h"
 #include "dialogs/v_imp.h"
@@ -271,6 +274,47 @@ TEST(Impresion, PrepararLaImpresoraCambiaLaPagina) {
     EXPECT_EQ(d->ancho_pagina, 1108);
     EXPECT_EQ(d->alto_pagina, 760);
   });
+}
+
+TEST(Impresion, UnDiscoLlenoDejaElPdfAnteriorIntactoYLoDice) {
+  // The disk fills during the print (a file-size limit of 600 bytes stands in for
+  // it): the old file stays byte for byte, no other file is left beside it,
+  // and the write error is said. Without the limit the same print replaces it.
+  impresion_prueba t;
+  elem* a = t.punto_libre(-200, 0);
+  elem* b = t.punto_libre(200, 0);
+  t.crea(k_segmento, a, b);
+  {
+    QFile f(t.pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("el PDF anterior");
+  }
+  rlimit antes{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+  auto senal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit poco = antes;
+  poco.rlim_cur = 600;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &poco), 0);
+  t.imprime([](TV_imp* d) { d->bot_print->click(); });
+  setrlimit(RLIMIT_FSIZE, &antes);
+  std::signal(SIGXFSZ, senal);
+  EXPECT_EQ(t.dialogos, 1);
+  EXPECT_EQ(t.modales.mensajes, std::vector<std::string>{"error de escritura"});
+  EXPECT_EQ(t.modales.iconos, std::vector<QMessageBox::Icon>{QMessageBox::Warning});
+  QFile f(t.pdf);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("el PDF anterior"));
+  f.close();
+  EXPECT_EQ(QDir(t.carpetas.dir.path()).entryList({QStringLiteral("hoja*")}, QDir::Files),
+            QStringList{QStringLiteral("hoja.pdf")});
+
+  t.modales.mensajes.clear();
+  t.imprime([](TV_imp* d) { d->bot_print->click(); });
+  EXPECT_TRUE(t.modales.mensajes.empty());
+  EXPECT_EQ(t.info("Pages"), QStringLiteral("1"));
+  EXPECT_EQ(impresora().outputFileName(), t.pdf);
+  EXPECT_EQ(QDir(t.carpetas.dir.path()).entryList({QStringLiteral("hoja*")}, QDir::Files),
+            QStringList{QStringLiteral("hoja.pdf")});
 }
 
 }  // namespace

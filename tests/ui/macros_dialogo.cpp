@@ -549,4 +549,40 @@ TEST(MacrosDialogo, ElNombrePropuestoNoSaleDeLaCarpetaElegida) {
   EXPECT_TRUE(t.propuesto.endsWith(QStringLiteral("/.._fuera.MAC"))) << t.propuesto.toStdString();
 }
 
+TEST(MacrosDialogo, NombreYDescripcionLargosCabenEnElFicheroYVuelvenEnteros) {
+  // A name box and a description longer than a string on file holds: the
+  // name box takes what a file keeps (999 characters), a long description
+  // line goes on in the next lines, and the document gives both back whole.
+  macros_prueba t;
+  figura_circulo fig(t);
+  t.elige_iniciales_y_finales({{-60, 0}, {60, 0}}, {{0, 0}});
+  std::string linea;
+  for (int i = 0; i < 2500; ++i) linea += static_cast<char>('a' + i % 26);
+  t.nombres = {std::string(1000, 'm')};
+  t.visita([&](TMacCon* d) {
+    d->B_comp->click();
+    ASSERT_EQ(d->ListBox1->count(), 1);
+    // Pasted into the memo; closing the dialog keeps its lines.
+    d->Memo1->insertPlainText(QStringLiteral("corta\n") + plataforma::a_qstring(linea));
+  });
+  ASSERT_EQ(numero_de_macros(), 1);
+  const macro& m = doc_actual->macros[0];
+  EXPECT_EQ(m.nombre_macro, std::string(999, 'm'));
+  ASSERT_EQ(m.lineas_macro.size(), 4u);
+  EXPECT_EQ(m.lineas_macro[0], "corta");
+  EXPECT_EQ(m.lineas_macro[1].size(), 999u);
+  EXPECT_EQ(m.lineas_macro[2].size(), 999u);
+  EXPECT_EQ(m.lineas_macro[1] + m.lineas_macro[2] + m.lineas_macro[3], linea);
+  const std::string nombre = m.nombre_macro;
+  const std::vector<std::string> lineas = m.lineas_macro;
+
+  const std::string ruta = t.carpetas.ruta("macro larga.orv");
+  ASSERT_EQ(guarda_documento(ruta), 0);
+  ASSERT_EQ(abre_documento(ruta), 1);
+  ASSERT_EQ(numero_de_macros(), 1);
+  EXPECT_EQ(doc_actual->macros[0].nombre_macro, nombre);
+  EXPECT_EQ(doc_actual->macros[0].lineas_macro, lineas);
+  (void)fig;
+}
+
 }  // namespace

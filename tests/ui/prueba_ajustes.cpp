@@ -3,11 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "dialogs/v_selidioma.h"
 #include "documents/ajustes.h"
@@ -109,6 +111,21 @@ TEST_F(entorno_ajustes, PrimerArranqueConNombreAcentuado) {
   EXPECT_EQ(datos->idioma, cp("Español"));
   EXPECT_EQ(contenido().mid(8, 4 + 7), QByteArray("\x07\0\0\0", 4) + QByteArray(cp("Español").c_str()));
   EXPECT_STREQ(datos->mensajes_paso[2], "elige el primer punto");
+}
+
+TEST_F(entorno_ajustes, UnaFifoEnLugarDelFicheroEsComoSiNoHubieraFichero) {
+  // Opening a FIFO for reading waits for a writer: the start would hang.
+  // It is taken as no settings file, so the first start's question comes,
+  // and the answer is written as a file in its place.
+  ASSERT_EQ(::mkfifo(fichero_opciones.c_str(), 0600), 0);
+  respuestas_modales r;
+  int veces = 0;
+  elige_en_dialogo(r, QString::fromUtf8("English"), &veces);
+  ASSERT_EQ(carga_opciones(), 1);
+  EXPECT_EQ(veces, 1);
+  EXPECT_EQ(datos->idioma, "English");
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(fichero_opciones)).isFile());
+  EXPECT_EQ(contenido().left(4), QByteArray("ORVA"));
 }
 
 TEST_F(entorno_ajustes, SinRespuestaElProgramaTermina) {
