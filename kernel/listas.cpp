@@ -149,6 +149,7 @@ void elimina_con_dependientes(elem* e) {
   } catch (...) {
   }
   elimina_elemento(e);
+  if (doc_actual) verifica_lista(doc_actual->lista_elementos, "a deletion");
 }
 
 void elimina_seleccionados(elem*) {
