@@ -57,3 +57,28 @@ cmake --build "$dir" "$@" || {
   echo "The build failed."; exit 1
 }
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300
+# ctest runs every case in a process of its own; each test executable must
+# also pass as one process, its cases in a random order. One shuffled pass
+# each, side by side; the seed is printed (ORVA_SEMILLA=n repeats it).
+semilla=${ORVA_SEMILLA:-$((RANDOM % 99999 + 1))}
+echo "In-process shuffled pass, seed $semilla"
+pasadas=()
+for p in pruebas_plataforma pruebas_nucleo pruebas_dibujo pruebas_ui; do
+  [[ -x $dir/$p ]] || continue
+  env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$PWD/$dir/test-config" XDG_DATA_HOME="$PWD/$dir/test-data" \
+      XDG_RUNTIME_DIR="$PWD/$dir/test-runtime" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+      UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+      timeout 1200 "$dir/$p" --gtest_shuffle --gtest_random_seed="$semilla" --gtest_brief=1 >"$dir/$p.en_proceso.log" 2>&1 &
+  pasadas+=("$p:$!")
+done
+fallo=0
+for e in "${pasadas[@]}"; do
+  p=${e%%:*}
+  if ! wait "${e##*:}"; then
+    grep -E '^\[  FAILED  \]|ERROR: |runtime error' "$dir/$p.en_proceso.log" | head -20 || true
+    tail -20 "$dir/$p.en_proceso.log"
+    echo "$p failed in one process with --gtest_shuffle --gtest_random_seed=$semilla"
+    fallo=1
+  fi
+done
+exit "$fallo"

@@ -63,6 +63,8 @@ void guarda_deshacer() {
     d->animaciones_deshacer[0] = animacion{};
   }
   doc_copia_paso = d;
+  verifica_lista(d->lista_elementos, "the undo snapshot");
+  verifica_lista(d->lista_deshacer, "the undo snapshot");
 }
 
 void deshaz_documento(Documento_orva* d) {
@@ -72,13 +74,14 @@ void deshaz_documento(Documento_orva* d) {
   // Whole arrays: what lies past each list's ending entry is never read.
   std::swap(d->lista_trazas, d->trazas_deshacer);
   std::swap(d->animaciones, d->animaciones_deshacer);
+  verifica_lista(d->lista_elementos, "undo");
 }
 
 void deshaz() {
   if (!doc_actual || !doc_actual->hay_deshacer) return;
   deshaz_documento(doc_actual);
-  // What the cursor was over now belongs to the snapshot, which the next
-  // snapshot frees.
+  // What was under the cursor belongs to the list just put away; the next
+  // mouse move finds what lies there now.
   olvida_bajo_cursor();
   recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
   if (Form1) Form1->FormPaint();

@@ -14,6 +14,7 @@
 #include "documents/ficheros.h"
 #include "mainwindow/edicion.h"
 #include "kernel/expresiones.h"
+#include "kernel/listas.h"
 #include "kernel/macros.h"
 #include "documents/registro.h"
 #include "drawing/redibujo.h"
@@ -205,13 +206,28 @@ int abre_documento(const std::string& ruta) {
       aviso(1098, QMessageBox::Critical);
       return 0;
   }
-  elem* lista = lee_fichero(ruta, tipo, -1);
-  if (nuevo && tipo != fichero_documento && tipo != fichero_documento_visor) {
-    libera_lista_elementos(lista);
-    doc_actual = anterior;
-    libera_documento(nuevo);
-    nuevo = nullptr;
-    if (tipo != fichero_mas_nuevo) tipo = fichero_no_valido;
+  elem* lista = nullptr;
+  {
+    // Until the new record is kept, whatever way the reading ends, the
+    // previous document is current again and the record is freed.
+    struct suelta_nuevo {
+      Documento_orva*& nuevo;
+      Documento_orva* anterior;
+      bool guardado = false;
+      ~suelta_nuevo() {
+        if (!nuevo || guardado) return;
+        doc_actual = anterior;
+        libera_documento(nuevo);
+        nuevo = nullptr;
+      }
+    } suelta{nuevo, anterior};
+    lista = lee_fichero(ruta, tipo, -1);
+    if (nuevo && tipo != fichero_documento && tipo != fichero_documento_visor) {
+      libera_lista_elementos(lista);
+      if (tipo != fichero_mas_nuevo) tipo = fichero_no_valido;
+    } else {
+      suelta.guardado = true;
+    }
   }
   if (nuevo) {
     const int n = numero_documentos();
@@ -266,10 +282,11 @@ int guarda_como_doc(Documento_orva* d) {
   std::string carpeta;
   directorio_actual(carpeta);
   if (!dialogo_guardar(Form1, {{"ORV", "*.ORV"}}, "ORV", carpeta, nombre, 1)) return 0;
-  Documento_orva* actual = doc_actual;
-  doc_actual = d;  // the writer writes the current document
-  const int fallo = !se_puede_escribir(nombre) || guarda_documento(nombre) != 0;
-  doc_actual = actual;
+  int fallo;
+  {
+    guarda_doc_actual escrito(d);  // the writer writes the current document
+    fallo = !se_puede_escribir(nombre) || guarda_documento(nombre) != 0;
+  }
   if (fallo) {
     aviso(1007, QMessageBox::Warning);
     return 0;
@@ -285,10 +302,11 @@ int guarda_como_doc(Documento_orva* d) {
 int guarda_doc(Documento_orva* d) {
   if (!d) return 0;
   if (d->ruta.empty()) return guarda_como_doc(d);
-  Documento_orva* actual = doc_actual;
-  doc_actual = d;
-  const int fallo = !se_puede_escribir(d->ruta) || guarda_documento(d->ruta) != 0;
-  doc_actual = actual;
+  int fallo;
+  {
+    guarda_doc_actual escrito(d);
+    fallo = !se_puede_escribir(d->ruta) || guarda_documento(d->ruta) != 0;
+  }
   if (!fallo) {
     marca_guardado(d);
     anade_reciente(d->ruta);
@@ -374,4 +392,5 @@ void activa_documento(Documento_orva* d, int solo_modificado) {
   repinta_ventana();
   pon_titulo();
   marca_documento(indice_documento(d));
+  verifica_listas("a document switch");
 }

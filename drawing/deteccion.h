@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "drawing/estado_dibujo.h"
 #include "kernel/cercania.h"
 #include "kernel/elementos.h"
 #include "kernel/interseccion.h"
@@ -68,7 +69,6 @@ int en_bitmap(const elem* e, punto P);
 // --- elements under the cursor ----------------------------------------------------
 
 constexpr int max_bajo_cursor = 100;
-constexpr int tam_texto_info = 100;
 
 // Custom cursor numbers the hover display uses.
 constexpr int cursor_selec = 4;
@@ -79,9 +79,9 @@ constexpr int cursor_manoi = 12;
 // The hover label: its text (always terminated, cut to fit), its rectangle
 // on bitmap_dibujo and the same size at (0, 0) of bitmap_info; left, top,
 // right, bottom in pixels.
-extern char texto_info[tam_texto_info];
-extern int rect_info[4];
-extern int rect_info_copia[4];
+inline auto& texto_info = dibujo_principal.texto_info;
+inline auto& rect_info = dibujo_principal.rect_info;
+inline auto& rect_info_copia = dibujo_principal.rect_info_copia;
 
 // Fills out (room for max_bajo_cursor + 1) with the candidates under P for
 // the class filter, null-terminated; draws the hover label; returns the count.

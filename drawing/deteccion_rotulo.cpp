@@ -15,9 +15,6 @@
 #include "platform/lienzo.h"
 #include "platform/mapa_bits.h"
 
-char texto_info[tam_texto_info] = {};
-int rect_info[4] = {0, 0, 0, 0};
-int rect_info_copia[4] = {0, 0, 0, 0};
 
 namespace {
 

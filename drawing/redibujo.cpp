@@ -149,8 +149,6 @@ void borra_fondo(TCanvas* l) {
   l->PatBlt(0, 0, w, h);
 }
 
-int animacion_en_curso = 0;
-int arrastre_rapido = 0;
 
 namespace {
 // While an animation plays the whole figure is drawn again at every tick,

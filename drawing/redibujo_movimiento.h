@@ -2,9 +2,11 @@
 // a drag, and the drawing bitmap takes the quick strokes.
 #pragma once
 
-extern int animacion_en_curso;
+#include "drawing/estado_dibujo.h"
+
+inline auto& animacion_en_curso = dibujo_principal.animacion_en_curso;
 
 // Set by a drag whose antialiased step overran one 60 Hz frame: the rest of
 // that drag takes the quick strokes, so the figure keeps up with the mouse.
 // Every drag starts antialiased, and the redraw at its release is full.
-extern int arrastre_rapido;
+inline auto& arrastre_rapido = dibujo_principal.arrastre_rapido;

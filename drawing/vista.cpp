@@ -12,9 +12,12 @@ void origen_vista(int& x, int& y) {
   y = datos_form1->alto_panel_superior;
 }
 
-segmento bordes_plano[4];
-segmento bordes_ventana[4];
-plataforma::TCanvas* lienzo_impresora = nullptr;
+estado_dibujo dibujo_principal;
+
+void reinicia_estado_dibujo() {
+  reinicia_estado_nucleo();
+  dibujo_principal.reinicia();
+}
 
 namespace {
 // Screen values stay well inside 32 bits so that box arithmetic on them

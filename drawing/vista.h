@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "drawing/estado_dibujo.h"
 #include "kernel/conicas.h"
 #include "kernel/documento.h"
 #include "kernel/elementos.h"
@@ -23,10 +24,10 @@ struct punto_pantalla {
 
 // Border segments in the order bottom, top, left, right.
 enum { borde_inferior = 0, borde_superior = 1, borde_izquierdo = 2, borde_derecho = 3 };
-extern segmento bordes_plano[4];
-extern segmento bordes_ventana[4];
+inline auto& bordes_plano = dibujo_principal.bordes_plano;
+inline auto& bordes_ventana = dibujo_principal.bordes_ventana;
 // The printer's canvas while a print is in progress, else null.
-extern plataforma::TCanvas* lienzo_impresora;
+inline auto& lienzo_impresora = dibujo_principal.lienzo_impresora;
 
 // The drawing area's origin in the main window's client pixels: the left
 // tool bar's width and the top tool bar's height, each while it is shown.

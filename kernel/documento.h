@@ -67,9 +67,31 @@ struct Documento_orva {
   elem*& ultimo() { return lista_elementos.ultimo; }
 };
 
-// The open documents, null-terminated, in the order they were opened.
-extern Documento_orva* documentos[max_documentos + 1];
-// The current document; null only before the first one exists.
-extern Documento_orva* doc_actual;
-// Number of the last untitled document; -1 in the placeholder state.
-extern int num_documento;
+// The open documents: the list, null-terminated, in the order they were
+// opened; the current one, null only before the first one exists; the number
+// of the last untitled document, -1 in the placeholder state.
+struct estado_documentos {
+  Documento_orva* documentos[max_documentos + 1] = {};
+  Documento_orva* doc_actual = nullptr;
+  int num_documento = 0;
+  // Unlists every document without freeing any: freeing is the documents
+  // layer's (libera_documentos).
+  void reinicia();
+};
+extern estado_documentos documentos_abiertos;
+inline auto& documentos = documentos_abiertos.documentos;
+inline auto& doc_actual = documentos_abiertos.doc_actual;
+inline auto& num_documento = documentos_abiertos.num_documento;
+
+// Makes d the current document until the guard ends, on every exit path: the
+// writer and the reader work on the current document.
+class guarda_doc_actual {
+ public:
+  explicit guarda_doc_actual(Documento_orva* d) : antes_(doc_actual) { doc_actual = d; }
+  ~guarda_doc_actual() { doc_actual = antes_; }
+  guarda_doc_actual(const guarda_doc_actual&) = delete;
+  guarda_doc_actual& operator=(const guarda_doc_actual&) = delete;
+
+ private:
+  Documento_orva* antes_;
+};

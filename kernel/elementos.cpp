@@ -5,7 +5,6 @@
 #include "kernel/patrones.h"
 #include "platform/mapa_bits.h"
 
-elem* elem_nuevo = nullptr;
 
 // --- records -----------------------------------------------------------------
 

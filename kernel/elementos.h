@@ -216,8 +216,8 @@ struct imagen : elem {
   ~imagen();
 };
 
-// The construction template.
-extern elem* elem_nuevo;
+// The construction template, a field of the construction session (kernel/estado.h).
+extern elem*& elem_nuevo;
 
 // Fills the per-tool pick patterns and allocates elem_nuevo.
 // Safe to call more than once.

@@ -1,6 +1,10 @@
 #include "kernel/estado.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <new>
+#include <vector>
 
 #include "kernel/documento.h"
 #include "platform/colores.h"
@@ -15,57 +19,107 @@ TForm1_datos::TForm1_datos() {
 }
 
 namespace {
+
 TForm1_datos datos_por_omision;
+// The installed window records, oldest first.
+std::vector<TForm1_datos*> datos_instalados;
+
+// An element record back to a fresh one, in place: the construction template
+// and the intersection candidates are pointed at by address.
+void reinicia_elem(elem& e) {
+  e.~elem();
+  ::new (static_cast<void*>(&e)) elem();
 }
+
+}  // namespace
 
 TForm1_datos* datos_form1 = &datos_por_omision;
 
-elem* lista_eleccion[cap_lista + 1];
-int num_elegidos = 0;
-elem* lista_excluidos[cap_excluidos + 1];
-uint16_t patron_actual[num_clases];
-int32_t filtro_actual[num_clases];
-elem* elem_bajo_cursor[cap_lista + 1];
-int num_bajo_cursor = 0;
-int hay_bajo_cursor = 0;
-int varios_bajo_cursor = 0;
-elem* elem_senalado = nullptr;
-int arrastrando = 0;
-int desplazando_vista = 0;
-int raton_abajo[2] = {0, 0};
-plataforma::TBitmap bitmap_imagen;
-boton* boton_pulsado = nullptr;
-int puntos_lugar_nuevo = 80;
-int copia_paso_tomada = 0;
-elem** lista_iniciales = nullptr;
-elem** lista_finales = nullptr;
-elem intersecciones_temp[4];
-int mueve_seleccion = 0;
-int arrastra_ancla = 0;
-double desp_arrastre[2] = {0, 0};
-double punto_zoom[2] = {0, 0};
-int origen_desplazamiento[2] = {0, 0};
-int tras_doble_clic = 0;
-int fase_parpadeo = 0;
-std::string linea_comandos;
-int dist_deteccion = 8;
-int dist_nombre = 50;
-double pixeles_por_unidad = 1.0;
+guarda_datos_form1::guarda_datos_form1(TForm1_datos* d) : datos_(d) {
+  datos_instalados.push_back(d);
+  datos_form1 = d;
+}
 
-plataforma::TBitmap* bitmap_dibujo = nullptr;
-plataforma::TBitmap* bitmap_traza = nullptr;
-plataforma::TBitmap* bitmap_info = nullptr;
+guarda_datos_form1::~guarda_datos_form1() {
+  for (auto i = datos_instalados.end(); i != datos_instalados.begin();)
+    if (*--i == datos_) {
+      datos_instalados.erase(i);
+      break;
+    }
+  datos_form1 = datos_instalados.empty() ? &datos_por_omision : datos_instalados.back();
+}
 
-int32_t codigo_postfijo[cap_codigo + 1];
-double valor_resultado = 0.0;
-int tipo_funcion = 0;
-elem* lista_param_calc[max_variables_calc + 1];
-elem* lista_func_calc[max_funciones_calc + 1];
-std::string texto_ed_expr;
-elem* elemento_editado = nullptr;
+void reinicia_datos_form1() {
+  datos_instalados.clear();
+  datos_por_omision = TForm1_datos{};
+  datos_form1 = &datos_por_omision;
+}
 
-estado_ventanas ventanas;
+estado_sesion sesion;
+elem*& elem_nuevo = sesion.elem_nuevo;
+estado_bajo_raton bajo_raton;
+estado_gesto gesto;
+estado_arranque arranque;
+estado_vista vista_principal;
+estado_calculadora calculos;
+estado_documentos documentos_abiertos;
 ganchos_ventana ganchos;
+
+void estado_sesion::reinicia() {
+  std::fill(std::begin(lista_eleccion), std::end(lista_eleccion), nullptr);
+  num_elegidos = 0;
+  std::fill(std::begin(lista_excluidos), std::end(lista_excluidos), nullptr);
+  std::fill(std::begin(patron_actual), std::end(patron_actual), uint16_t{0});
+  std::fill(std::begin(filtro_actual), std::end(filtro_actual), 0);
+  if (elem_nuevo) reinicia_elem(*elem_nuevo);
+  boton_pulsado = nullptr;
+  puntos_lugar_nuevo = 80;
+  copia_paso_tomada = 0;
+  delete[] lista_iniciales;
+  lista_iniciales = nullptr;
+  delete[] lista_finales;
+  lista_finales = nullptr;
+  for (elem& e : intersecciones_temp) reinicia_elem(e);
+  bitmap_imagen = plataforma::TBitmap{};
+}
+
+void estado_bajo_raton::reinicia() {
+  std::fill(std::begin(elem_bajo_cursor), std::end(elem_bajo_cursor), nullptr);
+  num_bajo_cursor = 0;
+  hay_bajo_cursor = 0;
+  varios_bajo_cursor = 0;
+  elem_senalado = nullptr;
+}
+
+void estado_gesto::reinicia() { *this = estado_gesto{}; }
+
+void estado_arranque::reinicia() { linea_comandos.clear(); }
+
+void estado_vista::reinicia() { *this = estado_vista{}; }
+
+void estado_calculadora::reinicia() {
+  std::fill(std::begin(codigo_postfijo), std::end(codigo_postfijo), 0);
+  valor_resultado = 0.0;
+  tipo_funcion = 0;
+  std::fill(std::begin(lista_param_calc), std::end(lista_param_calc), nullptr);
+  std::fill(std::begin(lista_func_calc), std::end(lista_func_calc), nullptr);
+  texto_ed_expr.clear();
+  elemento_editado = nullptr;
+}
+
+void estado_documentos::reinicia() { *this = estado_documentos{}; }
+
+void reinicia_estado_nucleo() {
+  reinicia_datos_form1();
+  sesion.reinicia();
+  bajo_raton.reinicia();
+  gesto.reinicia();
+  arranque.reinicia();
+  vista_principal.reinicia();
+  calculos.reinicia();
+  documentos_abiertos.reinicia();
+  ganchos = ganchos_ventana{};
+}
 
 void prepara_paso() {
   if (ganchos.prepara_paso) ganchos.prepara_paso();
@@ -100,9 +154,6 @@ int busca_indice(int valor, const int* array, int n) {
   return -1;
 }
 
-Documento_orva* documentos[max_documentos + 1];
-Documento_orva* doc_actual = nullptr;
-int num_documento = 0;
 
 punto a_mundo(int32_t px, int32_t py) {
   const double* v = doc_actual ? doc_actual->ventana : nullptr;

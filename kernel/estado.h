@@ -116,43 +116,139 @@ struct TForm1_datos {
 // The main window's fields; a default record until the main window exists.
 extern TForm1_datos* datos_form1;
 
-// Construction state.
-extern elem* lista_eleccion[cap_lista + 1];
-extern int num_elegidos;
-extern elem* lista_excluidos[cap_excluidos + 1];
-extern uint16_t patron_actual[num_clases];
-extern int32_t filtro_actual[num_clases];
-extern elem* elem_bajo_cursor[cap_lista + 1];
-extern int num_bajo_cursor;
-extern int hay_bajo_cursor;
-extern int varios_bajo_cursor;
-extern elem* elem_senalado;
-extern int arrastrando;
-extern int desplazando_vista;
-extern int raton_abajo[2];
-extern plataforma::TBitmap bitmap_imagen;  // the picture the next picture element copies
-extern boton* boton_pulsado;
-extern int puntos_lugar_nuevo;
-extern int copia_paso_tomada;      // the construction in progress took its undo snapshot
-extern elem** lista_iniciales;     // macro dialog picks, null-terminated, allocated
-extern elem** lista_finales;
-extern elem intersecciones_temp[4];  // candidate intersection points under the cursor
-extern int mueve_seleccion;
-extern int arrastra_ancla;
-extern double desp_arrastre[2];
-// World point of the cursor at the previous step of a zoom drag.
-extern double punto_zoom[2];
-extern int origen_desplazamiento[2];
-extern int tras_doble_clic;
-extern int fase_parpadeo;
-// The whole command line, taken as one document path.
-extern std::string linea_comandos;
-extern int dist_deteccion;
-extern int dist_nombre;  // largest distance between a name and its element, pixels
+// Installs a window record as datos_form1 for the guard's lifetime. Guards
+// may end in any order: datos_form1 is always the latest record still
+// installed, the default record when none is.
+class guarda_datos_form1 {
+ public:
+  explicit guarda_datos_form1(TForm1_datos* d);
+  ~guarda_datos_form1();
+  guarda_datos_form1(const guarda_datos_form1&) = delete;
+  guarda_datos_form1& operator=(const guarda_datos_form1&) = delete;
 
-// Pixels per world unit: 1.0 whenever the main view draws. The pick
+ private:
+  TForm1_datos* datos_;
+};
+// Back to a default record and no installed ones.
+void reinicia_datos_form1();
+
+// The process state lives in a few records by concern, each with one reset.
+// The names the code uses stay as references to the records' fields.
+
+// The construction in progress: the picks, the pattern and filter they are
+// checked against, the element being built, the exclusions.
+struct estado_sesion {
+  elem* lista_eleccion[cap_lista + 1] = {};
+  int num_elegidos = 0;
+  elem* lista_excluidos[cap_excluidos + 1] = {};
+  uint16_t patron_actual[num_clases] = {};
+  int32_t filtro_actual[num_clases] = {};
+  elem* elem_nuevo = nullptr;  // kept across resets; only its fields are cleared
+  boton* boton_pulsado = nullptr;
+  int puntos_lugar_nuevo = 80;
+  int copia_paso_tomada = 0;      // the construction in progress took its undo snapshot
+  elem** lista_iniciales = nullptr;  // macro dialog picks, null-terminated, allocated
+  elem** lista_finales = nullptr;
+  elem intersecciones_temp[4];  // candidate intersection points under the cursor
+  plataforma::TBitmap bitmap_imagen;  // the picture the next picture element copies
+  void reinicia();
+};
+extern estado_sesion sesion;
+inline auto& lista_eleccion = sesion.lista_eleccion;
+inline auto& num_elegidos = sesion.num_elegidos;
+inline auto& lista_excluidos = sesion.lista_excluidos;
+inline auto& patron_actual = sesion.patron_actual;
+inline auto& filtro_actual = sesion.filtro_actual;
+inline auto& boton_pulsado = sesion.boton_pulsado;
+inline auto& puntos_lugar_nuevo = sesion.puntos_lugar_nuevo;
+inline auto& copia_paso_tomada = sesion.copia_paso_tomada;
+inline auto& lista_iniciales = sesion.lista_iniciales;
+inline auto& lista_finales = sesion.lista_finales;
+inline auto& intersecciones_temp = sesion.intersecciones_temp;
+inline auto& bitmap_imagen = sesion.bitmap_imagen;
+
+// What lies under the cursor: the elements there, their count, the flags,
+// and the element the status line names. Every pointer here points into the
+// current document, so whatever frees elements or switches documents resets it.
+struct estado_bajo_raton {
+  elem* elem_bajo_cursor[cap_lista + 1] = {};
+  int num_bajo_cursor = 0;
+  int hay_bajo_cursor = 0;
+  int varios_bajo_cursor = 0;
+  elem* elem_senalado = nullptr;
+  void reinicia();
+};
+extern estado_bajo_raton bajo_raton;
+inline auto& elem_bajo_cursor = bajo_raton.elem_bajo_cursor;
+inline auto& num_bajo_cursor = bajo_raton.num_bajo_cursor;
+inline auto& hay_bajo_cursor = bajo_raton.hay_bajo_cursor;
+inline auto& varios_bajo_cursor = bajo_raton.varios_bajo_cursor;
+inline auto& elem_senalado = bajo_raton.elem_senalado;
+
+// A mouse gesture under way: drags, view moves, zoom drags, clicks.
+struct estado_gesto {
+  int arrastrando = 0;
+  int desplazando_vista = 0;
+  int raton_abajo[2] = {0, 0};
+  int mueve_seleccion = 0;
+  int arrastra_ancla = 0;
+  double desp_arrastre[2] = {0, 0};
+  double punto_zoom[2] = {0, 0};  // world point of the cursor at the previous zoom step
+  int origen_desplazamiento[2] = {0, 0};
+  int tras_doble_clic = 0;
+  int fase_parpadeo = 0;
+  void reinicia();
+};
+extern estado_gesto gesto;
+inline auto& arrastrando = gesto.arrastrando;
+inline auto& desplazando_vista = gesto.desplazando_vista;
+inline auto& raton_abajo = gesto.raton_abajo;
+inline auto& mueve_seleccion = gesto.mueve_seleccion;
+inline auto& arrastra_ancla = gesto.arrastra_ancla;
+inline auto& desp_arrastre = gesto.desp_arrastre;
+inline auto& punto_zoom = gesto.punto_zoom;
+inline auto& origen_desplazamiento = gesto.origen_desplazamiento;
+inline auto& tras_doble_clic = gesto.tras_doble_clic;
+inline auto& fase_parpadeo = gesto.fase_parpadeo;
+
+// The command line: the whole of it, taken as one document path.
+struct estado_arranque {
+  std::string linea_comandos;
+  void reinicia();
+};
+extern estado_arranque arranque;
+inline auto& linea_comandos = arranque.linea_comandos;
+
+// The view: scale, pick distances, the off-screen bitmaps of the drawing
+// area (owned by the main window) and which secondary windows are open.
+// Pixels per world unit is 1.0 whenever the main view draws; the pick
 // distances and the intersection tolerances scale with it.
-extern double pixeles_por_unidad;
+struct estado_ventanas {
+  int calculadora_visible = 0;
+  int animacion_visible = 0;
+  int barra_parametro_abierta = 0;
+  int editor_abierto = 0;
+};
+struct estado_vista {
+  double pixeles_por_unidad = 1.0;
+  int dist_deteccion = 8;
+  int dist_nombre = 50;  // largest distance between a name and its element, pixels
+  plataforma::TBitmap* bitmap_dibujo = nullptr;
+  plataforma::TBitmap* bitmap_traza = nullptr;
+  plataforma::TBitmap* bitmap_info = nullptr;
+  // Which secondary windows are open; the redraw and the traces depend on them.
+  estado_ventanas ventanas;
+  void reinicia();
+};
+extern estado_vista vista_principal;
+inline auto& pixeles_por_unidad = vista_principal.pixeles_por_unidad;
+inline auto& dist_deteccion = vista_principal.dist_deteccion;
+inline auto& dist_nombre = vista_principal.dist_nombre;
+inline auto& bitmap_dibujo = vista_principal.bitmap_dibujo;
+inline auto& bitmap_traza = vista_principal.bitmap_traza;
+inline auto& bitmap_info = vista_principal.bitmap_info;
+inline auto& ventanas = vista_principal.ventanas;
+
 // The world point of view pixel (px, py) of the current document at the
 // current scale: where a click at raton_abajo put things.
 punto a_mundo(int32_t px, int32_t py);
@@ -160,28 +256,26 @@ punto a_mundo(int32_t px, int32_t py);
 // window's lower-left corner; the origin and 0 without a document.
 void centro_ventana(punto& V, double& dV);
 
-// Off-screen bitmaps of the drawing area.
-extern plataforma::TBitmap* bitmap_dibujo;
-extern plataforma::TBitmap* bitmap_traza;
-extern plataforma::TBitmap* bitmap_info;
-
-// Calculator state.
-extern int32_t codigo_postfijo[cap_codigo + 1];
-extern double valor_resultado;
-extern int tipo_funcion;
-extern elem* lista_param_calc[max_variables_calc + 1];
-extern elem* lista_func_calc[max_funciones_calc + 1];
-extern std::string texto_ed_expr;  // the calculator's expression field
-extern elem* elemento_editado;     // the calculation or function it re-edits; null for a new one
-
-// Which secondary windows are open; the redraw and the traces depend on them.
-struct estado_ventanas {
-  int calculadora_visible = 0;
-  int animacion_visible = 0;
-  int barra_parametro_abierta = 0;
-  int editor_abierto = 0;
+// The calculator's lists: the compiled expression, its result, the
+// variables and functions it refers to, and what it re-edits.
+struct estado_calculadora {
+  int32_t codigo_postfijo[cap_codigo + 1] = {};
+  double valor_resultado = 0.0;
+  int tipo_funcion = 0;
+  elem* lista_param_calc[max_variables_calc + 1] = {};
+  elem* lista_func_calc[max_funciones_calc + 1] = {};
+  std::string texto_ed_expr;  // the calculator's expression field
+  elem* elemento_editado = nullptr;  // the calculation or function it re-edits; null for a new one
+  void reinicia();
 };
-extern estado_ventanas ventanas;
+extern estado_calculadora calculos;
+inline auto& codigo_postfijo = calculos.codigo_postfijo;
+inline auto& valor_resultado = calculos.valor_resultado;
+inline auto& tipo_funcion = calculos.tipo_funcion;
+inline auto& lista_param_calc = calculos.lista_param_calc;
+inline auto& lista_func_calc = calculos.lista_func_calc;
+inline auto& texto_ed_expr = calculos.texto_ed_expr;
+inline auto& elemento_editado = calculos.elemento_editado;
 
 // Calls from the kernel and the drawing into the windows. Each is empty (does
 // nothing) until the main window sets it.
@@ -219,6 +313,11 @@ void dibuja_vista();
 void lee_texto_ventana(elem* t);
 void pon_cursor(int n);
 int cursor_actual();  // 0 while no window says otherwise
+
+// Every kernel record back to its start: the main window's record, the
+// session, the hover, the gesture, the command line, the view, the
+// calculator, the open documents (unlisted, not freed) and the hooks.
+void reinicia_estado_nucleo();
 
 // Index of value among the first n entries, -1 when absent (also for -1).
 int busca_indice(int valor, const int* array, int n);

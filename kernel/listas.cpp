@@ -106,13 +106,7 @@ void olvida_elemento(const elem* e) {
   recorre_subelementos(const_cast<elem*>(e), [](elem* s) { olvida_uno(s); });
 }
 
-void olvida_bajo_cursor() {
-  elem_bajo_cursor[0] = nullptr;
-  num_bajo_cursor = 0;
-  hay_bajo_cursor = 0;
-  varios_bajo_cursor = 0;
-  elem_senalado = nullptr;
-}
+void olvida_bajo_cursor() { bajo_raton.reinicia(); }
 
 void olvida_referencias_documento() {
   olvida_bajo_cursor();
@@ -171,6 +165,7 @@ void elimina_con_dependientes(elem* e) {
   } catch (...) {
   }
   elimina_elemento(e);
+  if (doc_actual) verifica_lista(doc_actual->lista_elementos, "a deletion");
 }
 
 void elimina_seleccionados(elem*) {

@@ -163,6 +163,14 @@ std::string comprueba_lista(const elem* primero, const elem* ultimo);
 // state, calculator lists, hover and button state, the document's traces and
 // animations) hold only elements of the current document's list.
 std::string comprueba_poseedores();
+// In debug and sanitizer builds, stops the program with the fault's
+// description when the current document's list or the holders break an
+// invariant, so that a stale link fails where it was made; `donde` names
+// the operation just done. Run where a user's command has finished (the
+// holders may lag behind inside one). Nothing in optimised builds.
+void verifica_listas(const char* donde);
+// The same for one list's own links alone, also inside a command.
+void verifica_lista(const lista_elem& l, const char* donde);
 
 // --- sub-elements ----------------------------------------------------------------
 

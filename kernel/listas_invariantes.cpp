@@ -1,5 +1,7 @@
 // The list invariants, checked as code: every operation that edits a list
 // must leave them true, and the tests check them after each such operation.
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
@@ -156,4 +158,29 @@ std::string comprueba_poseedores() {
       vivo(doc_actual->animaciones[k].elemento, "animaciones");
   }
   return r;
+}
+
+namespace {
+
+[[maybe_unused]] void falla_invariante(const char* donde, const std::string& r) {
+  std::fprintf(stderr, "List invariant broken after %s: %s\n", donde, r.c_str());
+  std::abort();
+}
+
+}  // namespace
+
+void verifica_listas([[maybe_unused]] const char* donde) {
+#ifndef NDEBUG
+  if (!doc_actual) return;
+  std::string r = comprueba_lista(doc_actual->primero(), doc_actual->ultimo());
+  if (r.empty()) r = comprueba_poseedores();
+  if (!r.empty()) falla_invariante(donde, r);
+#endif
+}
+
+void verifica_lista([[maybe_unused]] const lista_elem& l, [[maybe_unused]] const char* donde) {
+#ifndef NDEBUG
+  const std::string r = comprueba_lista(l.primero, l.ultimo);
+  if (!r.empty()) falla_invariante(donde, r);
+#endif
 }

@@ -64,4 +64,5 @@ void arranca_programa(const std::string& linea) {
 void termina_programa() {
   delete Form1;  // frees V_inicio in its closing steps
   V_inicio = nullptr;
+  arranque.reinicia();
 }

@@ -32,5 +32,9 @@ std::string une_argumentos(int argc, char** argv);
 // main window (disabled), the start window's timer, the hint settings, the
 // main window shown with its scroll bars.
 void arranca_programa(const std::string& linea);
-// Frees the main window (and with it the start window).
+// Frees the main window (and with it the start window) and forgets the
+// command line.
 void termina_programa();
+// Every record of the process state back to its start (tests run it around
+// each case); no main window may be left.
+void reinicia_estado_programa();

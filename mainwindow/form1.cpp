@@ -28,8 +28,6 @@ TV_inicio* V_inicio = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Form1 = this;
-  datos_anteriores_ = datos_form1;
-  datos_form1 = this;
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ORVA"));
   crea_controles();
@@ -81,7 +79,6 @@ TForm1::~TForm1() {
   ganchos.pon_cursor = nullptr;
   ganchos.cursor_actual = nullptr;
   ganchos.raton_cliente = nullptr;
-  if (datos_form1 == this) datos_form1 = datos_anteriores_;
   if (Form1 == this) Form1 = nullptr;
 }
 

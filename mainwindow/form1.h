@@ -321,7 +321,9 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void elige_modo_desde_sel(int n, boton_rapido* boton);
 
   bool cerrado_ = false;
-  TForm1_datos* datos_anteriores_ = nullptr;
+  // The window is datos_form1 from its construction to its destruction,
+  // whatever order windows are freed in.
+  guarda_datos_form1 registro_ventana_{this};
 
   friend class cliente_form1;
 };

@@ -12,6 +12,7 @@
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
 #include "documents/registro.h"
+#include "kernel/listas.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/ventanas.h"
 
@@ -51,8 +52,8 @@ void TForm1::M_undoClick(QObject*) {
   // second exchange would bring its points straight back.
   const bool en_construccion = copia_paso_tomada == 1 && doc_copia_paso && doc_copia_paso->hay_deshacer;
   cambia_modo(modo_mover, Sel);
-  if (en_construccion) return;
-  deshaz();
+  if (!en_construccion) deshaz();
+  verifica_listas("undo");
 }
 
 void TForm1::M_doc_sigClick(QObject*) {

@@ -121,6 +121,7 @@ void TForm1::M_ElimSelClick(QObject*) {
   actualiza_bajo_cursor();
   if (bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
   FormPaint();
+  verifica_listas("a deletion");
 }
 
 void TForm1::M_cortarClick(QObject*) {
@@ -192,4 +193,5 @@ void TForm1::M_pegarClick(QObject*) {
   traslada_elementos(pegados, punto{}, desplazamiento);
   if (bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
   FormPaint();
+  verifica_listas("a paste");
 }

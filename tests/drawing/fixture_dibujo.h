@@ -25,9 +25,8 @@ class DibujoFixture : public ::testing::Test {
   static constexpr int alto = 150;
   static constexpr QRgb blanco = 0xFFFFFFFF;
 
+  // The process state is reset around every case (tests/main_pruebas.cpp).
   void SetUp() override {
-    datos_anteriores_ = datos_form1;
-    datos_form1 = &datos_;
     doc_ = std::make_unique<Documento_orva>();
     doc_actual = doc_.get();
     documentos[0] = doc_.get();
@@ -35,10 +34,6 @@ class DibujoFixture : public ::testing::Test {
     doc_->ventana[1] = alto;
     doc_->ventana[2] = ancho;
     doc_->ventana[3] = 0;
-    pixeles_por_unidad = 1.0;
-    arrastrando = 0;
-    desplazando_vista = 0;
-    ventanas = estado_ventanas{};
     dibujo_.SetSize(ancho, alto);
     traza_.SetSize(ancho, alto);
     bitmap_dibujo = &dibujo_;
@@ -56,7 +51,6 @@ class DibujoFixture : public ::testing::Test {
     bitmap_traza = nullptr;
     doc_actual = nullptr;
     documentos[0] = nullptr;
-    datos_form1 = datos_anteriores_;
   }
 
   plataforma::TCanvas* lienzo() { return dibujo_.Canvas(); }
@@ -114,7 +108,7 @@ class DibujoFixture : public ::testing::Test {
   }
 
   TForm1_datos datos_;
-  TForm1_datos* datos_anteriores_ = nullptr;
+  guarda_datos_form1 instalado_{&datos_};
   std::unique_ptr<Documento_orva> doc_;
   plataforma::TBitmap dibujo_;
   plataforma::TBitmap traza_;

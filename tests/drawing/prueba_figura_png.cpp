@@ -1,10 +1,11 @@
-// Writes pictures of a sample figure into the build folder for a person to
-// look at (antialiased, as on the screen): figura_muestra.png at scale 1 and
-// figura_muestra_2x.png on a bitmap of device pixel ratio 2.
+// Draws a sample figure as the screen shows it (antialiased) and writes it as
+// PNG, figura_muestra.png at scale 1 and figura_muestra_2x.png on a bitmap of
+// device pixel ratio 2, into a folder of the case's own.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "fixture_dibujo.h"
@@ -111,10 +112,11 @@ struct FiguraPng : DibujoFixture {
     }
   }
   std::string guarda(const QImage& im, const char* nombre) {
-    const QString ruta = QDir(QCoreApplication::applicationDirPath()).filePath(nombre);
+    const QString ruta = carpeta_.filePath(QString::fromLatin1(nombre));
     EXPECT_TRUE(im.save(ruta, "PNG"));
     return ruta.toStdString();
   }
+  QTemporaryDir carpeta_;
 };
 
 TEST_F(FiguraPng, WritesTheSampleFigure) {

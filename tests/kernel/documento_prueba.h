@@ -16,40 +16,13 @@
 
 class DocumentoPrueba : public ::testing::Test {
  protected:
+  // The process state is reset around every case (tests/main_pruebas.cpp).
   Documento_orva doc;
-  Documento_orva* anterior = nullptr;
+  guarda_doc_actual actual{&doc};
   TForm1_datos datos;
-  TForm1_datos* datos_anteriores = nullptr;
+  guarda_datos_form1 instalado{&datos};
 
-  void SetUp() override {
-    anterior = doc_actual;
-    doc_actual = &doc;
-    datos_anteriores = datos_form1;
-    datos_form1 = &datos;
-    limpia_estado();
-  }
-
-  void TearDown() override {
-    borra_elementos(doc.primero(), doc.ultimo());
-    limpia_estado();
-    doc_actual = anterior;
-    datos_form1 = datos_anteriores;
-  }
-
-  static void limpia_estado() {
-    lista_eleccion[0] = nullptr;
-    lista_excluidos[0] = nullptr;
-    elem_bajo_cursor[0] = nullptr;
-    num_bajo_cursor = 0;
-    lista_param_calc[0] = nullptr;
-    lista_func_calc[0] = nullptr;
-    elem_senalado = nullptr;
-    boton_pulsado = nullptr;
-    codigo_postfijo[0] = 0;
-    texto_ed_expr.clear();
-    ganchos = ganchos_ventana{};
-    elem_nuevo->padre1 = elem_nuevo->padre2 = elem_nuevo->padre3 = nullptr;
-  }
+  void TearDown() override { borra_elementos(doc.primero(), doc.ultimo()); }
 
   // An element of kind `tipo` through the factory, with lista_eleccion set
   // to `eleccion` as a tool does before creating a multi-parent element.

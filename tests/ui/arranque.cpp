@@ -65,6 +65,8 @@ TEST(Arranque, UnaRutaQueNoSeAbreDejaUnDocumentoNuevo) {
   ASSERT_NE(documentos[0], nullptr);
   EXPECT_EQ(documentos[1], nullptr);
   termina_programa();
+  // A main window made later must not open the path again.
+  EXPECT_EQ(linea_comandos, "");
 }
 
 TEST(Arranque, LasExcepcionesQueLleganAlBucleSeDescartan) {

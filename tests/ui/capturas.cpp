@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include "ventana_prueba.h"
 
@@ -21,6 +22,7 @@ int colores(const QImage& img, QRect r) {
 
 TEST(Capturas, VentanaEnLosDosTamanosDeBotones) {
   ventana_prueba v;
+  QTemporaryDir carpeta;
   for (int grande = 0; grande < 2; ++grande) {
     v.f->botones_grandes = grande;
     v.f->coloca_botones();
@@ -28,8 +30,8 @@ TEST(Capturas, VentanaEnLosDosTamanosDeBotones) {
     v.f->coloca_paneles();
     QCoreApplication::processEvents();
     QImage img = v.f->grab().toImage();
-    QString ruta = QCoreApplication::applicationDirPath() +
-                   (grande ? QStringLiteral("/ventana_botones_grandes.png") : QStringLiteral("/ventana_botones_normales.png"));
+    QString ruta = carpeta.filePath(grande ? QStringLiteral("ventana_botones_grandes.png")
+                                           : QStringLiteral("ventana_botones_normales.png"));
     EXPECT_TRUE(img.save(ruta));
     // Every glyph of the segment button is drawn: more than the button face.
     QPoint p = v.boton("B_Segmento")->mapTo(v.f.get(), QPoint(0, 0));

@@ -29,13 +29,14 @@ struct carpetas_prueba {
     directorio_programa();
     ruta_opciones();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path() + QStringLiteral("/registro"));
-    TForm1_datos datos;
-    TForm1_datos* antes = datos_form1;
-    datos_form1 = &datos;
-    opciones_por_defecto(1);
-    datos.idioma = "Espa\xF1ol";
-    const QByteArray b = bytes_opciones(1);
-    datos_form1 = antes;
+    QByteArray b;
+    {
+      TForm1_datos datos;
+      guarda_datos_form1 instalado(&datos);
+      opciones_por_defecto(1);
+      datos.idioma = "Espa\xF1ol";
+      b = bytes_opciones(1);
+    }
     QFile f(QString::fromStdString(fichero_opciones));
     if (f.open(QIODevice::WriteOnly)) f.write(b);
   }

@@ -385,7 +385,7 @@ void prueba_entrada(const std::string& datos) {
   doc.d->lista_trazas[0] = marca;
   int codigo = 99;
   elem* l = lee(datos, codigo);
-  if (codigo == fichero_documento) {
+  if (codigo == fichero_documento || codigo == fichero_macro) {
     // Whatever the reader takes in is a list the program could have built.
     EXPECT_EQ(comprueba_lista(l, ultimo_de(l)), "");
     descarta_lectura(l);
@@ -494,11 +494,11 @@ TEST_F(Ficheros, SubelementosQueNoNombranASuDuenoSeRechazan) {
   }
 }
 
-// Every file the project keeps (the test data, and the fuzzer's corpus when
-// it has been run here) is either refused or read into a sound list.
+// Every file the project keeps (the test data and the reader's kept fuzzing
+// seeds) is either refused or read into a sound list.
 TEST_F(Ficheros, LoQueSeLeePasaElComprobadorDeListas) {
   QStringList rutas;
-  for (const char* carpeta : {ORVA_FUENTES "/tests/datos", ORVA_FUENTES "/build-fuzz/corpus"}) {
+  for (const char* carpeta : {ORVA_FUENTES "/tests/datos", ORVA_FUENTES "/fuzz/semillas/lector"}) {
     QDir d(QString::fromUtf8(carpeta));
     for (const QString& n : d.entryList(QDir::Files)) rutas << d.filePath(n);
   }

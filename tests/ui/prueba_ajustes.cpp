@@ -28,8 +28,8 @@ std::string cp(const char* utf8) { return plataforma::utf8_a_cp1252(utf8); }
 struct entorno_ajustes : ::testing::Test {
   QTemporaryDir dir;
   std::unique_ptr<TForm1_datos> datos = std::make_unique<TForm1_datos>();
+  guarda_datos_form1 instalado{datos.get()};
   void SetUp() override {
-    datos_form1 = datos.get();
     textos_por_defecto(datos.get());
     carpeta_programa = ORVA_FUENTES "/resources/";
     fichero_opciones = (dir.path() + QStringLiteral("/orva.ini")).toStdString();
@@ -96,7 +96,7 @@ TEST_F(entorno_ajustes, PrimerArranquePreguntaEscribeYCargaElIdioma) {
 
   // The next start reads the file and asks nothing.
   auto otro = std::make_unique<TForm1_datos>();
-  datos_form1 = otro.get();
+  guarda_datos_form1 otro_instalado(otro.get());
   textos_por_defecto(otro.get());
   ASSERT_EQ(carga_opciones(), 1);
   EXPECT_EQ(veces, 1);

@@ -18,8 +18,8 @@ namespace {
 
 struct entorno_ayuda : ::testing::Test {
   std::unique_ptr<TForm1_datos> datos = std::make_unique<TForm1_datos>();
+  guarda_datos_form1 instalado{datos.get()};
   void SetUp() override {
-    datos_form1 = datos.get();
     textos_por_defecto(datos.get());
     carpeta_programa = ORVA_FUENTES "/resources/";
     ayuda_cargada = carga_ayuda();

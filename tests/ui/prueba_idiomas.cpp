@@ -242,7 +242,7 @@ TEST(EsEspanol, TextosUnoYDos) {
 TEST(ElegirIdioma, SinFicherosAvisaY1014) {
   carpeta_con_idiomas c({});
   auto f = tabla_integrada();
-  datos_form1 = f.get();
+  guarda_datos_form1 instalado(f.get());
   respuestas_modales r;
   int sin = 0;
   EXPECT_EQ(elige_idioma(nullptr, &sin), "");
@@ -262,7 +262,7 @@ TEST(ElegirIdioma, ListaOrdenadaYEleccion) {
                          {QStringLiteral("Alfa.lng"), "1=a\n"},
                          {QStringLiteral("beta.lng"), "1=b\n"}});
   auto f = tabla_integrada();
-  datos_form1 = f.get();
+  guarda_datos_form1 instalado(f.get());
   QStringList vistos;
   respuestas_modales r;
   r.otra = [&](QWidget* w) {
@@ -280,7 +280,7 @@ TEST(ElegirIdioma, UnIdiomaQueNoCargaDejaElAnterior) {
   carpeta_con_idiomas c({{QStringLiteral("bueno.lng"), "1001=bueno\n"},
                          {QStringLiteral("roto.lng"), "1001=roto\n"}});
   auto f = tabla_integrada();
-  datos_form1 = f.get();
+  guarda_datos_form1 instalado(f.get());
   f->idioma = "bueno";
   ASSERT_EQ(carga_idioma(f.get(), "bueno"), 1);
   respuestas_modales r;

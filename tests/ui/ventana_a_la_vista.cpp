@@ -222,14 +222,12 @@ TEST(VentanaALaVista, LaVentanaAbreDondeDicenLasOpciones) {
     carpetas_prueba carpetas;
     {
       TForm1_datos datos;
-      TForm1_datos* antes = datos_form1;
-      datos_form1 = &datos;
+      guarda_datos_form1 instalado(&datos);
       opciones_por_defecto(1);
       datos.idioma = "Espa\xF1ol";
       const int32_t colocacion[5] = {30, 40, 520, 730, estado};
       std::copy(colocacion, colocacion + 5, datos.ventana_guardada);
       const QByteArray b = bytes_opciones(1);
-      datos_form1 = antes;
       QFile f(QString::fromStdString(fichero_opciones));
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
       f.write(b);
