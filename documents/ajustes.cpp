@@ -524,8 +524,10 @@ int orden_guardar_opciones() {
   if (aviso_orva(nullptr, f->mensaje(1011), QMessageBox::Information,
                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return 0;
+  // The full-screen window stands in the normal state but counts as
+  // maximised, the state it covers the screen in.
   if (QWidget* w = ventana_principal())
-    f->ventana_guardada[4] = w->isMaximized() ? 2 : w->isMinimized() ? 1 : 0;
+    f->ventana_guardada[4] = (w->isMaximized() || f->pantalla_completa) ? 2 : w->isMinimized() ? 1 : 0;
   const int escrito = guarda_opciones(0);
   if (!escrito) aviso_orva(nullptr, f->mensaje(1007), QMessageBox::Warning);
   if (doc_actual) {

@@ -147,7 +147,10 @@ void borra_fondo(TCanvas* l) {
   int w, h;
   area_pantalla(l, w, h);
   l->PatBlt(0, 0, w, h);
+  if (l == lienzo_dibujo()) ++borrados_dibujo;
 }
+
+int borrados_dibujo = 0;
 
 int animacion_en_curso = 0;
 int arrastre_rapido = 0;

@@ -68,7 +68,9 @@ void TForm1::PantallaComClick(QObject*) {
     colocacion_normal[3] = x();
     colocacion_normal[4] = isMaximized() ? 2 : isMinimized() ? 1 : 0;
     setWindowFlag(Qt::FramelessWindowHint, true);
-    showFullScreen();
+    setWindowState(Qt::WindowNoState);
+    show();
+    FormResize();  // takes the full-screen place
   } else {
     setWindowFlag(Qt::FramelessWindowHint, false);
     const int* c = colocacion_normal;
@@ -76,10 +78,14 @@ void TForm1::PantallaComClick(QObject*) {
       showMaximized();
     } else {
       showNormal();
-      if (c[3] <= ancho_pantalla() && c[2] <= alto_pantalla())
-        setGeometry(c[3], c[2], c[1], c[0]);
-      else
+      if (c[3] <= ancho_pantalla() && c[2] <= alto_pantalla()) {
+        // The saved Left and Top are the frame's, the Width and Height the
+        // inside's, as move and resize take them.
+        move(c[3], c[2]);
+        resize(c[1], c[0]);
+      } else {
         move((ancho_pantalla() - width()) / 2, (alto_pantalla() - height()) / 2);
+      }
     }
   }
   rellena_cb_doc();

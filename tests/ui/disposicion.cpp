@@ -2,6 +2,9 @@
 // cursors, the scroll-bar panels and viewer mode.
 #include <gtest/gtest.h>
 
+#include <QMenuBar>
+#include <QSizeGrip>
+
 #include "mainwindow/cliente.h"
 #include "mainwindow/cursores.h"
 #include "mainwindow/glifos.h"
@@ -205,4 +208,53 @@ TEST(Disposicion, ColocacionDeVentanasYPuntosSobreControles) {
   EXPECT_EQ(en_control(b, l, bt - 1), 0);
   EXPECT_EQ(en_control(b, l - 1, t + 5), 0);
   EXPECT_EQ(en_control(b, r + 1, t + 5), 0);
+}
+
+// Full screen, from its button: the borderless window covers the screen with
+// its menu bar just above the screen's top edge. Leaving it gives back the
+// place the window had.
+TEST(Disposicion, LaPantallaCompletaDejaElMenuSobreLaPantalla) {
+  ventana_prueba v;
+  const QRect antes = v.f->geometry();
+  QTest::mouseClick(v.f->B_pancom, Qt::LeftButton);
+  ASSERT_EQ(v.f->pantalla_completa, 1);
+  const int m = v.f->menuBar()->height();
+  ASSERT_GT(m, 2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->geometry().width() == ancho_pantalla(); }));
+  EXPECT_EQ(v.f->geometry(), QRect(0, 2 - m, ancho_pantalla(), alto_pantalla() + m - 2));
+  EXPECT_EQ(v.f->menuBar()->mapToGlobal(QPoint(0, m)).y(), 2) << "the menu bar above the screen";
+  EXPECT_TRUE(v.f->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_TRUE(v.f->B_pancom->abajo());
+  EXPECT_TRUE(v.f->PantallaCom->isChecked());
+  EXPECT_EQ(v.f->StatusBar1->geometry().bottom(), v.f->cliente->height() - 1);
+
+  QTest::mouseClick(v.f->B_pancom, Qt::LeftButton);
+  ASSERT_EQ(v.f->pantalla_completa, 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return v.f->geometry() == antes; }));
+  EXPECT_FALSE(v.f->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+// The status bar's size grip shows only while the window is neither
+// maximised nor full screen.
+TEST(Disposicion, ElAgarreDeLaBarraDeEstadoSoloEnLaVentanaNormal) {
+  ventana_prueba v;
+  QSizeGrip* agarre = v.f->StatusBar1->findChild<QSizeGrip*>();
+  ASSERT_NE(agarre, nullptr);
+  EXPECT_TRUE(agarre->isVisible()) << "a normal window";
+  EXPECT_EQ(agarre->geometry().bottomRight(), v.f->StatusBar1->rect().bottomRight());
+  const QRect antes = v.f->geometry();
+
+  QTest::mouseClick(v.f->B_pancom, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->geometry().width() == ancho_pantalla(); }));
+  EXPECT_FALSE(agarre->isVisible()) << "full screen";
+  QTest::mouseClick(v.f->B_pancom, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->geometry() == antes; }));
+  EXPECT_TRUE(agarre->isVisible());
+
+  v.f->showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->isMaximized() && v.f->geometry() != antes; }));
+  EXPECT_FALSE(agarre->isVisible()) << "a maximised window";
+  v.f->showNormal();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !v.f->isMaximized() && v.f->geometry() == antes; }));
+  EXPECT_TRUE(agarre->isVisible());
 }
