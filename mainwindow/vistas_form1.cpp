@@ -56,6 +56,13 @@ void TForm1::TodosElem1Click(QObject*) {
   FormPaint();
 }
 
+namespace {
+// The normal place of a window that was maximised when full screen began:
+// full screen takes the normal state for its own place, and the window,
+// maximised again afterwards, would otherwise restore to the whole screen.
+QRect normal_antes_de_pantalla_completa;
+}  // namespace
+
 void TForm1::PantallaComClick(QObject*) {
   cambia_modo(modo_mover, Sel);
   pantalla_completa = !pantalla_completa;
@@ -67,6 +74,7 @@ void TForm1::PantallaComClick(QObject*) {
     colocacion_normal[2] = y();
     colocacion_normal[3] = x();
     colocacion_normal[4] = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+    normal_antes_de_pantalla_completa = isMaximized() ? normalGeometry() : QRect();
     setWindowFlag(Qt::FramelessWindowHint, true);
     setWindowState(Qt::WindowNoState);
     show();
@@ -75,6 +83,7 @@ void TForm1::PantallaComClick(QObject*) {
     setWindowFlag(Qt::FramelessWindowHint, false);
     const int* c = colocacion_normal;
     if (c[4] == 2) {
+      if (normal_antes_de_pantalla_completa.isValid()) setGeometry(normal_antes_de_pantalla_completa);
       showMaximized();
     } else {
       showNormal();

@@ -232,6 +232,16 @@ TEST(Disposicion, LaPantallaCompletaDejaElMenuSobreLaPantalla) {
   ASSERT_EQ(v.f->pantalla_completa, 0);
   EXPECT_TRUE(QTest::qWaitFor([&] { return v.f->geometry() == antes; }));
   EXPECT_FALSE(v.f->windowFlags().testFlag(Qt::FramelessWindowHint));
+
+  // From a maximised window: maximised again afterwards, its normal place kept.
+  v.f->showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->isMaximized() && v.f->geometry() != antes; }));
+  QTest::mouseClick(v.f->B_pancom, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->geometry().width() == ancho_pantalla() && v.f->y() < 0; }));
+  QTest::mouseClick(v.f->B_pancom, Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return v.f->isMaximized() && v.f->y() >= 0; }));
+  v.f->showNormal();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return v.f->geometry() == antes; })) << v.f->geometry().y();
 }
 
 // The status bar's size grip shows only while the window is neither
