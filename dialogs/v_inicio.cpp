@@ -61,11 +61,19 @@ TV_inicio::~TV_inicio() {
 }
 
 bool TV_inicio::eventFilter(QObject* objeto, QEvent* evento) {
-  if (evento->type() == QEvent::Show && objeto != this && objeto->isWidgetType()) {
+  if (objeto != this && objeto->isWidgetType()) {
     auto* w = static_cast<QWidget*>(objeto);
-    // The start window gives way to any modal window; the main window is
-    // still enabled by the timer as usual.
-    if (w->isWindow() && w->isModal() && isVisible()) hide();
+    // The start window gives way to any modal window (the language question
+    // of the first start, a message) and comes back once it has closed; the
+    // timer, started once the main window is built, hides it and enables
+    // the main window as usual.
+    if (evento->type() == QEvent::Show && w->isWindow() && w->isModal() && isVisible()) {
+      cedida_a = w;
+      hide();
+    } else if (evento->type() == QEvent::Hide && w == cedida_a) {
+      cedida_a = nullptr;
+      show();
+    }
   }
   return QWidget::eventFilter(objeto, evento);
 }
@@ -77,6 +85,7 @@ void TV_inicio::paintEvent(QPaintEvent*) {
 
 void TV_inicio::Timer1Timer() {
   Timer1->stop();
+  cedida_a = nullptr;
   if (qApp) qApp->removeEventFilter(this);
   hide();
   setEnabled(false);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,4 +24,8 @@ class TV_inicio : public QWidget {
   // Watches the application while it is shown: a message or question that
   // start-up brings up must not stand behind a window that stays on top.
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  // The modal window the start window hid itself for, until it closes.
+  QPointer<QWidget> cedida_a;
 };

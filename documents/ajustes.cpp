@@ -500,11 +500,15 @@ void aplica_opciones() {
       w->setWindowFlag(Qt::FramelessWindowHint, sin_borde);
       if (visible) w->show();
     }
-    if (!sin_borde) {
-      // The saved place is the normal one of a maximised window too: a
-      // desktop that does not maximise (or no window manager at all) shows
-      // the window there, not at Qt's default size.
-      const Qt::WindowStates estado = w->windowState();
+    // The saved place is the normal one of a maximised window too: before
+    // the window shows, a desktop that does not maximise (or no window
+    // manager at all) shows the window there, not at Qt's default size. A
+    // shown window that is not in the normal state keeps its size: the
+    // desktop holds its frame maximised, and a resize would only shrink the
+    // contents into a corner of it.
+    const Qt::WindowStates estado = w->windowState();
+    const bool normal = !(estado & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    if (!sin_borde && (!visible || normal)) {
       w->move(f->ventana_guardada[0], f->ventana_guardada[1]);
       w->resize(f->ventana_guardada[3], f->ventana_guardada[2]);
       w->setWindowState(estado);
@@ -518,8 +522,10 @@ int orden_guardar_opciones() {
   if (aviso_orva(nullptr, f->mensaje(1011), QMessageBox::Information,
                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return 0;
+  // The full-screen window stands in the normal state but counts as
+  // maximised, the state it covers the screen in.
   if (QWidget* w = ventana_principal())
-    f->ventana_guardada[4] = w->isMaximized() ? 2 : w->isMinimized() ? 1 : 0;
+    f->ventana_guardada[4] = (w->isMaximized() || f->pantalla_completa) ? 2 : w->isMinimized() ? 1 : 0;
   const int escrito = guarda_opciones(0);
   if (!escrito) aviso_orva(nullptr, f->mensaje(1007), QMessageBox::Warning);
   if (doc_actual) {

@@ -147,8 +147,12 @@ void borra_fondo(TCanvas* l) {
   int w, h;
   area_pantalla(l, w, h);
   l->PatBlt(0, 0, w, h);
+  if (l == lienzo_dibujo()) ++borrados_dibujo;
 }
 
+// A generation count, not interaction state: it only grows, so no reset can
+// make a stale copy look current.
+int borrados_dibujo = 0;
 
 namespace {
 // While an animation plays the whole figure is drawn again at every tick,

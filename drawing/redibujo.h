@@ -12,6 +12,9 @@ void recalcula_marcados_y_dibuja(plataforma::TCanvas* lienzo, int refresca);
 void dibuja_todo(plataforma::TCanvas* lienzo, elem* parada);
 void dibuja_elemento(plataforma::TCanvas* lienzo, elem* e, int32_t color, int estilo);
 void borra_fondo(plataforma::TCanvas* lienzo);
+// How many times the drawing bitmap has been cleared for a new picture: a
+// copy of its pixels taken at one count is stale at the next.
+extern int borrados_dibujo;
 void dibuja_etiquetas(plataforma::TCanvas* lienzo, elem* parada);
 void actualiza_bajo_cursor();
 

@@ -106,19 +106,15 @@ void centro_vista(plataforma::TCanvas* lienzo, punto& V, double& dV) {
     dV = std::hypot(h, h);
     return;
   }
-  // The middle of the drawing area as it stands in the window, in whole
-  // pixels from the view's top-left corner; the bitmaps themselves are the
-  // size of the screen and their middle may lie off the window.
+  // The middle of the drawing area as it stands in the window; the bitmaps
+  // themselves are the size of the screen and their middle may lie off the
+  // window.
   if (!doc_actual) {
     V = punto{};
     dV = 0.0;
     return;
   }
-  int ox = 0, oy = 0;
-  origen_vista(ox, oy);
-  const double* v = doc_actual->ventana;
-  V = punto{v[0] + static_cast<double>((datos_form1->ancho_cliente - ox) / 2),
-            v[1] - static_cast<double>((datos_form1->alto_cliente - oy) / 2)};
+  V = centro_area_dibujo();
   const punto esquina = bordes_ventana[borde_inferior].p1;
   dV = std::hypot(V.x - esquina.x, V.y - esquina.y);
 }

@@ -161,13 +161,12 @@ punto a_mundo(int32_t px, int32_t py) {
   return {px / pixeles_por_unidad + xl, (py / pixeles_por_unidad) * -1.0 + yt};
 }
 
-void centro_ventana(punto& V, double& dV) {
-  if (!doc_actual) {
-    V = punto{};
-    dV = 0.0;
-    return;
-  }
-  const double* w = doc_actual->ventana;
-  V = punto{(w[0] + w[2]) * 0.5, (w[1] + w[3]) * 0.5};
-  dV = std::hypot(V.x - w[0], V.y - w[3]);
+punto centro_area_dibujo() {
+  if (!doc_actual) return punto{};
+  // The drawing area starts past the bars on the left and on top; each half
+  // is cut to a whole pixel, so the centre falls on one.
+  const TForm1_datos* f = datos_form1;
+  const double* v = doc_actual->ventana;
+  return punto{v[0] + static_cast<double>((f->ancho_cliente - f->ancho_panel_izquierdo) / 2),
+               v[1] - static_cast<double>((f->alto_cliente - f->alto_panel_superior) / 2)};
 }

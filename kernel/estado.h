@@ -252,9 +252,10 @@ inline auto& ventanas = vista_principal.ventanas;
 // The world point of view pixel (px, py) of the current document at the
 // current scale: where a click at raton_abajo put things.
 punto a_mundo(int32_t px, int32_t py);
-// The middle of the current document's view window and its distance to the
-// window's lower-left corner; the origin and 0 without a document.
-void centro_ventana(punto& V, double& dV);
+// The world point at the middle of the drawing area as it stands in the
+// main window (not of the screen-sized view window, whose middle may lie
+// off the window); the origin without a document.
+punto centro_area_dibujo();
 
 // The calculator's lists: the compiled expression, its result, the
 // variables and functions it refers to, and what it re-edits.

@@ -180,9 +180,7 @@ int busca_o_crea_ejes(elem*& ejes_hallados, int crear) {
   }
   if (todos > 0 || !crear || !doc_actual) return todos;
 
-  punto v;
-  double dv = 0.0;
-  centro_ventana(v, dv);
+  const punto v = centro_area_dibujo();
   elem plantilla;
   plantilla.tipo = k_punto_libre;
   plantilla.subtipo = -1;

@@ -1,10 +1,24 @@
 #include "mainwindow/barra_estado.h"
 
 #include <QPainter>
+#include <QSizeGrip>
 
-barra_estado::barra_estado(QWidget* parent) : QWidget(parent) {
+barra_estado::barra_estado(QWidget* parent) : QWidget(parent), agarre_(new QSizeGrip(this)) {
   setObjectName(QStringLiteral("StatusBar1"));
   setAutoFillBackground(true);
+  agarre_->setObjectName(QStringLiteral("SizeGrip"));
+  agarre_->resize(agarre_->sizeHint());
+}
+
+void barra_estado::pon_agarre(bool visible) {
+  // Hidden or shown explicitly, so that Qt's own rule for the grip (shown
+  // in every state but full screen) does not undo the window's.
+  agarre_->setVisible(visible);
+  agarre_->raise();
+}
+
+void barra_estado::resizeEvent(QResizeEvent*) {
+  agarre_->move(width() - agarre_->width(), height() - agarre_->height());
 }
 
 void barra_estado::pon_panel(int i, const QString& t) {

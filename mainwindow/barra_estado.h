@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+class QSizeGrip;
+
 class barra_estado : public QWidget {
   Q_OBJECT
 
@@ -16,11 +18,16 @@ class barra_estado : public QWidget {
   void pon_panel(int i, const QString& t);
   // A panel's width: its layout width, widened to fit its text in the bar's font.
   int ancho_panel(int i) const;
+  // The size grip in the bar's lower right corner, shown or hidden.
+  void pon_agarre(bool visible);
+  QSizeGrip* agarre() const { return agarre_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
 
  private:
+  QSizeGrip* agarre_ = nullptr;
   QString textos_[num_paneles];
   int anchos_[num_paneles] = {31, 33, 500};
 };

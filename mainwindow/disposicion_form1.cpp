@@ -1,6 +1,7 @@
 // Layout of the main window in its two button sizes, the palettes, the
 // bars and viewer mode, and the small window-placement helpers.
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPainter>
 #include <QScreen>
 
@@ -445,6 +446,13 @@ void ajusta_a_pantalla(QWidget* w) {
 }
 
 void centra_ventana(QWidget* w, QWidget* o) {
+  // A window laid out by its layouts has its size only once it shows (until
+  // then Qt gives a child window 100 x 30): settle it now, as the show would.
+  if (!w->isVisible()) {
+    w->ensurePolished();
+    if (QLayout* l = w->layout()) l->activate();
+    if (!w->testAttribute(Qt::WA_Resized)) w->adjustSize();
+  }
   w->move(o->x() + (o->width() - w->width()) / 2, o->y() + (o->height() - w->height()) / 2);
   ajusta_a_pantalla(w);
 }

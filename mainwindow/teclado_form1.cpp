@@ -1,6 +1,7 @@
 // The keyboard of the drawing area (Esc, "+" and "-" on loci, the arrow
 // keys, Ctrl) and the layout after a size change.
 #include <QKeyEvent>
+#include <QMenuBar>
 
 #include "documents/deshacer.h"
 #include "drawing/redibujo.h"
@@ -123,11 +124,34 @@ void TForm1::FormKeyUp(int&, Qt::KeyboardModifiers) {
   }
 }
 
+namespace {
+// The full-screen place last asked of the desktop: asked once, so that a
+// desktop that keeps the window elsewhere is not asked again at every resize.
+QRect pedida_pantalla_completa;
+}  // namespace
+
 void TForm1::FormResize() {
   coloca_paneles();
   if (modo_visor) coloca_panel_visor();
-  // Full screen is the platform's own full-screen state (set by the full
-  // screen command); moving such a window would take it out of that state.
+  if (pantalla_completa) {
+    // The borderless window covers the screen with its menu bar just above
+    // the screen's top edge. The desktop's maximised state would hold the
+    // window inside the work area, menu bar and all, so the window keeps the
+    // normal state and takes that place itself.
+    const int w = ancho_pantalla(), h = alto_pantalla();
+    int m = menuBar()->heightForWidth(w);
+    if (m <= 0) m = menuBar()->sizeHint().height();
+    const QRect r(0, 2 - m, w, h + m - 2);
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) setWindowState(Qt::WindowNoState);
+    if (geometry() != r && pedida_pantalla_completa != r) {
+      pedida_pantalla_completa = r;
+      setGeometry(r);
+    }
+    StatusBar1->pon_agarre(false);
+  } else {
+    pedida_pantalla_completa = QRect();
+    StatusBar1->pon_agarre(!isMaximized());
+  }
   Documento_orva* d = doc_actual;
   if (!d || !bitmap_dibujo) return;
   d->ventana[2] = d->ventana[0] + ancho_pantalla();

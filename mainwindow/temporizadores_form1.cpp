@@ -4,6 +4,15 @@
 #include "kernel/documento.h"
 #include "mainwindow/form1.h"
 #include "platform/lienzo.h"
+#include "platform/mapa_bits.h"
+
+namespace {
+
+// The picture the lit phase drew over, and the clear count it was taken at.
+plataforma::TBitmap bajo_destello;
+int borrados_bajo_destello = -1;
+
+}  // namespace
 
 void TForm1::parpadeo() {
   fase_parpadeo = !fase_parpadeo;
@@ -17,12 +26,22 @@ void TForm1::parpadeo() {
       lienzo->BitBlt(rect_info[0], rect_info[1], rect_info_copia[2] - rect_info_copia[0],
                      rect_info_copia[3] - rect_info_copia[1], *bitmap_info, 0, 0, plataforma::operacion_raster::copia);
   }
-  for (int i = 0; i < cap_excluidos && lista_excluidos[i]; ++i) {
+  if (!fase_parpadeo) {
+    // The picks go dark by putting back the picture they were lit over.
+    // Drawn again in their own colours, their antialiased edges would blend
+    // over the lit ones and leave a ring; a picture drawn afresh since the
+    // lit phase has no lit picks to put out.
+    if (borrados_bajo_destello == borrados_dibujo && bajo_destello.Width() == bitmap_dibujo->Width() &&
+        bajo_destello.Height() == bitmap_dibujo->Height())
+      lienzo->BitBlt(0, 0, bajo_destello.Width(), bajo_destello.Height(), bajo_destello, 0, 0,
+                     plataforma::operacion_raster::copia);
+    borrados_bajo_destello = -1;
+  } else if (lista_excluidos[0]) {
+    bajo_destello = *bitmap_dibujo;
+    borrados_bajo_destello = borrados_dibujo;
+  }
+  for (int i = 0; fase_parpadeo && i < cap_excluidos && lista_excluidos[i]; ++i) {
     elem* e = lista_excluidos[i];
-    if (!fase_parpadeo) {
-      dibuja_elemento(lienzo, e, e->color, e->estilo);
-      continue;
-    }
     const int c = clase_de(e);
     int estilo = e->estilo;
     if (c == clase_punto) estilo = 3;

@@ -57,6 +57,13 @@ void TForm1::TodosElem1Click(QObject*) {
   FormPaint();
 }
 
+namespace {
+// The normal place of a window that was maximised when full screen began:
+// full screen takes the normal state for its own place, and the window,
+// maximised again afterwards, would otherwise restore to the whole screen.
+QRect normal_antes_de_pantalla_completa;
+}  // namespace
+
 void TForm1::PantallaComClick(QObject*) {
   cambia_modo(modo_mover, Sel);
   pantalla_completa = !pantalla_completa;
@@ -68,19 +75,27 @@ void TForm1::PantallaComClick(QObject*) {
     colocacion_normal[2] = y();
     colocacion_normal[3] = x();
     colocacion_normal[4] = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+    normal_antes_de_pantalla_completa = isMaximized() ? normalGeometry() : QRect();
     setWindowFlag(Qt::FramelessWindowHint, true);
-    showFullScreen();
+    setWindowState(Qt::WindowNoState);
+    show();
+    FormResize();  // takes the full-screen place
   } else {
     setWindowFlag(Qt::FramelessWindowHint, false);
     const int* c = colocacion_normal;
     if (c[4] == 2) {
+      if (normal_antes_de_pantalla_completa.isValid()) setGeometry(normal_antes_de_pantalla_completa);
       showMaximized();
     } else {
       showNormal();
-      if (c[3] <= ancho_pantalla() && c[2] <= alto_pantalla())
-        setGeometry(c[3], c[2], c[1], c[0]);
-      else
+      if (c[3] <= ancho_pantalla() && c[2] <= alto_pantalla()) {
+        // The saved Left and Top are the frame's, the Width and Height the
+        // inside's, as move and resize take them.
+        move(c[3], c[2]);
+        resize(c[1], c[0]);
+      } else {
         move((ancho_pantalla() - width()) / 2, (alto_pantalla() - height()) / 2);
+      }
     }
   }
   rellena_cb_doc();

@@ -2,10 +2,12 @@
 // exceptions that reach the event loop.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTest>
 #include <stdexcept>
 
 #include "dialogs/v_inicio.h"
+#include "dialogs/v_selidioma.h"
 #include "entorno_prueba.h"
 #include "modales.h"
 #include "mainwindow/arranque.h"
@@ -44,6 +46,38 @@ TEST(Arranque, SinArgumentoAbreUnDocumentoEnModoMoverYEsperaAlTemporizador) {
   EXPECT_EQ(documentos[0], nullptr);
   EXPECT_EQ(bitmap_dibujo, nullptr);
   EXPECT_EQ(datos_form1->modo, modo_mover);
+}
+
+// The first start has no settings file: the language question comes first,
+// with the start window out of its way, and then the start window shows for
+// its second as on every other start.
+TEST(Arranque, LaPrimeraVezLaVentanaDeInicioSaleTrasElegirElIdioma) {
+  carpetas_prueba carpetas;
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(fichero_opciones)));
+  respuestas_modales r;
+  bool inicio_durante_pregunta = true;
+  r.otra = [&](QWidget* w) {
+    auto* d = qobject_cast<TV_selidioma*>(w);
+    ASSERT_TRUE(d);
+    inicio_durante_pregunta = V_inicio && V_inicio->isVisible();
+    const auto filas = d->ListBox1->findItems(QStringLiteral("Espa\u00F1ol"), Qt::MatchExactly);
+    ASSERT_EQ(filas.size(), 1);
+    d->ListBox1->setCurrentItem(filas[0]);
+    QTest::mouseClick(d->Button1, Qt::LeftButton);
+  };
+  arranca_programa("");
+  ASSERT_NE(Form1, nullptr);
+  ASSERT_NE(V_inicio, nullptr);
+  EXPECT_FALSE(inicio_durante_pregunta);
+  EXPECT_EQ(Form1->idioma, "Espa\xF1ol");
+  EXPECT_TRUE(V_inicio->isVisible());
+  EXPECT_TRUE(V_inicio->Timer1->isActive());
+  QTest::qWait(600);
+  EXPECT_TRUE(V_inicio->isVisible());
+  EXPECT_FALSE(Form1->isEnabled());
+  EXPECT_TRUE(QTest::qWaitFor([] { return Form1->isEnabled(); }, 3000));
+  EXPECT_FALSE(V_inicio->isVisible());
+  termina_programa();
 }
 
 TEST(Arranque, LaLineaDeComandosEsUnaSolaRutaSinLimite) {

@@ -316,41 +316,61 @@ TEST(Disposicion, PantallaCompletaYVuelta) {
   EXPECT_FALSE(v.f->isFullScreen());
 }
 
-// Full screen covers the screen with the menu bar just above its top edge,
-// leaving it puts the window back where it stood (its frame's corner, not
-// its client area's), and the status bar's size grip shows only in a window
-// that is neither in full screen nor maximised.
-// DISABLED: the full-screen command uses the platform's own full-screen
-// state (menu bar on the screen), leaving it places the client area at the
-// frame's old corner (the window creeps by its frame on each round), and the
-// status bar has no size grip yet; all belong to the main window's layout
-// work under way.
-TEST(Disposicion, DISABLED_PantallaCompletaConElMenuSobreElBordeYSinAsa) {
+// Full screen, from its button: the borderless window covers the screen with
+// its menu bar just above the screen's top edge. Leaving it gives back the
+// place the window had.
+TEST(Disposicion, LaPantallaCompletaDejaElMenuSobreLaPantalla) {
   ventana_prueba v;
-  v.f->move(40, 30);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->pos() == QPoint(40, 30); }, 2000));
-  const QRect antes = v.f->frameGeometry();
-  v.item("PantallaCom")->trigger();
-  v.item("PantallaCom")->trigger();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return v.f->frameGeometry() == antes; }, 2000));
-  EXPECT_NE(v.f->findChild<QSizeGrip*>(), nullptr);
-  auto asa = [&] {
-    QSizeGrip* g = v.f->findChild<QSizeGrip*>();
-    return g && g->isVisible();
-  };
-  EXPECT_TRUE(asa());
-  v.item("PantallaCom")->trigger();
+  const QRect antes = v.f->geometry();
+  QTest::mouseClick(v.f->B_pancom, Qt::LeftButton);
+  ASSERT_EQ(v.f->pantalla_completa, 1);
   const int m = v.f->menuBar()->height();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->width() == ancho_pantalla(); }, 2000));
-  QApplication::processEvents();
+  ASSERT_GT(m, 2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->geometry().width() == ancho_pantalla(); }));
   EXPECT_EQ(v.f->geometry(), QRect(0, 2 - m, ancho_pantalla(), alto_pantalla() + m - 2));
-  EXPECT_LE(v.f->menuBar()->mapToGlobal(QPoint(0, m)).y(), 2);
-  EXPECT_FALSE(asa());
-  v.item("PantallaCom")->trigger();
-  QApplication::processEvents();
-  EXPECT_TRUE(asa());
+  EXPECT_EQ(v.f->menuBar()->mapToGlobal(QPoint(0, m)).y(), 2) << "the menu bar above the screen";
+  EXPECT_TRUE(v.f->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_TRUE(v.f->B_pancom->abajo());
+  EXPECT_TRUE(v.f->PantallaCom->isChecked());
+  EXPECT_EQ(v.f->StatusBar1->geometry().bottom(), v.f->cliente->height() - 1);
+
+  QTest::mouseClick(v.f->B_pancom, Qt::LeftButton);
+  ASSERT_EQ(v.f->pantalla_completa, 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return v.f->geometry() == antes; }));
+  EXPECT_FALSE(v.f->windowFlags().testFlag(Qt::FramelessWindowHint));
+
+  // From a maximised window: maximised again afterwards, its normal place kept.
   v.f->showMaximized();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->isMaximized(); }, 2000));
-  QApplication::processEvents();
-  EXPECT_FALSE(asa());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->isMaximized() && v.f->geometry() != antes; }));
+  QTest::mouseClick(v.f->B_pancom, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->geometry().width() == ancho_pantalla() && v.f->y() < 0; }));
+  QTest::mouseClick(v.f->B_pancom, Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return v.f->isMaximized() && v.f->y() >= 0; }));
+  v.f->showNormal();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return v.f->geometry() == antes; })) << v.f->geometry().y();
+}
+
+// The status bar's size grip shows only while the window is neither
+// maximised nor full screen.
+TEST(Disposicion, ElAgarreDeLaBarraDeEstadoSoloEnLaVentanaNormal) {
+  ventana_prueba v;
+  QSizeGrip* agarre = v.f->StatusBar1->findChild<QSizeGrip*>();
+  ASSERT_NE(agarre, nullptr);
+  EXPECT_TRUE(agarre->isVisible()) << "a normal window";
+  EXPECT_EQ(agarre->geometry().bottomRight(), v.f->StatusBar1->rect().bottomRight());
+  const QRect antes = v.f->geometry();
+
+  QTest::mouseClick(v.f->B_pancom, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->geometry().width() == ancho_pantalla(); }));
+  EXPECT_FALSE(agarre->isVisible()) << "full screen";
+  QTest::mouseClick(v.f->B_pancom, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->geometry() == antes; }));
+  EXPECT_TRUE(agarre->isVisible());
+
+  v.f->showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->isMaximized() && v.f->geometry() != antes; }));
+  EXPECT_FALSE(agarre->isVisible()) << "a maximised window";
+  v.f->showNormal();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !v.f->isMaximized() && v.f->geometry() == antes; }));
+  EXPECT_TRUE(agarre->isVisible());
 }

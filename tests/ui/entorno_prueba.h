@@ -41,6 +41,9 @@ struct carpetas_prueba {
     if (f.open(QIODevice::WriteOnly)) f.write(b);
   }
   ~carpetas_prueba() {
+    // A start-up with a document on its command line leaves it there; the
+    // next main window of the same process would open it again.
+    linea_comandos.clear();
     carpeta_programa = carpeta_antes;
     fichero_opciones = opciones_antes;
     qputenv("XDG_DATA_HOME", datos_antes);

@@ -13,6 +13,7 @@
 #include "dialogs/op_general.h"
 #include "documents/ajustes.h"
 #include "mainwindow/arranque.h"
+#include "menu_raton.h"
 #include "modales.h"
 #include "drawing/vista.h"
 #include "platform/colores.h"
@@ -426,6 +427,50 @@ TEST(OpcionesOriginales, RestauraLosAjustesDelDocumentoYRepinta) {
   EXPECT_EQ(v.f->color_fondo_nuevo, 0x00FF00);
   ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
   EXPECT_EQ(fichero.readAll(), en_disco);
+}
+
+// The defaults hold a maximised window; loading them on a maximised window
+// leaves it as it was, its drawing area filling it.
+TEST(OpcionesOriginales, UnaVentanaMaximizadaConservaSuDisposicion) {
+  ventana_prueba v;
+  v.f->showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->isMaximized() && v.f->width() != 1040; }));
+  QTest::qWait(20);
+  const QSize maximizada = v.f->windowHandle()->geometry().size();
+  ASSERT_EQ(v.f->size(), maximizada);
+  const QSize cliente = v.f->cliente->size();
+
+  ASSERT_TRUE(elige_menu_raton(v.f.get(), "Archivo1", {"M_opciones", "M_op_orig"}));
+  QTest::qWait(20);
+  EXPECT_TRUE(v.f->isMaximized());
+  EXPECT_EQ(v.f->size(), maximizada);
+  EXPECT_EQ(v.f->windowHandle()->geometry().size(), maximizada);
+  EXPECT_EQ(v.f->cliente->size(), cliente);
+  EXPECT_EQ(v.f->ancho_cliente, cliente.width());
+  EXPECT_EQ(v.f->StatusBar1->geometry().bottom(), cliente.height() - 1) << "the status bar at the bottom";
+}
+
+// Each options window, chosen in the menu, opens centred over the main window.
+TEST(OpcionesVentanas, SeAbrenCentradasSobreLaVentanaPrincipal) {
+  ventana_prueba v;
+  // Small enough that each window fits on the screen once centred.
+  v.f->setGeometry(60, 40, 700, 540);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->width() == 700; }));
+  const QPoint centro = v.f->geometry().center();
+  const char* items[] = {"M_op_Gen", "M_op_asp", "M_op_Let"};
+  for (const char* item : items) {
+    SCOPED_TRACE(item);
+    QRect abierta;
+    luego<QDialog>([&](QDialog& d) {
+      abierta = d.geometry();
+      d.reject();
+    });
+    ASSERT_TRUE(elige_menu_raton(v.f.get(), "Archivo1", {"M_opciones", item}));
+    ASSERT_FALSE(abierta.isNull());
+    EXPECT_GT(abierta.width(), 150);
+    EXPECT_LE(std::abs(abierta.center().x() - centro.x()), 2) << abierta.x() << "," << abierta.y();
+    EXPECT_LE(std::abs(abierta.center().y() - centro.y()), 2) << abierta.x() << "," << abierta.y();
+  }
 }
 
 // Options set through the windows and saved are those of the next start.

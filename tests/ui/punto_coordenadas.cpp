@@ -192,4 +192,49 @@ TEST(PuntoCoordenadas, ElBotonDicePuntoYCadaRotuloCabe) {
   }
 }
 
+// Axes made on demand stand on a hidden origin at the middle of the drawing
+// area, where the user sees it, whichever tool makes them; on a window
+// smaller than the screen the middle of the screen-sized view lies under the
+// bottom bars or off the window.
+TEST(PuntoCoordenadas, LosEjesHechosAlVueloNacenEnElCentroDelAreaDeDibujo) {
+  struct caso {
+    const char* nombre;
+    std::function<void(puncoord_prueba&)> hace;
+  };
+  const caso casos[] = {
+      {"point by coordinates",
+       [](puncoord_prueba& p) {
+         p.pasos = {teclea("1", "2", false, false)};
+         QTest::mouseClick(p.f->B_rep_pun, Qt::LeftButton);
+         EXPECT_EQ(p.dialogos, 1);
+       }},
+      {"coordinates of a point",
+       [](puncoord_prueba& p) {
+         p.punto_libre(30, 40);
+         QTest::mouseClick(p.f->B_N_ecoord, Qt::LeftButton);
+         ASSERT_EQ(p.f->modo, modo_ecuacion_coordenadas);
+         QTest::mouseMove(p.f->cliente, p.pixel({30, 40}));
+         QTest::mouseClick(p.f->cliente, Qt::LeftButton, Qt::NoModifier, p.pixel({30, 40}));
+         EXPECT_EQ(p.de_tipo(k_coordenadas_punto).size(), 1u);
+       }},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    puncoord_prueba p;
+    p.f->resize(800, 600);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.f->cliente->width() == 800 && p.f->ancho_cliente == 800; }));
+    c.hace(p);
+    const auto ejes = p.de_tipo(k_ejes_coordenadas);
+    ASSERT_EQ(ejes.size(), 1u);
+    const elem* o = ejes[0]->padre1;
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->visible, 0);
+    // The drawing area begins past the bars on the left and on top.
+    const int ox = p.f->origen_x(), oy = p.f->origen_y();
+    const QPoint centro(ox + (p.f->cliente->width() - ox) / 2, oy + (p.f->cliente->height() - oy) / 2);
+    EXPECT_EQ(p.pixel({o->x, o->y}), centro);
+    EXPECT_LT(p.pixel({o->x, o->y}).y(), p.f->Panel_bh->y());
+  }
+}
+
 }  // namespace

@@ -1,0 +1,79 @@
+// The blink of the picks: between its lit phases the view is the picture at
+// rest, pixel for pixel, and a box opened while a pick is lit does not keep
+// it lit behind the box.
+#include <gtest/gtest.h>
+
+#include "construccion_prueba.h"
+#include "dialogs/acerca.h"
+#include "menu_raton.h"
+#include "modales.h"
+
+namespace {
+
+// A point picked with the midpoint tool as a user picks it: the tool's
+// button, the mouse onto the point, a click, and the mouse away to empty
+// space, so that no hover label stands in the picture. The pick blinks.
+struct pick_prueba : construccion_prueba {
+  elem* a = nullptr;
+  QImage reposo;
+  pick_prueba() {
+    a = punto_libre(40, 30);
+    QTest::mouseClick(f->B_2_div_seg, Qt::LeftButton);
+    reposo = imagen().copy();
+    mueve({40, 30});
+    QTest::mouseClick(f->cliente, Qt::LeftButton, Qt::NoModifier, pixel({40, 30}));
+    mueve({-150, -120});
+  }
+  void mueve(punto w) {
+    const QPoint q = pixel(w);
+    QMouseEvent e(QEvent::MouseMove, QPointF(q), f->cliente->mapToGlobal(QPointF(q)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(f->cliente, &e);
+  }
+  static const QImage& imagen() { return bitmap_dibujo->imagen(); }
+  static bool espera_fase(int fase) { return QTest::qWaitFor([fase] { return fase_parpadeo == fase; }, 2000); }
+};
+
+int pixeles_distintos(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return -1;
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+TEST(Parpadeo, EntreDestellosLaVistaEsLaDelReposo) {
+  pick_prueba p;
+  ASSERT_EQ(p.f->modo, modo_punto_medio);
+  ASSERT_EQ(lista_excluidos[0], p.a);
+  ASSERT_TRUE(p.f->temporizador_parpadeo->isActive());
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    ASSERT_TRUE(p.espera_fase(1));
+    EXPECT_GT(pixeles_distintos(p.imagen(), p.reposo), 0) << "the pick is lit";
+    ASSERT_TRUE(p.espera_fase(0));
+    EXPECT_EQ(pixeles_distintos(p.imagen(), p.reposo), 0);
+  }
+}
+
+TEST(Parpadeo, LaCajaAcercaDeSeAbreSobreLaVistaEnReposo) {
+  pick_prueba p;
+  respuestas_modales r;
+  int distintos = -2;
+  r.otra = [&](QWidget* w) {
+    auto* a = qobject_cast<TAcerca*>(w);
+    if (!a) return;
+    distintos = pixeles_distintos(p.imagen(), p.reposo);
+    QTest::keyClick(a, Qt::Key_Escape);
+  };
+  QMenu* ayuda = abre_menu_raton(p.f.get(), "Ayuda1");
+  ASSERT_NE(ayuda, nullptr);
+  // Lit while the menu is open; the box is chosen at once.
+  ASSERT_TRUE(p.espera_fase(1));
+  ASSERT_GT(pixeles_distintos(p.imagen(), p.reposo), 0);
+  ASSERT_TRUE(elige_en_menu(ayuda, {"AcercadeORVA1"}));
+  EXPECT_EQ(distintos, 0);
+  EXPECT_TRUE(p.f->temporizador_parpadeo->isActive()) << "the blink goes on after the box";
+}
+
+}  // namespace
