@@ -70,7 +70,7 @@ void anade_al_final(elem* e) {
 }
 
 // A plain sub-element of an axes or coordinates element.
-void inicia_sub(elem* s, elem* dueno, int32_t tipo) {
+void inicia_sub(elem* s, elem* dueno, tipo_elemento tipo) {
   s->tipo = tipo;
   s->color = dueno->color;
   s->estilo = dueno->estilo;

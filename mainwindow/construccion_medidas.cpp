@@ -130,7 +130,7 @@ void cuelga_del_cursor(TForm1& f, punto W, int tipo) {
   elem* T = elem_nuevo;
   T->x2 = W.x;
   T->y2 = W.y;
-  T->tipo = tipo;
+  T->tipo = static_cast<tipo_elemento>(tipo);
   elem* E = f.fin_paso();
   elem_bajo_cursor[0] = E;
   f.cambia_modo(modo_mover, f.Sel);
@@ -395,7 +395,7 @@ void caso_ecuacion(TForm1& f, elem* E, punto W) {
     T->padre1 = E;
     T->x = W.x;
     T->y = W.y;
-    T->tipo = tipo;
+    T->tipo = static_cast<tipo_elemento>(tipo);
     anota(E);
     parpadea(f);
     pon_palabras({clase_ejes}, 1);
