@@ -16,7 +16,7 @@
 #include "platform/mapa_bits.h"
 
 inline elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr) {
-  elem_nuevo->tipo = tipo;
+  elem_nuevo->tipo = static_cast<tipo_elemento>(tipo);
   elem_nuevo->padre1 = p1;
   elem_nuevo->padre2 = p2;
   elem_nuevo->padre3 = nullptr;

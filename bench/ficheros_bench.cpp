@@ -30,7 +30,7 @@ struct documento_grande {
     elem* cola = nullptr;
     auto anade = [&](int32_t t, elem* p1, elem* p2) {
       elem* e = nuevo_de_tipo(t);
-      e->tipo = t;
+      e->tipo = static_cast<tipo_elemento>(t);
       e->padre1 = p1;
       e->padre2 = p2;
       e->x = static_cast<double>(reinterpret_cast<uintptr_t>(e) % 1000);
@@ -149,7 +149,7 @@ void BM_registros_sin_leer(benchmark::State& s) {
   for (auto _ : s) {
     for (size_t i = 0; i < tipos.size(); ++i) {
       elem* e = nuevo_de_tipo(tipos[i]);
-      e->tipo = tipos[i];
+      e->tipo = static_cast<tipo_elemento>(tipos[i]);
       if (tiene_texto(e)) e->fuente = new tFont;
       v[i] = e;
     }

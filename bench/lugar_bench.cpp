@@ -33,7 +33,7 @@ struct cadena {
   }
   elem* nuevo(int32_t tipo, elem* a = nullptr, elem* b = nullptr) {
     elem* e = anade(nuevo_de_tipo(tipo));
-    e->tipo = tipo;
+    e->tipo = static_cast<tipo_elemento>(tipo);
     e->padre1 = a;
     e->padre2 = b;
     return e;

@@ -27,7 +27,7 @@ struct documento_bench {
 
   elem* anade(int32_t tipo, elem* a = nullptr, elem* b = nullptr) {
     elem* e = nuevo_de_tipo(tipo);
-    e->tipo = tipo;
+    e->tipo = static_cast<tipo_elemento>(tipo);
     e->padre1 = a;
     e->padre2 = b;
     if (clase_de_tipo(tipo) == clase_numero) e->subtipo = con_valor;

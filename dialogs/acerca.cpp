@@ -37,7 +37,6 @@ constexpr textos_producto producto_ingles = {"About ORVA", "Dynamic plane geomet
 // file or setting can turn them into something else to open.
 const char* const enlace_web = "https://www.orvasoft.com/";
 const char* const enlace_descargas = "https://www.orvasoft.com/descargas/";
-constexpr int cursor_manoi = 12;
 
 void abre_enlace(const char* direccion) {
   const QUrl url(QString::fromLatin1(direccion));

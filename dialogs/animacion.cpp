@@ -129,7 +129,10 @@ void sobre_objeto(elem* e, animacion& a, double d) {
       limita(t, 1.0, 0.0, a, 1.0, 0.0);
       return;
     }
-    default:
+    case clase_punto: case clase_angulo: case clase_texto: case clase_nombre: case clase_numero:
+    case clase_funcion: case clase_ejes: case clase_tabla: case clase_ecuacion: case clase_coordenadas:
+    case clase_propiedad: case clase_interseccion: case clase_cuadricula: case clase_boton:
+    case clase_bitmap:
       return;
   }
 }

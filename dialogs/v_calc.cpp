@@ -40,7 +40,6 @@ int32_t codigo_infijo[cap_codigo + 1] = {};
 double celdas_calc[cap_celdas] = {};
 elem* referencias_calc[max_variables_calc + max_funciones_calc + 1] = {};
 
-constexpr int cursor_selarr = 10;
 constexpr int max_expresion = 100;
 // Functions a pick may list: the last slot of lista_func_calc is its end.
 constexpr int max_funciones_elegidas = 98;

@@ -36,10 +36,6 @@ namespace {
 constexpr int lado_previa = 340;
 constexpr int max_barra = 1000;
 constexpr int32_t color_aguamarina = 0xFFFF00;
-// Cursor numbers of the custom cursors the dialog shows.
-constexpr int cursor_arr = 3;
-constexpr int cursor_selec = 4;
-constexpr int cursor_selarr = 10;
 
 QString texto_msg(int n) { return plataforma::a_qstring(datos_form1->mensaje(n)); }
 

@@ -10,27 +10,11 @@
 
 int ayuda_cargada = 0;
 
-namespace {
-
-// The page of each tool mode, by mode.
-constexpr int contexto_de_modo[num_modos] = {
-    1001, 2001, 2004, 2005, 2017, 2006, 2007, 2010, 2011, 2002,  // 0-9
-    2003, 2018, 2019, 2008, 2014, 2012, 2013, 2015, 2016, 4001,  // 10-19
-    4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009, 4011, 4010,  // 20-29
-    3009, 3010, 3016, 3001, 3003, 3002, 3011, 3017, 3004, 3005,  // 30-39
-    3012, 3006, 3013, 3014, 3015, 6002, 6003, 6004, 6005, 3007,  // 40-49
-    5001, 5002, 5002, 6001, 2009, 6007, 6008, 6006, 1002, 1004,  // 50-59
-    1003, 1006, 1002, 1002, 1005, 1005, 1002, 1002, 1002, 1002,  // 60-69
-    1002, 1002, 1002, 1002, 1002, 1002, 1002,                    // 70-76
-};
-
-}  // namespace
-
 int carga_ayuda() { return 1; }
 
 int contexto_ayuda(int modo) {
   if (modo < 0 || modo >= num_modos) return 1001;
-  return contexto_de_modo[modo];
+  return tabla_herramientas[modo].contexto_ayuda;
 }
 
 QString idioma_ayuda(const TForm1_datos* f) {

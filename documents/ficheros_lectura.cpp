@@ -294,7 +294,7 @@ elem* lee_elemento(fichero_lectura& f, int32_t t, int32_t v) {
   e->padre1 = e->padre2 = e->padre3 = nullptr;
   e->colorpar = nullptr;
   e->seleccionado = 0;
-  e->tipo = t;
+  e->tipo = static_cast<tipo_elemento>(t);
   delete e->fuente;
   e->fuente = tiene_texto(e) ? new tFont : nullptr;
   if (f.ok) lee_datos_elemento(f, e, v);

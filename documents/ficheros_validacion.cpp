@@ -11,23 +11,8 @@
 namespace {
 
 constexpr uint32_t bit(int c) { return 1u << c; }
-constexpr uint32_t P = bit(clase_punto);
-constexpr uint32_t L = bit(clase_recta) | bit(clase_semirecta) | bit(clase_segmento) | bit(clase_vector);
-constexpr uint32_t SEG = bit(clase_segmento);
-constexpr uint32_t POL = bit(clase_poligono);
-constexpr uint32_t CIR = bit(clase_circunferencia);
-constexpr uint32_t ARC = bit(clase_arco);
-constexpr uint32_t NUM = bit(clase_numero);
-constexpr uint32_t FUN = bit(clase_funcion);
-constexpr uint32_t EJE = bit(clase_ejes);
-constexpr uint32_t CON = bit(clase_conica);
-constexpr uint32_t CUA = bit(clase_cuadricula);
-// What a point can lie on or be cut from.
-constexpr uint32_t CUR = L | POL | CIR | ARC | bit(clase_lugar_geometrico) | EJE | CON;
-constexpr uint32_t ANY = (1u << num_clases) - 1;
-// The parents of kinds that keep their references in a class list are never
-// resolved, so they are not looked at.
-constexpr uint32_t NO = 0;
+// The class sets of the kinds table.
+using namespace padres_admitidos;
 
 struct padres {
   uint32_t p1, p2, p3;
@@ -36,80 +21,9 @@ struct padres {
 // The class each parent of a kind must have, from the kinds table. Parents
 // a kind does not use may name anything earlier.
 padres padres_de(int32_t t) {
-  switch (static_cast<tipo_elemento>(t)) {
-    case k_punto_libre: return {ANY, ANY, ANY};
-    case k_punto_en_elemento: return {CUR, ANY, ANY};
-    case k_punto_interseccion: return {CUR, CUR, ANY};
-    case k_punto_simetria_central: return {P, P, ANY};
-    case k_punto_medio: return {P, P, ANY};
-    case k_recta_por_punto: return {P, ANY, ANY};
-    case k_recta_por_2_puntos: return {P, P, ANY};
-    case k_semirecta_por_punto: return {P, ANY, ANY};
-    case k_semirecta_por_2_puntos: return {P, P, ANY};
-    case k_recta_paralela: return {L, P, ANY};
-    case k_recta_perpendicular: return {L, P, ANY};
-    case k_bisectriz: return {P, P, P};
-    case k_mediatriz: return {P, P, ANY};
-    case k_segmento: return {P, P, ANY};
-    case k_poligono: return {ANY, ANY, ANY};
-    case k_lado_poligono: return {P, P, POL};
-    case k_circunferencia_centro: return {P, ANY, ANY};
-    case k_circunferencia_centro_punto: return {P, P, ANY};
-    case k_circunferencia_radio_centro: return {P, P, P};
-    case k_arco_3_puntos: return {P, P, P};
-    case k_angulo: return {P, P, P};
-    case k_lugar_geometrico: return {ANY, P, ANY};
-    case k_punto_simetria_axial: return {P, L, ANY};
-    case k_punto_traslacion: return {P, P, P};
-    case k_punto_giro: return {P, P, NUM};
-    case k_punto_homotetico: return {P, P, NUM};
-    case k_punto_inverso: return {CIR, P, ANY};
-    case k_punto_desplazado: return {P, L, NUM};
-    case k_distancia_puntos: return {P, P, ANY};
-    case k_distancia_punto_recta: return {P, L, ANY};
-    case k_longitud_segmento: return {SEG, ANY, ANY};
-    case k_longitud_circunferencia: return {CIR, ANY, ANY};
-    case k_longitud_arco: return {ARC, ANY, ANY};
-    case k_perimetro_poligono: return {POL, ANY, ANY};
-    case k_area_circunferencia: return {CIR, ANY, ANY};
-    case k_area_poligono: return {POL, ANY, ANY};
-    case k_valor_angulo: return {P, P, P};
-    case k_calculo: return {NO, NO, NO};
-    case k_tabla: return {NO, NO, NO};
-    case k_ejes_coordenadas: return {P, ANY, ANY};
-    case k_eje_x: return {P, EJE, ANY};
-    case k_eje_y: return {P, EJE, ANY};
-    case k_coordenadas_punto: return {P, EJE, ANY};
-    case k_coordenada_x: return {P, bit(clase_coordenadas), ANY};
-    case k_coordenada_y: return {P, bit(clase_coordenadas), ANY};
-    case k_ecuacion_recta: return {L, EJE, ANY};
-    case k_ecuacion_circunferencia: return {CIR, EJE, ANY};
-    case k_texto: return {ANY, ANY, ANY};
-    case k_nombre: return {ANY, ANY, ANY};
-    case k_punto_con_coordenadas: return {NUM, NUM, EJE};
-    case k_comprobador_paralelismo: return {L, L, ANY};
-    case k_comprobador_perpendicularidad: return {L, L, ANY};
-    case k_comprobador_pertenencia: return {P, CUR, ANY};
-    case k_comprobador_equidistancia: return {P, P, P};
-    case k_comprobador_alineacion: return {P, P, P};
-    case k_conica_5_puntos: return {NO, NO, NO};
-    case k_pendiente: return {L, ANY, ANY};
-    case k_interseccion: return {ANY, ANY, ANY};
-    case k_ecuacion_conica: return {CON, EJE, ANY};
-    case k_vertice_poligono_regular: return {P, P, ANY};
-    case k_punto_representado: return {EJE, ANY, ANY};
-    case k_cuadricula: return {EJE, ANY, ANY};
-    case k_punto_en_cuadricula: return {CUA, ANY, ANY};
-    case k_parametro: return {ANY, ANY, ANY};
-    case k_funcion: return {NO, NO, NO};
-    case k_representacion_funcion: return {FUN, EJE, ANY};
-    case k_boton_ocultar_ver: return {NO, NO, NO};
-    case k_bitmap: return {ANY, ANY, ANY};
-    case k_proporcion: return {P | L, P | L, P};
-    case k_vector: return {P, P, ANY};
-    case k_boton_movimiento: return {NO, NO, NO};
-  }
-  return {NO, NO, NO};
+  if (!tipo_valido(t)) return {NO, NO, NO};
+  const info_tipo& k = tabla_tipos[t];
+  return {k.padres[0], k.padres[1], k.padres[2]};
 }
 
 }  // namespace

@@ -227,9 +227,13 @@ int elementos_en_punto(const int32_t* filtro, elem** out, punto P) {
           return true;
         case clase_ejes:
           return como<ejes>(x)->marca_bajo_cursor != 0;
-        default:
+        case clase_punto: case clase_recta: case clase_semirecta: case clase_segmento: case clase_poligono:
+        case clase_circunferencia: case clase_arco: case clase_angulo: case clase_lugar_geometrico:
+        case clase_texto: case clase_tabla: case clase_ecuacion: case clase_conica: case clase_interseccion:
+        case clase_cuadricula: case clase_bitmap: case clase_vector:
           return false;
       }
+      return false;
     };
     if (cuenta(out, n, objeto) > 0) n = conserva(out, n, objeto);
   }

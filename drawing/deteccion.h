@@ -13,6 +13,7 @@
 #include "kernel/cercania.h"
 #include "kernel/elementos.h"
 #include "kernel/interseccion.h"
+#include "kernel/modos.h"
 
 // --- proximity per class -----------------------------------------------------------
 // The nearness rule, the line measures and the conics' test are the
@@ -69,12 +70,6 @@ int en_bitmap(const elem* e, punto P);
 // --- elements under the cursor ----------------------------------------------------
 
 constexpr int max_bajo_cursor = 100;
-
-// Custom cursor numbers the hover display uses.
-constexpr int cursor_selec = 4;
-constexpr int cursor_interr = 5;
-constexpr int cursor_selarr = 10;
-constexpr int cursor_manoi = 12;
 
 // The hover label: its text (always terminated, cut to fit), its rectangle
 // on bitmap_dibujo and the same size at (0, 0) of bitmap_info; left, top,

@@ -175,7 +175,13 @@ void dibuja_lugar(TCanvas* l, curva* c, int32_t color, int estilo) {
           case clase_vector: dibuja_vector(l, color_de(i), estilo, a, b); break;
           case clase_semirecta: dibuja_semirrecta(l, color_de(i), estilo, a, b); break;
           case clase_recta: dibuja_recta(l, color_de(i), estilo, a, b); break;
-          default: dibuja_circunferencia(l, color_de(i), estilo, a, b, -1); break;
+          case clase_punto: case clase_poligono: case clase_circunferencia: case clase_arco:
+          case clase_angulo: case clase_lugar_geometrico: case clase_texto: case clase_nombre:
+          case clase_numero: case clase_funcion: case clase_ejes: case clase_tabla: case clase_ecuacion:
+          case clase_coordenadas: case clase_propiedad: case clase_conica: case clase_interseccion:
+          case clase_cuadricula: case clase_boton: case clase_bitmap:
+            dibuja_circunferencia(l, color_de(i), estilo, a, b, -1);
+            break;
         }
       }
       return;

@@ -40,7 +40,7 @@ funcion* compila(std::string texto, int tipo, int forma, const std::vector<elem*
   const int n_refs = n_p + n_f;
   const int n_celdas = constantes + n_refs + 1;
   funcion* f = nuevo_funcion(n_refs, n_celdas, long_codigo);
-  f->tipo = tipo;
+  f->tipo = static_cast<tipo_elemento>(tipo);
   f->subtipo = tipo == k_funcion ? forma : con_valor;
   f->expresion = original;
   f->n_variables = n_p;

@@ -44,7 +44,7 @@ class eleccion_temporal {
 };
 
 // One factory call on the template with the given kind and parents.
-elem* fabrica(elem* t, int32_t tipo, elem* p1, elem* p2 = nullptr, elem* p3 = nullptr) {
+elem* fabrica(elem* t, tipo_elemento tipo, elem* p1, elem* p2 = nullptr, elem* p3 = nullptr) {
   t->tipo = tipo;
   t->padre1 = p1;
   t->padre2 = p2;
@@ -60,7 +60,7 @@ elem* oculto(elem* e) {
 // The transformation in progress: its point kind and its two data.
 struct transformacion {
   elem* t;
-  int32_t k;
+  tipo_elemento k;
   elem* d2;
   elem* d3;
 
@@ -75,7 +75,7 @@ struct transformacion {
 
 // The image of a line or ray through its own point and a hidden point at
 // position 10 on it.
-void imagen_recta_general(const transformacion& tr, elem* o, int32_t tipo_final) {
+void imagen_recta_general(const transformacion& tr, elem* o, tipo_elemento tipo_final) {
   elem* q = tr.punto_en(o, 10.0);
   const bool propio_primero = o->tipo == k_recta_por_punto || o->tipo == k_semirecta_por_punto ||
                               o->tipo == k_eje_x || o->tipo == k_eje_y;
@@ -118,7 +118,7 @@ void imagen_de(const transformacion& tr, elem* o) {
       return;
     }
     case clase_recta: case clase_semirecta: {
-      const int32_t tipo_final = clase == clase_recta ? k_recta_por_2_puntos : k_semirecta_por_2_puntos;
+      const tipo_elemento tipo_final = clase == clase_recta ? k_recta_por_2_puntos : k_semirecta_por_2_puntos;
       if (o->tipo == k_recta_por_2_puntos || o->tipo == k_semirecta_por_2_puntos) {
         elem* a = tr.imagen(o->padre1);
         elem* b = tr.imagen_oculta(o->padre2);
@@ -167,7 +167,7 @@ void imagen_de(const transformacion& tr, elem* o) {
 
 void crea_imagen_elemento(elem* t, int k) {
   if (t && t->padre1) {
-    const transformacion tr{t, k, t->padre2, t->padre3};
+    const transformacion tr{t, static_cast<tipo_elemento>(k), t->padre2, t->padre3};
     imagen_de(tr, t->padre1);
   }
   prepara_paso();

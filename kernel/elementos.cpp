@@ -86,89 +86,55 @@ bool es_libre(const elem* p) { return p && p->tipo == k_punto_libre; }
 }  // namespace
 
 int es_movible(const elem* e) {
-  if (!e) return 0;
-  const int32_t c = clase_de(e);
-  switch (c) {
-    case clase_numero: case clase_funcion: case clase_ecuacion: case clase_coordenadas:
-    case clase_propiedad: case clase_tabla: case clase_boton:
-      return 1;
-    default:
-      break;
-  }
-  if (c == clase_bitmap && (!e->padre1 || clase_de(e->padre1) == clase_punto)) return 1;
-  if (e->tipo == k_poligono) {
-    const poligono* p = como<poligono>(e);
-    for (int i = 0; i < p->n_lados; ++i) {
-      const elem* v = p->lados[static_cast<size_t>(i)].padre1;
-      if (!v || (v->tipo != k_punto_libre && v->tipo != k_vertice_poligono_regular)) return 0;
-    }
-    return 1;
-  }
-  if (e->tipo == k_conica_5_puntos) {
-    const conica* q = como<conica>(e);
-    for (const elem* v : q->puntos5)
-      if (!es_libre(v)) return 0;
-    return 1;
-  }
-  if (c == clase_punto && e->tipo != k_punto_en_elemento) {
+  if (!e || !tipo_valido(e->tipo)) return 0;
+  // A point drawn on a locus is moved along it.
+  if (clase_de(e) == clase_punto && e->tipo != k_punto_en_elemento) {
     const elem* l = busca_lugar(e);
     if (l && !(l->padre2 && l->padre2->tipo == k_punto_en_cuadricula)) return 1;
   }
-  switch (e->tipo) {
-    case k_segmento: case k_vector: case k_recta_por_2_puntos: case k_semirecta_por_2_puntos:
-    case k_circunferencia_centro_punto:
-      if (es_libre(e->padre1) && es_libre(e->padre2)) return 1;
-      break;
-    case k_arco_3_puntos:
-      if (es_libre(e->padre1) && es_libre(e->padre2) && es_libre(e->padre3)) return 1;
-      break;
-    case k_ejes_coordenadas:
-      if (es_libre(e->padre1) || como<ejes>(e)->marca_bajo_cursor) return 1;
-      break;
-    default:
-      break;
-  }
-  switch (e->tipo) {
-    case k_punto_libre: case k_punto_en_cuadricula: case k_recta_por_punto: case k_semirecta_por_punto:
-    case k_circunferencia_centro: case k_punto_en_elemento:
-      return 1;
-    case k_vertice_poligono_regular:
-      return es_libre(e->padre2) ? 1 : 0;
-    case k_angulo: case k_texto: case k_nombre:
-      return 1;
-    default:
+  switch (tabla_tipos[e->tipo].movil) {
+    case mov_no:
       return 0;
+    case mov_si:
+      return 1;
+    case mov_dos_padres:
+      return es_libre(e->padre1) && es_libre(e->padre2) ? 1 : 0;
+    case mov_tres_padres:
+      return es_libre(e->padre1) && es_libre(e->padre2) && es_libre(e->padre3) ? 1 : 0;
+    case mov_padre2:
+      return es_libre(e->padre2) ? 1 : 0;
+    case mov_ejes:
+      return es_libre(e->padre1) || como<ejes>(e)->marca_bajo_cursor ? 1 : 0;
+    case mov_vertices: {
+      const poligono* p = como<poligono>(e);
+      for (int i = 0; i < p->n_lados; ++i) {
+        const elem* v = p->lados[static_cast<size_t>(i)].padre1;
+        if (!v || (v->tipo != k_punto_libre && v->tipo != k_vertice_poligono_regular)) return 0;
+      }
+      return 1;
+    }
+    case mov_puntos5: {
+      const conica* q = como<conica>(e);
+      for (const elem* v : q->puntos5)
+        if (!es_libre(v)) return 0;
+      return 1;
+    }
+    case mov_imagen:
+      return !e->padre1 || clase_de(e->padre1) == clase_punto ? 1 : 0;
   }
+  return 0;
 }
 
 int tiene_parametro_libre(const elem* e) {
-  if (!e) return 0;
-  switch (e->tipo) {
-    case k_punto_en_elemento: case k_recta_por_punto: case k_semirecta_por_punto:
-    case k_circunferencia_centro: case k_parametro:
-      return 1;
-    default:
-      return 0;
-  }
+  return e && tipo_valido(e->tipo) && tabla_tipos[e->tipo].parametro_libre ? 1 : 0;
 }
 
 int es_objeto(const elem* e) {
-  switch (clase_de(e)) {
-    case clase_texto: case clase_nombre: case clase_numero: case clase_funcion: case clase_tabla:
-    case clase_ecuacion: case clase_coordenadas: case clase_propiedad: case clase_boton:
-      return 1;
-    default:
-      return 0;
-  }
+  const clase_elemento c = clase_de(e);
+  return c != sin_clase && tabla_clases[c].objeto ? 1 : 0;
 }
 
 int es_curva(const elem* e) {
-  switch (clase_de(e)) {
-    case clase_recta: case clase_semirecta: case clase_segmento: case clase_vector: case clase_poligono:
-    case clase_circunferencia: case clase_arco: case clase_lugar_geometrico: case clase_ejes:
-    case clase_conica:
-      return 1;
-    default:
-      return 0;
-  }
+  const clase_elemento c = clase_de(e);
+  return c != sin_clase && tabla_clases[c].curva ? 1 : 0;
 }

@@ -49,7 +49,7 @@ constexpr int32_t con_valor = 100;        // subtipo of a number that has a valu
 constexpr int32_t sin_valor = -100;       // ... and of one that has none
 
 struct elem {
-  int32_t tipo = 0;
+  tipo_elemento tipo = k_punto_libre;
   elem* padre1 = nullptr;
   elem* padre2 = nullptr;
   elem* padre3 = nullptr;
@@ -223,22 +223,19 @@ extern elem*& elem_nuevo;
 // Safe to call more than once.
 void inicia_tablas_tipo();
 
-// The class of a kind or an element (-1 for a code outside the table).
-constexpr int32_t clase_de_tipo(int32_t t) { return tipo_valido(t) ? tabla_tipos[t].clase : -1; }
-inline int32_t clase_de(const elem* e) { return e ? clase_de_tipo(e->tipo) : -1; }
+// The class of a kind or an element (sin_clase, -1, for a code outside the
+// table). sin_clase is no enumerator: switches over classes need no case for it.
+constexpr clase_elemento sin_clase = static_cast<clase_elemento>(-1);
+constexpr clase_elemento clase_de_tipo(int32_t t) { return tipo_valido(t) ? tabla_tipos[t].clase : sin_clase; }
+inline clase_elemento clase_de(const elem* e) { return e ? clase_de_tipo(e->tipo) : sin_clase; }
 
 int es_movible(const elem* e);
 int tiene_parametro_libre(const elem* e);
 int es_objeto(const elem* e);
 // Elements that carry a font of their own.
 inline int tiene_texto(const elem* e) {
-  switch (clase_de(e)) {
-    case clase_nombre: case clase_numero: case clase_funcion: case clase_tabla: case clase_ecuacion:
-    case clase_coordenadas: case clase_propiedad: case clase_boton:
-      return 1;
-    default:
-      return 0;
-  }
+  const clase_elemento c = clase_de(e);
+  return c != sin_clase && tabla_clases[c].texto ? 1 : 0;
 }
 int es_curva(const elem* e);
 

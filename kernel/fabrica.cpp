@@ -70,7 +70,7 @@ void anade_al_final(elem* e) {
 }
 
 // A plain sub-element of an axes or coordinates element.
-void inicia_sub(elem* s, elem* dueno, int32_t tipo) {
+void inicia_sub(elem* s, elem* dueno, tipo_elemento tipo) {
   s->tipo = tipo;
   s->color = dueno->color;
   s->estilo = dueno->estilo;
@@ -169,9 +169,13 @@ int etiqueta_visible(const elem* p) {
     case clase_numero: case clase_funcion: case clase_tabla: case clase_coordenadas: case clase_boton:
     case clase_bitmap:
       return 0;
-    default:
+    case clase_punto: case clase_recta: case clase_semirecta: case clase_segmento: case clase_poligono:
+    case clase_circunferencia: case clase_arco: case clase_angulo: case clase_lugar_geometrico:
+    case clase_texto: case clase_nombre: case clase_ejes: case clase_ecuacion: case clase_propiedad:
+    case clase_conica: case clase_interseccion: case clase_cuadricula: case clase_vector:
       return 1;
   }
+  return 1;
 }
 
 void prepara_nombre(nombre* n) {
@@ -211,7 +215,9 @@ void prepara_nombre(nombre* n) {
       if (angulo_orientado(m, punto{p->x, p->y}, punto{p->x + 1.0, p->y}, a)) n->y2 = a;
       break;
     }
-    default:
+    case clase_texto: case clase_nombre: case clase_numero: case clase_funcion: case clase_ejes:
+    case clase_tabla: case clase_ecuacion: case clase_coordenadas: case clase_propiedad:
+    case clase_interseccion: case clase_cuadricula: case clase_boton: case clase_bitmap:
       break;  // texts, numbers, tables...: no placement along an object
   }
 }

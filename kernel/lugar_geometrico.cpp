@@ -33,9 +33,13 @@ bool clase_cerrada(const elem* o) {
       return true;
     case clase_lugar_geometrico:
       return o->subtipo == 1;
-    default:
+    case clase_punto: case clase_recta: case clase_semirecta: case clase_segmento: case clase_arco:
+    case clase_angulo: case clase_texto: case clase_nombre: case clase_numero: case clase_funcion:
+    case clase_ejes: case clase_tabla: case clase_ecuacion: case clase_coordenadas: case clase_propiedad:
+    case clase_interseccion: case clase_cuadricula: case clase_boton: case clase_bitmap: case clase_vector:
       return false;
   }
+  return false;
 }
 
 double longitud_padres(const elem* recta) {
@@ -107,9 +111,13 @@ bool hay_barrido(const elem* o) {
     case clase_lugar_geometrico:
     case clase_poligono:
       return true;
-    default:
+    case clase_punto: case clase_angulo: case clase_texto: case clase_nombre: case clase_numero:
+    case clase_funcion: case clase_ejes: case clase_tabla: case clase_ecuacion: case clase_coordenadas:
+    case clase_propiedad: case clase_interseccion: case clase_cuadricula: case clase_boton:
+    case clase_bitmap:
       return false;
   }
+  return false;
 }
 
 double paso_barrido(const elem* o, int i, int n) {
@@ -135,9 +143,13 @@ double paso_barrido(const elem* o, int i, int n) {
     case clase_lugar_geometrico:
       // Both ends visited: i/(n-1), written as the sweep has always taken it.
       return n < 2 ? 0.0 : i * (1.0 + 1.0 / (n - 1)) / n;
-    default:
+    case clase_punto: case clase_angulo: case clase_texto: case clase_nombre: case clase_numero:
+    case clase_funcion: case clase_ejes: case clase_tabla: case clase_ecuacion: case clase_coordenadas:
+    case clase_propiedad: case clase_interseccion: case clase_cuadricula: case clase_boton:
+    case clase_bitmap:
       return 0.0;
   }
+  return 0.0;
 }
 
 bool se_repasa(const elem* x, const curva* lugar) {
@@ -178,9 +190,13 @@ int traza_curvas(const elem* t) {
     case clase_conica:
     case clase_poligono:
       return 1;
-    default:
+    case clase_punto: case clase_recta: case clase_semirecta: case clase_segmento: case clase_circunferencia:
+    case clase_angulo: case clase_texto: case clase_nombre: case clase_numero: case clase_funcion:
+    case clase_ejes: case clase_tabla: case clase_ecuacion: case clase_coordenadas: case clase_propiedad:
+    case clase_interseccion: case clase_cuadricula: case clase_boton: case clase_bitmap: case clase_vector:
       return 0;
   }
+  return 0;
 }
 
 int lugar_valido(elem* plantilla) {
@@ -200,7 +216,10 @@ int lugar_valido(elem* plantilla) {
       case clase_vector:
       case clase_circunferencia:
         break;
-      default:
+      case clase_poligono: case clase_arco: case clase_angulo: case clase_lugar_geometrico: case clase_texto:
+      case clase_nombre: case clase_numero: case clase_funcion: case clase_ejes: case clase_tabla:
+      case clase_ecuacion: case clase_coordenadas: case clase_propiedad: case clase_conica:
+      case clase_interseccion: case clase_cuadricula: case clase_boton: case clase_bitmap:
         r = 0;
     }
   }

@@ -287,7 +287,7 @@ int crea_macro(const std::string& nombre, elem* const* iniciales, elem* const* f
   const int picks = std::clamp(n_iniciales, 0, k);
   m.n_iniciales = picks;
   m.clases.assign(static_cast<size_t>(picks), 0);
-  for (int i = 0; i < picks; ++i) m.clases[static_cast<size_t>(i)] = static_cast<uint16_t>(std::max(0, clase_de(iniciales[i])));
+  for (int i = 0; i < picks; ++i) m.clases[static_cast<size_t>(i)] = static_cast<uint16_t>(std::max<int>(0, clase_de(iniciales[i])));
 
   elem* ultimo = nullptr;
   for (elem* e = head; e; e = e->sig) {

@@ -230,7 +230,7 @@ void copia_datos(const elem* s, elem* d) {
 }
 
 namespace {
-void inicia_sub(elem* sub, const elem* dueno, int32_t tipo) {
+void inicia_sub(elem* sub, const elem* dueno, tipo_elemento tipo) {
   sub->tipo = tipo;
   sub->color = dueno->color;
   sub->estilo = dueno->estilo;

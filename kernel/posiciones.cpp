@@ -334,8 +334,13 @@ double parametro_en_lugar(const elem* cur, double& dist, punto P) {
       if (t > muestras_por_conica - 1) t = 2 * muestras_por_conica - 1 - t;
       return t;
     }
-    default: return pa + (pb - pa) * f;
+    case clase_punto: case clase_recta: case clase_semirecta: case clase_segmento: case clase_arco:
+    case clase_angulo: case clase_lugar_geometrico: case clase_texto: case clase_nombre: case clase_numero:
+    case clase_funcion: case clase_ejes: case clase_tabla: case clase_ecuacion: case clase_coordenadas:
+    case clase_propiedad: case clase_interseccion: case clase_cuadricula: case clase_boton:
+    case clase_bitmap: case clase_vector: return pa + (pb - pa) * f;
   }
+  return pa + (pb - pa) * f;
 }
 
 // --- from a parameter ------------------------------------------------------------

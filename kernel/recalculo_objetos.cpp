@@ -187,7 +187,9 @@ void recalcula_nombre(elem* e) {
       pon_pos(e, Q);
       break;
     }
-    default:
+    case clase_texto: case clase_nombre: case clase_numero: case clase_funcion: case clase_ejes:
+    case clase_tabla: case clase_ecuacion: case clase_coordenadas: case clase_propiedad:
+    case clase_interseccion: case clase_cuadricula: case clase_boton: case clase_bitmap:
       // Labels of other classes keep the anchor they have.
       hay = false;
       break;

@@ -319,9 +319,13 @@ int es_clase_texto(const elem* e) {
     case clase_propiedad:
     case clase_boton:
       return 1;
-    default:
+    case clase_punto: case clase_recta: case clase_semirecta: case clase_segmento: case clase_poligono:
+    case clase_circunferencia: case clase_arco: case clase_angulo: case clase_lugar_geometrico:
+    case clase_texto: case clase_nombre: case clase_ejes: case clase_conica: case clase_interseccion:
+    case clase_cuadricula: case clase_bitmap: case clase_vector:
       return 0;
   }
+  return 0;
 }
 
 void prepara_arrastre(punto W0) {

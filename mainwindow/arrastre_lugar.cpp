@@ -174,7 +174,9 @@ void mueve_nombre(elem* E, punto W, punto C) {
       T = {P.x - desp_arrastre[0], P.y - desp_arrastre[1]};
       break;
     }
-    default:
+    case clase_texto: case clase_nombre: case clase_numero: case clase_funcion: case clase_ejes:
+    case clase_tabla: case clase_ecuacion: case clase_coordenadas: case clase_propiedad:
+    case clase_interseccion: case clase_cuadricula: case clase_boton: case clase_bitmap:
       // No rule for this class: the label keeps its offset.
       return;
   }

@@ -90,12 +90,12 @@ void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, 
   raton_abajo[0] = X;
   raton_abajo[1] = Y;
   const bool izquierdo = Button == Qt::LeftButton;
-  if (modo == modo_mover && cursor_en_uso == 2) pon_cursor(4);
+  if (modo == modo_mover && cursor_en_uso == cursor_arrcon) pon_cursor(cursor_selec);
 
   // A right press on empty space pans the view in every tool; a construction
   // in progress keeps its picks.
   if (Button == Qt::RightButton && !hay_bajo_cursor && !varios_bajo_cursor) {
-    pon_cursor(3);
+    pon_cursor(cursor_arr);
     desplazando_vista = 1;
     origen_desplazamiento[0] = X;
     origen_desplazamiento[1] = Y;
@@ -161,30 +161,17 @@ void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, 
     cambia_atributo();
 
   const punto W = a_mundo(X, Y);
-  switch (modo) {
-    case modo_punto: case modo_recta: case modo_semirecta: case modo_conica: case modo_circunferencia:
-    case modo_circunferencia_radio: case modo_recta_paralela: case modo_recta_perpendicular:
-    case modo_segmento: case modo_poligono: case modo_poligono_regular: case modo_vector: case modo_arco:
-    case modo_punto_medio: case modo_bisectriz: case modo_mediatriz: case modo_interseccion:
-    case modo_lugar_geometrico: case modo_angulo:
+  switch (modo >= 0 && modo < num_modos ? tabla_herramientas[modo].grupo : clic_ninguno) {
+    case clic_construccion:
       casos_construccion(X, Y, W);
       break;
-    case modo_simetria_central: case modo_simetria_axial: case modo_traslacion: case modo_giro:
-    case modo_homotecia: case modo_inversion: case modo_comp_paralelismo: case modo_comp_perpendicularidad:
-    case modo_comp_pertenencia: case modo_comp_equidistancia: case modo_comp_alineacion:
-    case modo_punto_desplazado: case modo_punto_coordenadas: case modo_representar_puntos:
-    case modo_longitud_distancia: case modo_mide_angulo: case modo_area: case modo_pendiente:
-    case modo_proporcion: case modo_ejes: case modo_ecuacion_coordenadas: case modo_cuadricula:
-    case modo_representar_funcion: case modo_tabla:
+    case clic_medidas:
       casos_medidas(X, Y, W);
       break;
-    case modo_calcular: case modo_parametro: case modo_funcion: case modo_redefinir_punto: case modo_traza:
-    case modo_animacion: case modo_zoom: case modo_macro_aplicar: case modo_macro_iniciales:
-    case modo_macro_finales: case modo_texto: case modo_boton_ocultar_ver: case modo_boton_movimiento:
-    case modo_bitmap: case modo_color_parametrico: case modo_relleno_parametrico:
+    case clic_objetos:
       casos_objetos(X, Y, W);
       break;
-    default:  // the move tool and the attribute tools have no case
+    case clic_ninguno:
       break;
   }
   mensaje_modo();

@@ -66,7 +66,7 @@ void caso_dos_puntos(TForm1& f, elem* E, int X, int Y, punto W) {
     elem* P = punto_clic(f, E, X, Y, 1);
     if (!P) return;
     patron_actual[0] = 1;
-    T->tipo = d.tipo_dos;
+    T->tipo = static_cast<tipo_elemento>(d.tipo_dos);
     T->padre1 = P;
     lista_excluidos[0] = P;
     lista_excluidos[1] = nullptr;
@@ -78,7 +78,7 @@ void caso_dos_puntos(TForm1& f, elem* E, int X, int Y, punto W) {
   } else if (d.tipo_uno < 0) {
     T->padre2 = f.crea_punto_clic(E, X, Y, d.redibuja_segundo ? 1 : 0);
   } else {
-    T->tipo = d.tipo_uno;
+    T->tipo = static_cast<tipo_elemento>(d.tipo_uno);
     punto A;
     primer_punto(T->padre1, A);
     T->x = A.x;
@@ -86,7 +86,7 @@ void caso_dos_puntos(TForm1& f, elem* E, int X, int Y, punto W) {
     T->x2 = W.x;
     T->y2 = W.y;
     if (E) {
-      T->tipo = d.tipo_dos;
+      T->tipo = static_cast<tipo_elemento>(d.tipo_dos);
       T->padre2 = f.crea_punto_clic(E, X, Y, 0);
     }
   }

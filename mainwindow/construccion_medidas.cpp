@@ -130,7 +130,7 @@ void cuelga_del_cursor(TForm1& f, punto W, int tipo) {
   elem* T = elem_nuevo;
   T->x2 = W.x;
   T->y2 = W.y;
-  T->tipo = tipo;
+  T->tipo = static_cast<tipo_elemento>(tipo);
   elem* E = f.fin_paso();
   elem_bajo_cursor[0] = E;
   f.cambia_modo(modo_mover, f.Sel);
@@ -205,7 +205,11 @@ void caso_desplazado(TForm1& f, elem* E) {
     case clase_circunferencia: valido = relacion_directa(P, D) != 0; break;
     case clase_vector: valido = true; break;
     case clase_recta: case clase_semirecta: valido = es_primer_padre(P, D) != 0; break;
-    default: break;
+    case clase_punto: case clase_segmento: case clase_poligono: case clase_arco: case clase_angulo:
+    case clase_lugar_geometrico: case clase_texto: case clase_nombre: case clase_numero: case clase_funcion:
+    case clase_ejes: case clase_tabla: case clase_ecuacion: case clase_coordenadas: case clase_propiedad:
+    case clase_conica: case clase_interseccion: case clase_cuadricula: case clase_boton: case clase_bitmap:
+      break;
   }
   if (valido) f.fin_paso();
   else f.prepara_paso();
@@ -249,7 +253,10 @@ void caso_longitud(TForm1& f, elem* E, punto W) {
         T->tipo = k_perimetro_poligono;
         T->y = parametro_en_poligono(E, d, W);
         break;
-      default:
+      case clase_recta: case clase_semirecta: case clase_angulo: case clase_lugar_geometrico:
+      case clase_texto: case clase_nombre: case clase_numero: case clase_funcion: case clase_ejes:
+      case clase_tabla: case clase_ecuacion: case clase_coordenadas: case clase_propiedad: case clase_conica:
+      case clase_interseccion: case clase_cuadricula: case clase_boton: case clase_bitmap:
         return;
     }
     T->padre1 = E;
@@ -289,7 +296,11 @@ void caso_pendiente(TForm1& f, elem* E, punto W) {
     case clase_recta: T->y = parametro_en_recta(E, d, W); break;
     case clase_semirecta: T->y = parametro_en_semirrecta(E, d, W); break;
     case clase_segmento: case clase_vector: T->y = parametro_en_segmento(E, d, W); break;
-    default: return;
+    case clase_punto: case clase_poligono: case clase_circunferencia: case clase_arco: case clase_angulo:
+    case clase_lugar_geometrico: case clase_texto: case clase_nombre: case clase_numero: case clase_funcion:
+    case clase_ejes: case clase_tabla: case clase_ecuacion: case clase_coordenadas: case clase_propiedad:
+    case clase_conica: case clase_interseccion: case clase_cuadricula: case clase_boton: case clase_bitmap:
+      return;
   }
   T->tipo = k_pendiente;
   T->padre1 = E;
@@ -383,19 +394,24 @@ void caso_ecuacion(TForm1& f, elem* E, punto W) {
     elem_bajo_cursor[0] = N;
   };
   if (num_elegidos == 0) {
-    int tipo;
+    if (clase_de(E) == sin_clase) return;
+    int tipo = -1;
     switch (clase_de(E)) {
       case clase_punto: tipo = k_coordenadas_punto; break;
       case clase_recta: tipo = k_ecuacion_recta; break;
       case clase_circunferencia: tipo = k_ecuacion_circunferencia; break;
       case clase_conica: tipo = k_ecuacion_conica; break;
-      default: return;
+      case clase_semirecta: case clase_segmento: case clase_poligono: case clase_arco: case clase_angulo:
+      case clase_lugar_geometrico: case clase_texto: case clase_nombre: case clase_numero:
+      case clase_funcion: case clase_ejes: case clase_tabla: case clase_ecuacion: case clase_coordenadas:
+      case clase_propiedad: case clase_interseccion: case clase_cuadricula: case clase_boton:
+      case clase_bitmap: case clase_vector: return;
     }
     guarda_deshacer();
     T->padre1 = E;
     T->x = W.x;
     T->y = W.y;
-    T->tipo = tipo;
+    T->tipo = static_cast<tipo_elemento>(tipo);
     anota(E);
     parpadea(f);
     pon_palabras({clase_ejes}, 1);

@@ -4,7 +4,10 @@
 
 #include <QCursor>
 
+#include "kernel/modos.h"
+
 constexpr int num_cursores = 24;
+static_assert(num_cursores == cursor_macfin, "one cursor number per custom cursor");
 
 void carga_cursores();
 // Cursor n of the table; the standard arrow for 0 or a number outside it.

@@ -103,30 +103,11 @@ void TForm1::pon_cursor(int n) {
 
 void TForm1::cursor_modo() {
   if (num_documento == -1 || !doc_actual) {
-    pon_cursor(0);
+    pon_cursor(cursor_flecha);
     return;
   }
   const int m = modo;
-  int c;
-  if (m == 0 || m == 41 || m == 42 || m == 43) c = 4;
-  else if (m == 51) c = 23;
-  else if (m == 52) c = 24;
-  else if (m >= 25 && m <= 29) c = 20;
-  else if (m == 47) c = 13;
-  else if (m == 48) c = 14;
-  else if (m == 46) c = 18;
-  else if (m == 45) c = 19;
-  else if (m == 49) c = 16;
-  else if (m <= 50 || m == 54) c = 1;
-  else if (m == 53) c = 8;
-  else if (m == 55 || m == 56) c = 15;
-  else if (m == 57) c = 17;
-  else if (m == 59) c = 9;
-  else if (m == 61) c = 22;
-  else if (m == 60) c = 11;
-  else if (m == 58) c = 7;
-  else if (m == 63 || m == 65) c = 21;
-  else c = 6;
+  const int c = m >= 0 && m < num_modos ? tabla_herramientas[m].cursor : cursor_colfor;
   pon_cursor(c);
 }
 

@@ -78,7 +78,7 @@ void TForm1::muestra_previo(punto W) {
         int n = 0, k = 0;
         if (elige_poligono_regular(n, k, posicion_de(P1), posicion_de(P2), W)) {
           elem_nuevo->subtipo = n;
-          elem_nuevo->tipo = k;
+          elem_nuevo->tipo = static_cast<tipo_elemento>(k);
           dibuja_poligono_regular_previo(l, n, k, posicion_de(P1), posicion_de(P2), color_de(clase_poligono), 1);
         }
       }

@@ -24,9 +24,6 @@
 
 namespace {
 
-// Custom cursor numbers.
-constexpr int cursor_arrcon = 2;
-
 // The previewing tools.
 bool tiene_previo(int m) {
   switch (m) {

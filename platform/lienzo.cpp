@@ -371,20 +371,36 @@ void TCanvas::Ellipse(int l, int t, int r, int b) {
   p->drawEllipse(QRectF(l + o, t + o, r - l - 1, b - t - 1));
 }
 
+namespace {
+
+// The box and the angles (in sixteenths of a degree, counter-clockwise from
+// the start radial to the end radial) that Arc and Pie share; the box is
+// already ordered.
+struct sector {
+  QRectF caja;
+  int inicio, arco;
+};
+
+sector sector_de(int l, int t, int r, int b, int xs, int ys, int xe, int ye, double o) {
+  const double cx = (l + r - 1) * 0.5, cy = (t + b - 1) * 0.5;
+  const double a0 = angulo_grados(cx, cy, xs, ys);
+  double span = angulo_grados(cx, cy, xe, ye) - a0;
+  while (span <= 0.0) span += 360.0;
+  if (span > 360.0) span = 360.0;
+  return {QRectF(l + o, t + o, r - l - 1, b - t - 1), static_cast<int>(std::lround(a0 * 16)),
+          static_cast<int>(std::lround(span * 16))};
+}
+
+}  // namespace
+
 void TCanvas::Arc(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
   QPainter* p = pintor();
   if (!p) return;
   if (r < l) std::swap(l, r);
   if (b < t) std::swap(t, b);
   aplica_pluma(p);
-  const double o = e_->suave_aplicado ? 0.5 : 0.0;
-  const double cx = (l + r - 1) * 0.5, cy = (t + b - 1) * 0.5;
-  const double a0 = angulo_grados(cx, cy, xs, ys);
-  double span = angulo_grados(cx, cy, xe, ye) - a0;
-  while (span <= 0.0) span += 360.0;
-  if (span > 360.0) span = 360.0;
-  p->drawArc(QRectF(l + o, t + o, r - l - 1, b - t - 1), static_cast<int>(std::lround(a0 * 16)),
-             static_cast<int>(std::lround(span * 16)));
+  const sector s = sector_de(l, t, r, b, xs, ys, xe, ye, e_->suave_aplicado ? 0.5 : 0.0);
+  p->drawArc(s.caja, s.inicio, s.arco);
 }
 
 void TCanvas::Pie(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
@@ -394,14 +410,8 @@ void TCanvas::Pie(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
   if (b < t) std::swap(t, b);
   aplica_pluma(p);
   aplica_brocha(p);
-  const double o = e_->suave_aplicado ? 0.5 : 0.0;
-  const double cx = (l + r - 1) * 0.5, cy = (t + b - 1) * 0.5;
-  const double a0 = angulo_grados(cx, cy, xs, ys);
-  double span = angulo_grados(cx, cy, xe, ye) - a0;
-  while (span <= 0.0) span += 360.0;
-  if (span > 360.0) span = 360.0;
-  p->drawPie(QRectF(l + o, t + o, r - l - 1, b - t - 1), static_cast<int>(std::lround(a0 * 16)),
-             static_cast<int>(std::lround(span * 16)));
+  const sector s = sector_de(l, t, r, b, xs, ys, xe, ye, e_->suave_aplicado ? 0.5 : 0.0);
+  p->drawPie(s.caja, s.inicio, s.arco);
 }
 
 void TCanvas::Polygon(const TPoint* pts, int n) {

@@ -14,7 +14,7 @@ inline elem* crea_de_fabrica(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullpt
   int i = 0;
   for (elem* e : eleccion) lista_eleccion[i++] = e;
   lista_eleccion[i] = nullptr;
-  elem_nuevo->tipo = tipo;
+  elem_nuevo->tipo = static_cast<tipo_elemento>(tipo);
   elem_nuevo->padre1 = p1;
   elem_nuevo->padre2 = p2;
   elem_nuevo->padre3 = p3;

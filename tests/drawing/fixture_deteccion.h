@@ -63,7 +63,7 @@ class DeteccionFixture : public DibujoFixture {
 
   elem* de_tipo(int32_t tipo, double x, double y) {
     elem* p = punto_libre(x, y);
-    p->tipo = tipo;
+    p->tipo = static_cast<tipo_elemento>(tipo);
     return p;
   }
   elem* segmento(elem* a, elem* b) {

@@ -97,7 +97,7 @@ class DibujoFixture : public ::testing::Test {
   }
   elem* linea(int32_t tipo, double x1, double y1, double x2, double y2, int32_t color = 0, int estilo = 1) {
     elem* s = agrega(nuevo_elem());
-    s->tipo = tipo;
+    s->tipo = static_cast<tipo_elemento>(tipo);
     s->x = x1;
     s->y = y1;
     s->x2 = x2;

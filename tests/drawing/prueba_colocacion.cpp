@@ -22,7 +22,7 @@ class Colocacion : public DibujoFixture {
   }
   elem* medida(int32_t tipo, elem* p1, elem* p2 = nullptr, elem* p3 = nullptr) {
     elem* m = agrega(nuevo_elem());
-    m->tipo = tipo;
+    m->tipo = static_cast<tipo_elemento>(tipo);
     m->padre1 = p1;
     m->padre2 = p2;
     m->padre3 = p3;

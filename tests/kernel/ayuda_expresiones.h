@@ -55,7 +55,7 @@ inline funcion* crea_funcion(int32_t tipo, const char* texto_original, int forma
   const int n_celdas = cuenta_constantes(texto.c_str()) + n_refs + 1;
   const int long_codigo = static_cast<int>(hasta_fin(postfijo).size());
   funcion* f = nuevo_funcion(n_refs, n_celdas, long_codigo);
-  f->tipo = tipo;
+  f->tipo = static_cast<tipo_elemento>(tipo);
   f->subtipo = tipo == k_funcion ? forma : con_valor;
   f->expresion = texto_original;
   f->n_variables = n_p;
@@ -72,7 +72,7 @@ inline funcion* crea_funcion(int32_t tipo, const char* texto_original, int forma
 // A number element of the given kind with a value and a dimension.
 inline elem* crea_numero(int32_t tipo, double valor, int dimension) {
   elem* e = nuevo_elem();
-  e->tipo = tipo;
+  e->tipo = static_cast<tipo_elemento>(tipo);
   e->x = valor;
   e->subtipo = con_valor;
   e->subtipo3 = dimension;

@@ -70,7 +70,7 @@ TEST_F(Derivadas, PoligonosRegularesYEstrellados) {
     elem_nuevo->padre1 = C;
     elem_nuevo->padre2 = V;
     elem_nuevo->subtipo = c.n;
-    elem_nuevo->tipo = c.m;
+    elem_nuevo->tipo = static_cast<tipo_elemento>(c.m);
     crea_poligono_regular(elem_nuevo);
     recalcula_todo();
     EXPECT_EQ(lista_eleccion[0], marcador);

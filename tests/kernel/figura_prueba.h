@@ -39,7 +39,7 @@ struct figura_prueba {
   // An element with two points and up to two parents.
   elem* dos_puntos(int32_t tipo, punto A, punto B, elem* p1 = nullptr, elem* p2 = nullptr) {
     elem* e = anade(nuevo_elem());
-    e->tipo = tipo;
+    e->tipo = static_cast<tipo_elemento>(tipo);
     e->x = A.x;
     e->y = A.y;
     e->x2 = B.x;

@@ -131,7 +131,7 @@ elem* llena(int32_t tipo) {
       e = nuevo_elem();
       break;
   }
-  e->tipo = tipo;
+  e->tipo = static_cast<tipo_elemento>(tipo);
   e->x = 1.25;
   e->subtipo = tipo == k_texto ? 2 : 7;
   e->numero = 42;

@@ -32,7 +32,7 @@ struct lista_prueba {
   }
   elem* de(int32_t t, elem* p1, elem* p2 = nullptr, elem* p3 = nullptr) {
     elem* e = nuevo_elem();
-    e->tipo = t;
+    e->tipo = static_cast<tipo_elemento>(t);
     e->padre1 = p1;
     e->padre2 = p2;
     e->padre3 = p3;

@@ -332,9 +332,9 @@ TEST_F(Fabrica, ComprobadoresTomanSusTextos) {
 }
 
 TEST_F(Fabrica, SinDocumentoOConTipoInvalidoNoCreaNada) {
-  elem_nuevo->tipo = 71;
+  elem_nuevo->tipo = static_cast<tipo_elemento>(71);
   EXPECT_EQ(crea_elemento(elem_nuevo), nullptr);
-  elem_nuevo->tipo = -1;
+  elem_nuevo->tipo = static_cast<tipo_elemento>(-1);
   EXPECT_EQ(crea_elemento(elem_nuevo), nullptr);
   EXPECT_EQ(longitud(), 0);
   EXPECT_EQ(doc.modificado, 0);

@@ -45,7 +45,7 @@ class doc_recalculo {
   }
   elem* nuevo(int32_t tipo, elem* a = nullptr, elem* b = nullptr, elem* c = nullptr) {
     elem* e = anade(nuevo_de_tipo(tipo));
-    e->tipo = tipo;
+    e->tipo = static_cast<tipo_elemento>(tipo);
     e->padre1 = a;
     e->padre2 = b;
     e->padre3 = c;

@@ -169,7 +169,7 @@ TEST(Recalculo, ElementosQueNoSeRecalculan) {
     EXPECT_EQ(e->subtipo, 7) << t;
   }
   elem fuera;
-  fuera.tipo = 71;
+  fuera.tipo = static_cast<tipo_elemento>(71);
   fuera.x = 1;
   recalcula(&fuera);
   EXPECT_EQ(fuera.x, 1);

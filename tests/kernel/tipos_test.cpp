@@ -80,12 +80,12 @@ class ConDocumento : public ::testing::Test {
   }
   elem* punto(int32_t tipo = k_punto_libre) {
     elem* e = nuevo_elem();
-    e->tipo = tipo;
+    e->tipo = static_cast<tipo_elemento>(tipo);
     return anade(e);
   }
   elem* con(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr) {
     elem* e = anade(nuevo_de_tipo(tipo));
-    e->tipo = tipo;
+    e->tipo = static_cast<tipo_elemento>(tipo);
     e->padre1 = p1;
     e->padre2 = p2;
     e->padre3 = p3;
@@ -126,7 +126,7 @@ TEST_F(Predicados, ParametroLibreSoloEnLosTiposAnimables) {
   std::set<int> animables = {1, 5, 7, 16, 63};
   for (int k = 0; k < num_tipos; ++k) {
     elem e;
-    e.tipo = k;
+    e.tipo = static_cast<tipo_elemento>(k);
     EXPECT_EQ(tiene_parametro_libre(&e), animables.count(k) ? 1 : 0) << k;
   }
 }

@@ -145,7 +145,7 @@ TEST(Herramientas, ElHexagonoRegularTieneElLadoIgualAlRadio) {
   ASSERT_EQ(n, 6);
   ASSERT_EQ(k, 1);
   elem_nuevo->subtipo = n;
-  elem_nuevo->tipo = k;
+  elem_nuevo->tipo = static_cast<tipo_elemento>(k);
   v.clic(50, 86);
   poligono* p = como<poligono>(v.ultimo());
   ASSERT_EQ(p->tipo, k_poligono);
@@ -168,7 +168,7 @@ TEST(Herramientas, LaEstrellaCincoDos) {
   ASSERT_EQ(n, 5);
   ASSERT_EQ(k, 2);
   elem_nuevo->subtipo = n;
-  elem_nuevo->tipo = k;
+  elem_nuevo->tipo = static_cast<tipo_elemento>(k);
   v.clic(-80, -60);
   poligono* p = como<poligono>(v.ultimo());
   ASSERT_EQ(p->n_lados, 5);

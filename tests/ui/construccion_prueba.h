@@ -67,7 +67,7 @@ struct construccion_prueba : ventana_prueba {
   // Elements made directly, recomputed and drawn.
   elem* crea(int tipo, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr, double x = 0, double y = 0) {
     elem t;
-    t.tipo = tipo;
+    t.tipo = static_cast<tipo_elemento>(tipo);
     t.padre1 = p1;
     t.padre2 = p2;
     t.padre3 = p3;

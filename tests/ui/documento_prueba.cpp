@@ -44,7 +44,7 @@ elem* anade(elem* e) {
 // Gives a record recognisable values and, when its class shows a text, a font.
 elem* prepara(elem* e, int32_t t, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr) {
   ++serie;
-  e->tipo = t;
+  e->tipo = static_cast<tipo_elemento>(t);
   e->padre1 = p1;
   e->padre2 = p2;
   e->padre3 = p3;
