@@ -106,7 +106,7 @@ void copia_portapapeles(const elem* lista) {
 }
 
 void TForm1::M_selec_todoClick(QObject*) {
-  cambia_modo(modo_mover, Sel);
+  cambia_modo_sin_dibujo(modo_mover, Sel);
   selecciona_todo(1);
   if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
   FormPaint();
