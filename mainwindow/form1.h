@@ -186,7 +186,12 @@ class TForm1 : public QMainWindow, public TForm1_datos {
 
   // Tool modes.
   void cambia_modo(int n, boton_rapido* boton);
+  // The same change for a command that redraws the whole figure itself
+  // straight after: the change's own redraw is left out when nothing but
+  // that picture would see it (no traces to grow).
+  void cambia_modo_sin_dibujo(int n, boton_rapido* boton);
   void reinicia_construccion();
+  bool modo_sin_dibujo = false;
   void cursor_modo();
   void pon_cursor(int n);
   void pon_estado(const std::string& texto, int flag);

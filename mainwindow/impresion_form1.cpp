@@ -8,7 +8,7 @@
 #include "mainwindow/ventanas.h"
 
 void TForm1::Imprimir1Click(QObject*) {
-  cambia_modo(modo_mover, Sel);
+  cambia_modo_sin_dibujo(modo_mover, Sel);
   if (bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
   FormPaint();
   if (!hay_impresora()) {

@@ -12,7 +12,7 @@ void TForm1::B_listaClick(QObject*) {
     V_animac->hide();
   }
   if (V_calc) V_calc->hide();
-  cambia_modo(modo_mover, Sel);
+  cambia_modo_sin_dibujo(modo_mover, Sel);
   dibuja_todo(lienzo_dibujo(), nullptr);
   FormPaint();
   guarda_deshacer();

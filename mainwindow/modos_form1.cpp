@@ -65,6 +65,14 @@ void TForm1::cambia_modo(int n, boton_rapido* boton) {
   reinicia_construccion();
 }
 
+void TForm1::cambia_modo_sin_dibujo(int n, boton_rapido* boton) {
+  // The trace bitmap takes a redraw's marks on top of the earlier ones, so a
+  // document with traces keeps every redraw.
+  modo_sin_dibujo = doc_actual && !doc_actual->lista_trazas[0] && !doc_actual->hay_trazas;
+  cambia_modo(n, boton);
+  modo_sin_dibujo = false;
+}
+
 void TForm1::reinicia_construccion() {
   // Every change of tool comes here: an unfinished construction is dropped
   // first, undone in the document where it took its snapshot, before the
@@ -90,8 +98,10 @@ void TForm1::reinicia_construccion() {
   if (temporizador_parpadeo) temporizador_parpadeo->stop();
   hay_bajo_cursor = 0;
   varios_bajo_cursor = 0;
-  dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
-  FormPaint();
+  if (!modo_sin_dibujo) {
+    dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+    FormPaint();
+  }
   desplazando_vista = 0;
   arrastrando = 0;
 }

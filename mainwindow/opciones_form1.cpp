@@ -56,7 +56,7 @@ void TForm1::M_op_origClick(QObject*) {
   alinea_controles();
   aplica_opciones();
   coloca_paneles();
-  cambia_modo(modo_mover, Sel);
+  cambia_modo_sin_dibujo(modo_mover, Sel);
   recalcula_y_dibuja(lienzo_dibujo(), nullptr, 1);
   FormPaint();
 }

@@ -12,6 +12,7 @@
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
 #include "documents/registro.h"
+#include "drawing/redibujo.h"
 #include "kernel/listas.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/ventanas.h"
@@ -51,6 +52,19 @@ void TForm1::M_undoClick(QObject*) {
   // In the middle of a construction the tool change already undoes it; a
   // second exchange would bring its points straight back.
   const bool en_construccion = copia_paso_tomada == 1 && doc_copia_paso && doc_copia_paso->hay_deshacer;
+  // The exchange redraws the figure it brings back; the tool change's own
+  // redraw stays only when there is nothing to exchange.
+  if (!en_construccion && doc_actual && doc_actual->hay_deshacer && !copia_paso_tomada) {
+    cambia_modo_sin_dibujo(modo_mover, Sel);
+    if (doc_actual && doc_actual->hay_deshacer) {
+      deshaz();
+      verifica_listas("undo");
+      return;
+    }
+    if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+    FormPaint();
+    return;
+  }
   cambia_modo(modo_mover, Sel);
   if (!en_construccion) deshaz();
   verifica_listas("undo");

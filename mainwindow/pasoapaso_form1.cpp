@@ -16,7 +16,7 @@ void TForm1::M_PasoaPasoClick(QObject*) {
   }
   if (V_calc) V_calc->hide();
   if (V_animac) V_animac->hide();
-  cambia_modo(modo_mover, Sel);
+  cambia_modo_sin_dibujo(modo_mover, Sel);
   if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
   FormPaint();
   PaP = new TPaP(this);

@@ -106,7 +106,7 @@ void copia_portapapeles(const elem* lista) {
 }
 
 void TForm1::M_selec_todoClick(QObject*) {
-  cambia_modo(modo_mover, Sel);
+  cambia_modo_sin_dibujo(modo_mover, Sel);
   selecciona_todo(1);
   if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
   FormPaint();
@@ -174,11 +174,16 @@ void TForm1::M_copiarClick(QObject*) {
 void TForm1::M_pegarClick(QObject*) {
   Documento_orva* d = doc_actual;
   if (!d || !portapapeles_elem.primero) return;
-  cambia_modo(modo_mover, Sel);
+  // The paste redraws the figure; the tool change leaves its redraw to it.
+  cambia_modo_sin_dibujo(modo_mover, Sel);
   guarda_deshacer();
   d->modificado = 1;
   elem* pegados = copia_lista(portapapeles_elem.primero, 0);
-  if (!pegados) return;
+  if (!pegados) {
+    if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+    FormPaint();
+    return;
+  }
   if (d->ultimo()) d->ultimo()->sig = pegados;
   else d->primero() = pegados;
   d->ultimo() = ultimo_elemento(pegados);

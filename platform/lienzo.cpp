@@ -340,6 +340,13 @@ void TCanvas::Rectangle(int l, int t, int r, int b) {
                         a_qcolor(Brush.Color).rgb());
     return;
   }
+  // A small antialiased box (a square point's mark) stays in the batch with
+  // the strokes around it, with the painter's own coverage.
+  if (suave_directo() && lote_trazos::caja_admitida(l, t, r, b)) {
+    e_->lote.caja_suave(l, t, r, b, a_qcolor(Pen.Color).rgb(), Brush.Style == estilo_brocha::solida,
+                        a_qcolor(Brush.Color).rgb());
+    return;
+  }
   QPainter* p = pintor();
   if (!p) return;
   if (r < l) std::swap(l, r);

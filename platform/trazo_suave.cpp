@@ -489,7 +489,7 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t) {
 constexpr int lado_pequeno = 12;
 
 // The painter's coverage of the fill and of the thin pen of an antialiased
-// ellipse of box w x h, in 0..255, pixel (i, j) standing one pixel left of
+// ellipse or box (a round or a square point's mark) of box w x h, in 0..255, pixel (i, j) standing one pixel left of
 // and above the box's corner.
 struct mascara_elipse {
   static constexpr int lado = lado_pequeno + 2;
@@ -497,20 +497,21 @@ struct mascara_elipse {
   uint8_t pluma[lado][lado];
 };
 
-std::atomic<const mascara_elipse*> mascaras[lado_pequeno][lado_pequeno];
+// [0]: ellipses, [1]: boxes.
+std::atomic<const mascara_elipse*> mascaras[2][lado_pequeno][lado_pequeno];
 std::mutex mutex_mascaras;
 
 // Measured once per size, on the thread that adds the first such ellipse,
 // before any band can look for it; never freed.
-const mascara_elipse* mascara_de(int w, int h) {
-  std::atomic<const mascara_elipse*>& m = mascaras[w][h];
+const mascara_elipse* mascara_de(int w, int h, bool caja) {
+  std::atomic<const mascara_elipse*>& m = mascaras[caja ? 1 : 0][w][h];
   if (const mascara_elipse* ya = m.load(std::memory_order_acquire)) return ya;
   std::lock_guard<std::mutex> g(mutex_mascaras);
   if (const mascara_elipse* ya = m.load(std::memory_order_acquire)) return ya;
   auto* nueva = new mascara_elipse{};
   constexpr int lado = mascara_elipse::lado;
   // The box and pen the canvas hands the painter, one pixel in.
-  const QRectF caja(1.5, 1.5, w - 1, h - 1);
+  const QRectF rect(1.5, 1.5, w - 1, h - 1);
   auto mide = [&](bool relleno, uint8_t (&destino)[lado][lado]) {
     QImage im(lado, lado, QImage::Format_ARGB32_Premultiplied);
     im.fill(0);
@@ -527,7 +528,10 @@ const mascara_elipse* mascara_de(int w, int h) {
         p.setPen(q);
         p.setBrush(Qt::NoBrush);
       }
-      p.drawEllipse(caja);
+      if (caja)
+        p.drawRect(rect);
+      else
+        p.drawEllipse(rect);
     }
     for (int j = 0; j < lado; ++j)
       for (int i = 0; i < lado; ++i) destino[j][i] = static_cast<uint8_t>(qAlpha(im.pixel(i, j)));
@@ -541,7 +545,8 @@ const mascara_elipse* mascara_de(int w, int h) {
 void elipse_pequena_en(const banda& b, const lote_trazos::trazo& t) {
   const int l = std::min(t.a, t.x), tp = std::min(t.b, t.y);
   const int w = std::abs(t.x - t.a), h = std::abs(t.y - t.b);
-  const mascara_elipse* m = mascaras[w][h].load(std::memory_order_acquire);
+  const mascara_elipse* m =
+      mascaras[t.c == lote_trazos::clase::caja_pequena ? 1 : 0][w][h].load(std::memory_order_acquire);
   for (int j = 0; j < h + 2; ++j) {
     const int y = tp - 1 + j;
     if (!b.tiene_fila(y)) continue;
@@ -561,7 +566,8 @@ void dibuja_en(const banda& b, const lote_trazos::trazo& t, QImage& vista) {
     case lote_trazos::clase::linea_rapida: linea_en(b, t, false); return;
     case lote_trazos::clase::linea_ancha: linea_ancha_en(b, t); return;
     case lote_trazos::clase::elipse_suave: elipse_suave_en(b, t); return;
-    case lote_trazos::clase::elipse_pequena: elipse_pequena_en(b, t); return;
+    case lote_trazos::clase::elipse_pequena:
+    case lote_trazos::clase::caja_pequena: elipse_pequena_en(b, t); return;
     case lote_trazos::clase::elipse_rapida:
     case lote_trazos::clase::rectangulo: {
       const int tp = std::min(t.b, t.y), bt = std::max(t.b, t.y);
@@ -758,13 +764,25 @@ void lote_trazos::elipse(int l, int t, int r, int b, QRgb pluma, bool relleno, Q
   const int64_t h = std::min<int64_t>(std::llabs(static_cast<int64_t>(b) - t), 8192);
   const uint8_t a = static_cast<uint8_t>(std::clamp(ancho, 1, ancho_maximo));
   if (suave && a == 1 && w < lado_pequeno && h < lado_pequeno) {
-    mascara_de(static_cast<int>(w), static_cast<int>(h));
+    mascara_de(static_cast<int>(w), static_cast<int>(h), false);
     anade({clase::elipse_pequena, relleno, 1, raya::ninguna, l, t, r, b, pluma, brocha}, (w + 2) * (h + 2) * 2);
     return;
   }
   anade({suave ? clase::elipse_suave : clase::elipse_rapida, relleno, suave ? a : uint8_t{1}, raya::ninguna, l, t, r,
          b, pluma, brocha},
         (w + h) * 4 * a + (relleno ? w * h : 0));
+}
+
+bool lote_trazos::caja_admitida(int l, int t, int r, int b) {
+  const int64_t w = std::llabs(static_cast<int64_t>(r) - l), h = std::llabs(static_cast<int64_t>(b) - t);
+  return w >= 1 && h >= 1 && w < lado_pequeno && h < lado_pequeno;
+}
+
+void lote_trazos::caja_suave(int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha) {
+  const int w = std::abs(r - l), h = std::abs(b - t);
+  mascara_de(w, h, true);
+  anade({clase::caja_pequena, relleno, 1, raya::ninguna, l, t, r, b, pluma, brocha},
+        (static_cast<int64_t>(w) + 2) * (h + 2) * 2);
 }
 
 void lote_trazos::rectangulo(int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha) {

@@ -66,6 +66,10 @@ class lote_trazos {
   void linea(int ax, int ay, int bx, int by, QRgb color, bool suave, int ancho = 1, raya r = raya::ninguna);
   void elipse(int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha, bool suave, int ancho = 1);
   void rectangulo(int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha);
+  // True when an antialiased box of a thin pen can be drawn by the batch
+  // (a small one, a square point's mark, with the painter's coverage).
+  static bool caja_admitida(int l, int t, int r, int b);
+  void caja_suave(int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha);
   void punto(int x, int y, QRgb color);
 
   bool vacio() const { return trazos_.empty(); }
@@ -79,6 +83,7 @@ class lote_trazos {
     elipse_suave,
     elipse_rapida,
     elipse_pequena,
+    caja_pequena,
     rectangulo,
     punto
   };

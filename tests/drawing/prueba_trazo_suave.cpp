@@ -176,6 +176,66 @@ TEST(TrazoSuave, LasMarcasDeLosPuntosSonLasDelPintor) {
   }
 }
 
+// A small box with a thin pen (a square point's mark), antialiased, is the
+// painter's own box, fill and outline, to the rounding of the blend, between
+// the batch's strokes and at the image's edges too.
+TEST(TrazoSuave, LasMarcasCuadradasSonLasDelPintor) {
+  struct caso {
+    int w, h;
+    bool relleno;
+  };
+  const caso casos[] = {{3, 3, true}, {3, 3, false}, {2, 2, true}, {2, 5, true}, {8, 3, false},
+                        {1, 4, true}, {4, 1, false}, {12, 9, true}, {-5, -4, true}, {0, 3, true}};
+  const QRgb fondo = qRgb(200, 180, 40), pluma = qRgb(0, 0, 255), brocha = qRgb(250, 250, 250);
+  for (const caso& k : casos) {
+    SCOPED_TRACE(testing::Message() << k.w << " x " << k.h << (k.relleno ? " filled" : ""));
+    TBitmap nuestro;
+    nuestro.SetSize(40, 30);
+    TCanvas* c = nuestro.Canvas();
+    c->Brush.Color = 0x28B4C8;
+    c->PatBlt(0, 0, 40, 30);
+    c->Pen.Color = 0xFF0000;
+    c->Brush.Color = 0xFAFAFA;
+    c->Brush.Style = k.relleno ? estilo_brocha::solida : estilo_brocha::nula;
+    QImage pintor(40, 30, QImage::Format_RGB32);
+    pintor.fill(fondo);
+    QPainter p(&pintor);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen q = pluma_del_pintor(1, estilo_pluma::solida);
+    q.setColor(pluma);
+    p.setPen(q);
+    if (k.relleno)
+      p.setBrush(QColor(brocha));
+    else
+      p.setBrush(Qt::NoBrush);
+    const int sitios[][2] = {{10, 10}, {0, 0}, {40 - std::abs(k.w), 30 - std::abs(k.h)}, {-1, 20}, {38, 28}};
+    for (const auto& s : sitios) {
+      // Between two of the batch's strokes, as a point's mark comes
+      // between the highlights of the elements around it.
+      c->Ellipse(s[0] + 1, s[1] + 1, s[0] + 6, s[1] + 6);
+      p.drawEllipse(QRectF(s[0] + 1.5, s[1] + 1.5, 4, 4));
+      c->Rectangle(s[0], s[1], s[0] + k.w, s[1] + k.h);
+      int l = s[0], t = s[1], r = s[0] + k.w, b = s[1] + k.h;
+      if (r < l) std::swap(l, r);
+      if (b < t) std::swap(t, b);
+      p.drawRect(QRectF(l + 0.5, t + 0.5, r - l - 1, b - t - 1));
+    }
+    p.end();
+    const QImage& im = nuestro.imagen();
+    int con_tinta = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const QRgb a = im.pixel(x, y), b = pintor.pixel(x, y);
+        con_tinta += b != fondo;
+        const int tolerancia = x == 0 ? 6 : 2;
+        EXPECT_LE(std::abs(qRed(a) - qRed(b)), tolerancia) << x << "," << y;
+        EXPECT_LE(std::abs(qGreen(a) - qGreen(b)), tolerancia) << x << "," << y;
+        EXPECT_LE(std::abs(qBlue(a) - qBlue(b)), tolerancia) << x << "," << y;
+      }
+    EXPECT_GT(con_tinta, 0);
+  }
+}
+
 TEST(TrazoSuave, UnaLineaDejaFueraSuUltimoPixelYUnaHorizontalCubreSuFila) {
   TBitmap b;
   b.SetSize(40, 20);
