@@ -116,14 +116,35 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
+// The buffers a run reuses: a trace and two saves. With ASan every
+// allocation records its stack and is quarantined when freed, so a buffer
+// grown once and kept is cheaper than one made on every run, and a run then
+// frees what it allocates, which spares libFuzzer its leak re-runs.
+namespace {
+
+struct memoria_ejecucion {
+  fichero_escritura primera;
+  fichero_escritura segunda;
+#ifdef ORVA_TRAZA_LECTURA
+  std::vector<campo_leido> campos;
+#endif
+};
+
+memoria_ejecucion& memoria() {
+  static memoria_ejecucion m;
+  return m;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
-  std::string primera;
+  memoria_ejecucion& m = memoria();
   {
     documento_prueba doc;
 #ifdef ORVA_TRAZA_LECTURA
-    std::vector<campo_leido> campos;
+    std::vector<campo_leido>& campos = m.campos;
     if (recibe_traza_entrada) {
-      campos.reserve(256);
+      campos.clear();
       traza_lectura = &campos;
     }
     const int codigo = lee_en_documento(reinterpret_cast<const char*>(datos), n);
@@ -135,17 +156,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
     if (codigo != fichero_documento && codigo != fichero_documento_visor) return 0;
     // What the reader accepts must be a list the program could have built.
     if (!comprueba_lista(doc.d->primero(), doc.d->ultimo()).empty()) falla("an accepted list fails the list checker");
-    fichero_escritura f;
-    if (bytes_documento(f) != 0) falla("an accepted document cannot be saved");
-    primera = std::move(f.datos);
+    if (bytes_documento(m.primera) != 0) falla("an accepted document cannot be saved");
   }
+  const std::string& primera = m.primera.datos;
   // A document saved as it was read reads back as the input did, which the
   // reader has just done: the second reading would repeat the first.
   if (primera.size() == n && std::memcmp(primera.data(), datos, n) == 0) return 0;
   documento_prueba doc;
   if (lee_en_documento(primera.data(), primera.size()) != fichero_documento)
     falla("a saved document does not read back");
-  fichero_escritura f;
-  if (bytes_documento(f) != 0 || f.datos != primera) falla("a document changes between two saves");
+  if (bytes_documento(m.segunda) != 0 || m.segunda.datos != primera) falla("a document changes between two saves");
   return 0;
 }

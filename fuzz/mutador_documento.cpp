@@ -13,12 +13,9 @@
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <list>
-#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "documento_prueba.h"
@@ -32,68 +29,77 @@ namespace {
 
 using azar = std::minstd_rand;
 
-using traza_leida = std::shared_ptr<const std::vector<campo_leido>>;
-
 // The traces of the inputs met last, by their bytes. A mutation starts from
 // a corpus input or from the input the previous mutation made and the target
 // has just run, and the target's first reading traces every input it runs
-// (recibe_traza_entrada): most traces are found here rather than read again,
-// which would cost as much as the run itself.
+// (recibe_traza_entrada); a crossing takes a second corpus input. Either way
+// most traces are found here rather than read again, which would cost as
+// much as the run itself. A table of fixed places, each input's by its hash;
+// a trace is swapped in, so that the places and the caller's buffer keep
+// their storage and keeping a trace neither copies nor allocates.
 class trazas_recientes {
  public:
-  traza_leida busca(const uint8_t* datos, size_t n) {
-    const auto i = indice_.find(huella(datos, n));
-    if (i == indice_.end() || i->second->n != n) return nullptr;
-    orden_.splice(orden_.begin(), orden_, i->second);
-    return i->second->campos;
+  trazas_recientes() {
+    for (entrada& e : tabla_) e.campos.reserve(256);
   }
-  void guarda(const uint8_t* datos, size_t n, std::vector<campo_leido>&& campos) {
-    const uint64_t h = huella(datos, n);
-    if (const auto i = indice_.find(h); i != indice_.end()) {
-      orden_.erase(i->second);
-      indice_.erase(i);
-    }
-    orden_.push_front(entrada{h, n, std::make_shared<const std::vector<campo_leido>>(std::move(campos))});
-    indice_[h] = orden_.begin();
-    if (orden_.size() > capacidad) {
-      indice_.erase(orden_.back().huella);
-      orden_.pop_back();
-    }
+  // The trace kept for these bytes, or null; valid until the next guarda.
+  const std::vector<campo_leido>* busca(uint64_t h, size_t n) const {
+    const entrada& e = tabla_[h % capacidad];
+    return e.usada && e.huella == h && e.n == n ? &e.campos : nullptr;
+  }
+  // Takes the trace (the caller gets back an emptied buffer) and keeps the
+  // fields that lie inside the input: a trace never leaves it, but a
+  // mutation must not trust that.
+  const std::vector<campo_leido>& guarda(uint64_t h, size_t n, std::vector<campo_leido>& campos) {
+    entrada& e = tabla_[h % capacidad];
+    e.usada = true;
+    e.huella = h;
+    e.n = n;
+    e.campos.swap(campos);
+    campos.clear();
+    std::erase_if(e.campos, [n](const campo_leido& c) { return c.inicio > n || c.n > n - c.inicio; });
+    return e.campos;
   }
 
  private:
   static constexpr size_t capacidad = 4096;
   struct entrada {
-    uint64_t huella;
-    size_t n;
-    traza_leida campos;
+    bool usada = false;
+    uint64_t huella = 0;
+    size_t n = 0;
+    std::vector<campo_leido> campos;
   };
-  static uint64_t huella(const uint8_t* datos, size_t n) {
-    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(datos), n));
-  }
-  std::list<entrada> orden_;
-  std::unordered_map<uint64_t, std::list<entrada>::iterator> indice_;
+  std::vector<entrada> tabla_ = std::vector<entrada>(capacidad);
 };
 
-trazas_recientes& recientes() {
+uint64_t huella(const uint8_t* datos, size_t n) {
+  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(datos), n));
+}
+
+// Two tables: the inputs the target ran, one a run, and the inputs read here
+// because they were not kept, which are corpus inputs; the runs would
+// otherwise push out the corpus traces long before they are taken again.
+trazas_recientes& ejecutadas() {
+  static trazas_recientes t;
+  return t;
+}
+trazas_recientes& leidas() {
   static trazas_recientes t;
   return t;
 }
 
-// Only the fields that lie inside the input (a trace never leaves it, but
-// a mutation must not trust that).
-void dentro(std::vector<campo_leido>& campos, size_t n) {
-  std::erase_if(campos, [n](const campo_leido& c) { return c.inicio > n || c.n > n - c.inicio; });
-}
-
 void guarda_traza(const uint8_t* datos, size_t n, std::vector<campo_leido>& campos) {
-  dentro(campos, n);
-  recientes().guarda(datos, n, std::move(campos));
+  ejecutadas().guarda(huella(datos, n), n, campos);
 }
 
-traza_leida traza(const uint8_t* datos, size_t n) {
-  if (traza_leida t = recientes().busca(datos, n)) return t;
-  std::vector<campo_leido> campos;
+// The trace of an input, read again only when it is not kept; the reference
+// holds until the next call.
+const std::vector<campo_leido>& traza(const uint8_t* datos, size_t n) {
+  const uint64_t h = huella(datos, n);
+  if (const std::vector<campo_leido>* t = ejecutadas().busca(h, n)) return *t;
+  if (const std::vector<campo_leido>* t = leidas().busca(h, n)) return *t;
+  static std::vector<campo_leido> campos;
+  campos.clear();
   traza_lectura = &campos;
   {
     documento_prueba doc;
@@ -103,9 +109,7 @@ traza_leida traza(const uint8_t* datos, size_t n) {
     else libera_lista_elementos(l);
   }
   traza_lectura = nullptr;
-  dentro(campos, n);
-  recientes().guarda(datos, n, std::move(campos));
-  return recientes().busca(datos, n);
+  return leidas().guarda(h, n, campos);
 }
 
 uint32_t lee32(const uint8_t* p) {
@@ -121,15 +125,25 @@ const T& uno_de(azar& a, const std::vector<T>& v) {
   return v[std::uniform_int_distribution<size_t>(0, v.size() - 1)(a)];
 }
 
+// The lists a mutation builds (places, numbers, records) keep their storage
+// from one mutation to the next: under ASan an allocation costs more than
+// the scan that fills it.
+template <class T, int cual = 0>
+std::vector<T>& lista_vacia() {
+  static std::vector<T> v;
+  v.clear();
+  return v;
+}
+
 // The numbers of the element records read, for new references.
-std::vector<uint32_t> numeros(const uint8_t* datos, const std::vector<campo_leido>& campos) {
-  std::vector<uint32_t> v;
+const std::vector<uint32_t>& numeros(const uint8_t* datos, const std::vector<campo_leido>& campos) {
+  std::vector<uint32_t>& v = lista_vacia<uint32_t, 1>();
   for (const campo_leido& c : campos)
     if (c.forma == 'e' && c.n >= 8) v.push_back(lee32(datos + c.inicio + 4));
   return v;
 }
 
-uint32_t palabra_interesante(azar& a, uint32_t actual, const std::vector<uint32_t>& nums) {
+uint32_t palabra_interesante(azar& a, uint32_t actual, const uint8_t* datos, const std::vector<campo_leido>& campos) {
   static const std::vector<uint32_t> fijas = {
       0, 1, 2, 3, 4, 5, 8, 10, 11, 20, 99, 100, 101, 119, 120, 200, 300, 301, 400, 401, 999, 1000,
       10000, 10001, static_cast<uint32_t>(-1), static_cast<uint32_t>(-2), static_cast<uint32_t>(-100),
@@ -138,7 +152,10 @@ uint32_t palabra_interesante(azar& a, uint32_t actual, const std::vector<uint32_
     case 0: return std::uniform_int_distribution<uint32_t>(0, num_tipos - 1)(a);  // a kind
     case 1: return uno_de(a, fijas);
     case 2: return actual + static_cast<uint32_t>(std::uniform_int_distribution<int>(-3, 3)(a));
-    case 3: return nums.empty() ? actual : uno_de(a, nums);  // another element's number
+    case 3: {  // another element's number
+      const std::vector<uint32_t>& nums = numeros(datos, campos);
+      return nums.empty() ? actual : uno_de(a, nums);
+    }
     case 4: return std::uniform_int_distribution<uint32_t>(0, 24)(a);  // a small count or a class
     default: return static_cast<uint32_t>(a()) ^ (static_cast<uint32_t>(a()) << 16);
   }
@@ -161,8 +178,8 @@ double doble_interesante(azar& a, double actual) {
 // nothing to work on.
 using bytes = std::string;
 
-bool muta_palabra(azar& a, bytes& b, const std::vector<campo_leido>& campos, const std::vector<uint32_t>& nums) {
-  std::vector<uint32_t> sitios;
+bool muta_palabra(azar& a, bytes& b, const uint8_t* datos, const std::vector<campo_leido>& campos) {
+  std::vector<uint32_t>& sitios = lista_vacia<uint32_t>();
   for (const campo_leido& c : campos) {
     if (c.forma == 'w') sitios.push_back(c.inicio);
     if (c.forma == 'b')
@@ -170,12 +187,12 @@ bool muta_palabra(azar& a, bytes& b, const std::vector<campo_leido>& campos, con
   }
   if (sitios.empty()) return false;
   uint8_t* p = reinterpret_cast<uint8_t*>(b.data()) + uno_de(a, sitios);
-  pon32(p, palabra_interesante(a, lee32(p), nums));
+  pon32(p, palabra_interesante(a, lee32(p), datos, campos));
   return true;
 }
 
 bool muta_media(azar& a, bytes& b, const std::vector<campo_leido>& campos) {
-  std::vector<uint32_t> sitios;
+  std::vector<uint32_t>& sitios = lista_vacia<uint32_t>();
   for (const campo_leido& c : campos)
     if (c.forma == 'h') sitios.push_back(c.inicio);
   if (sitios.empty()) return false;
@@ -187,7 +204,7 @@ bool muta_media(azar& a, bytes& b, const std::vector<campo_leido>& campos) {
 }
 
 bool muta_doble(azar& a, bytes& b, const std::vector<campo_leido>& campos) {
-  std::vector<uint32_t> sitios;
+  std::vector<uint32_t>& sitios = lista_vacia<uint32_t>();
   for (const campo_leido& c : campos) {
     if (c.forma == 'd') sitios.push_back(c.inicio);
     // The coordinates inside a record's fixed block: after its four words.
@@ -205,7 +222,7 @@ bool muta_doble(azar& a, bytes& b, const std::vector<campo_leido>& campos) {
 
 // A string or a picture: its length word and its bytes change together.
 bool muta_cadena(azar& a, bytes& b, const std::vector<campo_leido>& campos, size_t maximo) {
-  std::vector<size_t> sitios;
+  std::vector<size_t>& sitios = lista_vacia<size_t>();
   for (size_t i = 1; i < campos.size(); ++i)
     if (campos[i].forma == 'r' && campos[i - 1].forma == 'w' && campos[i - 1].inicio + 4 == campos[i].inicio &&
         lee32(reinterpret_cast<const uint8_t*>(b.data()) + campos[i - 1].inicio) == campos[i].n)
@@ -247,7 +264,7 @@ bool muta_cadena(azar& a, bytes& b, const std::vector<campo_leido>& campos, size
 // Whole element records: duplicated, dropped, swapped with the next, moved
 // to the end.
 bool muta_registro(azar& a, bytes& b, const std::vector<campo_leido>& campos, size_t maximo) {
-  std::vector<campo_leido> regs;
+  std::vector<campo_leido>& regs = lista_vacia<campo_leido>();
   for (const campo_leido& c : campos)
     if (c.forma == 'e') regs.push_back(c);
   if (regs.empty()) return false;
@@ -278,8 +295,9 @@ bool muta_registro(azar& a, bytes& b, const std::vector<campo_leido>& campos, si
   return true;
 }
 
-// The target hands over the trace of each input it runs.
-const bool enganchado = (recibe_traza_entrada = guarda_traza, true);
+// The target hands over the trace of each input it runs. The tables are
+// made here, before the first run, so that no run allocates them.
+const bool enganchado = (recibe_traza_entrada = guarda_traza, ejecutadas(), leidas(), true);
 
 }  // namespace
 
@@ -288,13 +306,12 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* datos, size_t n, size_t maxim
   // Now and then the blind mutations too: they find what a field-wise view
   // cannot (a broken header, bytes past the last record).
   if (a() % 10 == 0) return LLVMFuzzerMutate(datos, n, maximo);
-  const traza_leida leida = traza(datos, n);
-  const std::vector<campo_leido>& campos = *leida;
-  const std::vector<uint32_t> nums = numeros(datos, campos);
-  bytes b(reinterpret_cast<const char*>(datos), n);
+  const std::vector<campo_leido>& campos = traza(datos, n);
+  static bytes b;
+  b.assign(reinterpret_cast<const char*>(datos), n);
   bool hecho = false;
   switch (a() % 8) {
-    case 0: case 1: case 2: hecho = muta_palabra(a, b, campos, nums); break;
+    case 0: case 1: case 2: hecho = muta_palabra(a, b, datos, campos); break;
     case 3: hecho = muta_doble(a, b, campos); break;
     case 4: hecho = muta_media(a, b, campos); break;
     case 5: hecho = muta_cadena(a, b, campos, maximo); break;
@@ -310,14 +327,14 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* datos, size_t n, size_t maxim
 extern "C" size_t LLVMFuzzerCustomCrossOver(const uint8_t* d1, size_t n1, const uint8_t* d2, size_t n2,
                                             uint8_t* salida, size_t maximo, unsigned semilla) {
   azar a(semilla);
-  auto cortes = [](const uint8_t* d, size_t n) {
-    std::vector<uint32_t> v;
-    for (const campo_leido& c : *traza(d, n))
+  auto cortes = [](std::vector<uint32_t>& v, const uint8_t* d, size_t n) -> const std::vector<uint32_t>& {
+    for (const campo_leido& c : traza(d, n))
       if (c.forma == 'e') v.push_back(c.inicio);
     v.push_back(static_cast<uint32_t>(n));
     return v;
   };
-  const std::vector<uint32_t> c1 = cortes(d1, n1), c2 = cortes(d2, n2);
+  const std::vector<uint32_t>& c1 = cortes(lista_vacia<uint32_t, 2>(), d1, n1);
+  const std::vector<uint32_t>& c2 = cortes(lista_vacia<uint32_t, 3>(), d2, n2);
   const size_t corte1 = uno_de(a, c1), corte2 = uno_de(a, c2);
   const size_t total = corte1 + (n2 - corte2);
   if (total > maximo) return 0;
