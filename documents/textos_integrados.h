@@ -3,6 +3,8 @@
 // Windows-1252 bytes the slots keep.
 #pragma once
 
+#include <array>
+
 #include "kernel/modos.h"
 #include "kernel/tipos.h"
 
@@ -17,7 +19,7 @@ constexpr int num_nombres_clase = 39;
 
 extern const texto_numerado mensajes_integrados[];
 extern const int num_mensajes_integrados;
-extern const texto_numerado textos_modo_integrados[num_modos];
+extern const std::array<texto_numerado, num_modos> textos_modo_integrados;
 extern const texto_numerado nombres_clase_integrados[num_nombres_clase];
 extern const texto_numerado nombre_unidad_integrado;
 extern const char* const descripciones_tipo_integradas[num_tipos];

@@ -3,87 +3,103 @@
 // Windows-1252 when they are copied into the slots.
 #include "documents/textos_integrados.h"
 
-// Entry m: the text of tool mode m. Modes 61-76 have no number, so no
-// language file reaches them.
-const texto_numerado textos_modo_integrados[num_modos] = {
-    {500, "Mover los elementos libres o editar"},  // 0
-    {501, "Punto Libre o Punto en elemento"},  // 1
-    {502, "Recta dado 1 punto o dados 2 puntos"},  // 2
-    {503, "Semirecta dado 1 punto o dados 2 puntos"},  // 3
-    {580, "Cónica por 5 puntos"},  // 4
-    {504, "Circunferencia dado el centro o dados el centro y un punto"},  // 5
-    {510, "Circunferencia dados 2 puntos que definen el radio y dado el centro"},  // 6
-    {505, "Recta Paralela"},  // 7
-    {506, "Recta Perpendicular"},  // 8
-    {507, "Segmento dados dos puntos"},  // 9
-    {508, "Polígono dados 3 o más puntos"},  // 10
-    {581, "Polígono regular"},  // 11
-    {624, "Vector"},  // 12
-    {511, "Arco dados 3 puntos"},  // 13
-    {512, "Punto medio dados 2 puntos"},  // 14
-    {514, "Bisectriz dados 3 puntos"},  // 15
-    {513, "Mediatriz dados 2 puntos"},  // 16
-    {515, "Punto(s) de Intersección de dos elementos"},  // 17
-    {516, "Lugar Geométrico"},  // 18
-    {517, "Simetría central"},  // 19
-    {518, "Simetría axial"},  // 20
-    {519, "Traslación"},  // 21
-    {520, "Giro"},  // 22
-    {521, "Homotecia"},  // 23
-    {522, "Inversión"},  // 24
-    {584, "Comprobar paralelismo"},  // 25
-    {585, "Comprobar perpendicularidad"},  // 26
-    {586, "Comprobar pertenencia"},  // 27
-    {587, "Comprobar equidistancia"},  // 28
-    {588, "Comprobar alineación"},  // 29
-    {524, "Punto desplazado según número"},  // 30
-    {523, "Punto con coordenadas"},  // 31
-    {582, "Representar puntos"},  // 32
-    {525, "Longitud - distancia"},  // 33
-    {526, "Mide ángulo"},  // 34
-    {527, "Area"},  // 35
-    {583, "Pendiente"},  // 36
-    {623, "Proporción"},  // 37
-    {528, "Ejes de coordenadas"},  // 38
-    {529, "Ecuación,coordenadas"},  // 39
-    {590, "Definir cuadrícula a unos ejes"},  // 40
-    {532, "Calcular"},  // 41
-    {592, "Parámetro"},  // 42
-    {593, "Función"},  // 43
-    {594, "Representar función"},  // 44
-    {589, "Ligar/Desligar punto en elemento"},  // 45
-    {591, "Activar/Desactivar traza"},  // 46
-    {595, "Animación"},  // 47
-    {596, "Zoom"},  // 48
-    {530, "Tabla de valores"},  // 49
-    {533, "Macros"},  // 50
-    {534, "Seleccionar los elementos iniciales"},  // 51
-    {535, "Seleccionar los elementos finales"},  // 52
-    {536, "Texto"},  // 53
-    {509, "Angulo dados 3 puntos"},  // 54
-    {603, "Botón Ocultar/Ver"},  // 55
-    {625, "Botón movimiento"},  // 56
-    {605, "Insertar bitmap"},  // 57
-    {598, "Ocultar/Ver"},  // 58
-    {537, "Editar elemento"},  // 59
-    {538, "Eliminar elemento"},  // 60
-    {-1, "Tipo de letra"},  // 61
-    {-1, nullptr},  // 62
-    {-1, nullptr},  // 63
-    {-1, "Color paramétrico"},  // 64
-    {-1, "Color de relleno paramétrico"},  // 65
-    {-1, nullptr},  // 66
-    {-1, nullptr},  // 67
-    {-1, nullptr},  // 68
-    {-1, nullptr},  // 69
-    {-1, nullptr},  // 70
-    {-1, nullptr},  // 71
-    {-1, nullptr},  // 72
-    {-1, nullptr},  // 73
-    {-1, nullptr},  // 74
-    {-1, nullptr},  // 75
-    {-1, nullptr},  // 76
+#include <array>
+#include <cstddef>
+
+namespace {
+
+// Entry m: the built-in text of tool mode m; its number is the mode table's
+// (modes 61-76 have none, so no language file reaches them).
+constexpr const char* textos_modo_espanol[num_modos] = {
+    "Mover los elementos libres o editar",  // 0
+    "Punto Libre o Punto en elemento",  // 1
+    "Recta dado 1 punto o dados 2 puntos",  // 2
+    "Semirecta dado 1 punto o dados 2 puntos",  // 3
+    "Cónica por 5 puntos",  // 4
+    "Circunferencia dado el centro o dados el centro y un punto",  // 5
+    "Circunferencia dados 2 puntos que definen el radio y dado el centro",  // 6
+    "Recta Paralela",  // 7
+    "Recta Perpendicular",  // 8
+    "Segmento dados dos puntos",  // 9
+    "Polígono dados 3 o más puntos",  // 10
+    "Polígono regular",  // 11
+    "Vector",  // 12
+    "Arco dados 3 puntos",  // 13
+    "Punto medio dados 2 puntos",  // 14
+    "Bisectriz dados 3 puntos",  // 15
+    "Mediatriz dados 2 puntos",  // 16
+    "Punto(s) de Intersección de dos elementos",  // 17
+    "Lugar Geométrico",  // 18
+    "Simetría central",  // 19
+    "Simetría axial",  // 20
+    "Traslación",  // 21
+    "Giro",  // 22
+    "Homotecia",  // 23
+    "Inversión",  // 24
+    "Comprobar paralelismo",  // 25
+    "Comprobar perpendicularidad",  // 26
+    "Comprobar pertenencia",  // 27
+    "Comprobar equidistancia",  // 28
+    "Comprobar alineación",  // 29
+    "Punto desplazado según número",  // 30
+    "Punto con coordenadas",  // 31
+    "Representar puntos",  // 32
+    "Longitud - distancia",  // 33
+    "Mide ángulo",  // 34
+    "Area",  // 35
+    "Pendiente",  // 36
+    "Proporción",  // 37
+    "Ejes de coordenadas",  // 38
+    "Ecuación,coordenadas",  // 39
+    "Definir cuadrícula a unos ejes",  // 40
+    "Calcular",  // 41
+    "Parámetro",  // 42
+    "Función",  // 43
+    "Representar función",  // 44
+    "Ligar/Desligar punto en elemento",  // 45
+    "Activar/Desactivar traza",  // 46
+    "Animación",  // 47
+    "Zoom",  // 48
+    "Tabla de valores",  // 49
+    "Macros",  // 50
+    "Seleccionar los elementos iniciales",  // 51
+    "Seleccionar los elementos finales",  // 52
+    "Texto",  // 53
+    "Angulo dados 3 puntos",  // 54
+    "Botón Ocultar/Ver",  // 55
+    "Botón movimiento",  // 56
+    "Insertar bitmap",  // 57
+    "Ocultar/Ver",  // 58
+    "Editar elemento",  // 59
+    "Eliminar elemento",  // 60
+    "Tipo de letra",  // 61
+    nullptr,  // 62
+    nullptr,  // 63
+    "Color paramétrico",  // 64
+    "Color de relleno paramétrico",  // 65
+    nullptr,  // 66
+    nullptr,  // 67
+    nullptr,  // 68
+    nullptr,  // 69
+    nullptr,  // 70
+    nullptr,  // 71
+    nullptr,  // 72
+    nullptr,  // 73
+    nullptr,  // 74
+    nullptr,  // 75
+    nullptr,  // 76
 };
+
+constexpr std::array<texto_numerado, num_modos> numera_textos_modo() {
+  std::array<texto_numerado, num_modos> t{};
+  for (int m = 0; m < num_modos; ++m)
+    t[static_cast<std::size_t>(m)] = {tabla_herramientas[m].texto, textos_modo_espanol[m]};
+  return t;
+}
+
+}  // namespace
+
+const std::array<texto_numerado, num_modos> textos_modo_integrados = numera_textos_modo();
 
 // Entries 0-23 by class, 24-28 the side, axes and coordinates, 29-38 the
 // property results (holds, fails) of kinds 50-54.

@@ -32,7 +32,7 @@ constexpr int tam_rotulo = 100;
 // documents read and write.
 struct TForm1_datos {
   // Tool mode and construction.
-  int8_t modo = modo_mover;
+  modo_herramienta modo = modo_mover;
   macro* macro_actual = nullptr;
   std::string texto_estado;
   int32_t rectangulo_activo = 0;

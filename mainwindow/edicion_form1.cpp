@@ -118,7 +118,7 @@ void TForm1::BotEditClick(QObject* Sender) {
     boton = B_font;
   }
   if (m < modo_ocultar_ver || m >= num_modos) return;
-  modo = static_cast<int8_t>(m);
+  modo = static_cast<modo_herramienta>(m);
   boton->pon_abajo(true);
   if (m <= modo_tipo_letra) {
     cursor_modo();

@@ -38,7 +38,7 @@ void TForm1::cambia_modo(int n, boton_rapido* boton) {
     delete[] lista_finales;
     lista_finales = nullptr;
   }
-  modo = static_cast<int8_t>(n);
+  modo = static_cast<modo_herramienta>(n);
   if (boton) boton->pon_abajo(true);
   if (n == modo_mover) {
     B_visor_movsel->pon_abajo(true);
@@ -171,7 +171,15 @@ void TForm1::mensaje_modo() {
     case 49: prompt = 2034; break;
     case 58: case 59: case 60: prompt = 2040; break;
     case 64: case 65: prompt = n == 0 ? 2041 : n == 1 ? 2042 : 0; break;
-    default: break;
+    // The tools without a prompt.
+    case modo_mover: case modo_punto: case modo_vector: case modo_proporcion: case modo_redefinir_punto:
+    case modo_traza: case modo_zoom: case modo_macro_aplicar: case modo_macro_iniciales: case modo_macro_finales:
+    case modo_texto: case modo_boton_ocultar_ver: case modo_boton_movimiento: case modo_bitmap:
+    case modo_tipo_letra: case modo_color: case modo_color_relleno: case modo_punto_normal: case modo_punto_cruz:
+    case modo_punto_grande: case modo_punto_grande2: case modo_linea_normal: case modo_linea_punteada:
+    case modo_linea_punto_raya: case modo_linea_gruesa: case modo_marca_angulo_1: case modo_marca_angulo_2:
+    case modo_marca_angulo_3:
+      break;
   }
   if (aviso) {
     const char* t = mensajes_paso[aviso - 2000];

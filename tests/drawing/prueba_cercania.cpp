@@ -137,7 +137,7 @@ TEST_F(Cercania, MarcasDeLosEjesSoloEnModoMoverYNuncaLaDelOrigen) {
   };
   for (const caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.P.x << "," << c.P.y << " modo " << int(c.modo));
-    datos_.modo = c.modo;
+    datos_.modo = static_cast<modo_herramienta>(c.modo);
     a->marca_bajo_cursor = 7;
     int hallado = 0;
     elem* eje = cerca_ejes(a, hallado, c.P);
@@ -258,9 +258,9 @@ TEST_F(CercaniaLugar, LugaresDeRectasYPorCuadriculaSoloEnModosDeTodoElemento) {
   double d = 0;
   int i1 = 0, i2 = 0;
   for (int8_t m : {modo_mover, modo_traza, modo_macro_aplicar, modo_color})
-    EXPECT_EQ((datos_.modo = m, cerca_lugar(c, d, i1, i2, {50, 41})), 1) << int(m);
+    EXPECT_EQ((datos_.modo = static_cast<modo_herramienta>(m), cerca_lugar(c, d, i1, i2, {50, 41})), 1) << int(m);
   for (int8_t m : {modo_punto, modo_segmento, modo_animacion})
-    EXPECT_EQ((datos_.modo = m, cerca_lugar(c, d, i1, i2, {50, 41})), 0) << int(m);
+    EXPECT_EQ((datos_.modo = static_cast<modo_herramienta>(m), cerca_lugar(c, d, i1, i2, {50, 41})), 0) << int(m);
 
   // A grid-driven locus of a point is a set of isolated points.
   curva* g = lugar(4);

@@ -65,7 +65,7 @@ class Macros : public DocumentoPrueba {
     datos.modo = modo_interseccion;
     elem_nuevo->subtipo = 0;
     elem* p = crea(k_punto_interseccion, a, b);
-    datos.modo = modo;
+    datos.modo = static_cast<modo_herramienta>(modo);
     return p;
   }
 };

@@ -41,7 +41,7 @@ TEST_F(entorno_ayuda, PaginaActualDeLaHerramienta) {
   const caso casos[] = {{modo_segmento, "es/2002.html"}, {modo_mover, "es/1001.html"},
                         {modo_linea_gruesa, "es/1002.html"}, {modo_tipo_letra, "es/1006.html"}};
   for (const caso& c : casos) {
-    datos->modo = static_cast<int8_t>(c.modo);
+    datos->modo = static_cast<modo_herramienta>(c.modo);
     orden_pagina_actual_ayuda();
     EXPECT_EQ(pagina(), QFileInfo(ayuda + c.fichero).filePath()) << c.modo;
   }
