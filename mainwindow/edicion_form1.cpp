@@ -23,6 +23,15 @@ int comprobacion_actual = modo_comp_paralelismo;
 int pulsando_mas_menos = 0;
 int pulsando_flechas = 0;
 
+void reinicia_paletas() {
+  estilo_punto_actual = modo_punto_normal;
+  estilo_linea_actual = modo_linea_normal;
+  estilo_angulo_actual = modo_marca_angulo_1;
+  comprobacion_actual = modo_comp_paralelismo;
+  pulsando_mas_menos = 0;
+  pulsando_flechas = 0;
+}
+
 int estilo_de_modo(int m) {
   switch (m) {
     case modo_punto_normal: case modo_linea_normal: case modo_marca_angulo_1:

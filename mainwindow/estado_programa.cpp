@@ -38,12 +38,7 @@ void reinicia_estado_programa() {
   paso_inicial = paso_final = paso_actual = nullptr;
   copia_edicion = copia_edicion_elem{};
   resultado_listo = 0;
-  estilo_punto_actual = modo_punto_normal;
-  estilo_linea_actual = modo_linea_normal;
-  estilo_angulo_actual = modo_marca_angulo_1;
-  comprobacion_actual = modo_comp_paralelismo;
-  pulsando_mas_menos = 0;
-  pulsando_flechas = 0;
+  reinicia_paletas();
   carpeta_programa.clear();
   fichero_opciones.clear();
   texto_version.clear();

@@ -15,6 +15,8 @@ extern int comprobacion_actual;
 // undo snapshot; the next key release ends it.
 extern int pulsando_mas_menos;
 extern int pulsando_flechas;
+// All of the above back to their values at start.
+void reinicia_paletas();
 
 // The style number of a style tool (66 to 76); 0 for any other mode.
 int estilo_de_modo(int m);

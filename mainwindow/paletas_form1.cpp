@@ -88,12 +88,7 @@ bool boton_izquierdo(Qt::MouseButton b) { return b == Qt::LeftButton; }
 
 void TForm1::conecta_paletas() {
   // The palettes' memory starts afresh with the window.
-  estilo_punto_actual = modo_punto_normal;
-  estilo_linea_actual = modo_linea_normal;
-  estilo_angulo_actual = modo_marca_angulo_1;
-  comprobacion_actual = modo_comp_paralelismo;
-  pulsando_mas_menos = 0;
-  pulsando_flechas = 0;
+  reinicia_paletas();
   using abajo = void (TForm1::*)(boton_rapido*, Qt::MouseButton, Qt::KeyboardModifiers, int, int);
   using mueve = void (TForm1::*)(boton_rapido*, Qt::KeyboardModifiers, int, int);
   struct union_paleta {
