@@ -52,21 +52,20 @@ void TForm1::M_undoClick(QObject*) {
   // In the middle of a construction the tool change already undoes it; a
   // second exchange would bring its points straight back.
   const bool en_construccion = copia_paso_tomada == 1 && doc_copia_paso && doc_copia_paso->hay_deshacer;
-  // The exchange redraws the figure it brings back; the tool change's own
-  // redraw stays only when there is nothing to exchange.
-  if (!en_construccion && doc_actual && doc_actual->hay_deshacer && !copia_paso_tomada) {
+  // The exchange redraws the figure it brings back, so the tool change leaves
+  // its own redraw to it; when nothing turns out to be exchanged, the figure
+  // is drawn here instead.
+  const bool sin_dibujo = !en_construccion && doc_actual && doc_actual->hay_deshacer && !copia_paso_tomada;
+  if (sin_dibujo)
     cambia_modo_sin_dibujo(modo_mover, Sel);
-    if (doc_actual && doc_actual->hay_deshacer) {
-      deshaz();
-      verifica_listas("undo");
-      return;
-    }
+  else
+    cambia_modo(modo_mover, Sel);
+  if (!en_construccion && doc_actual && doc_actual->hay_deshacer) {
+    deshaz();
+  } else if (sin_dibujo) {
     if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
     FormPaint();
-    return;
   }
-  cambia_modo(modo_mover, Sel);
-  if (!en_construccion) deshaz();
   verifica_listas("undo");
 }
 
