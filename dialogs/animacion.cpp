@@ -10,6 +10,7 @@
 #include "kernel/estado.h"
 #include "kernel/listas.h"
 #include "kernel/primitivas.h"
+#include "mainwindow/vista_form1.h"
 
 namespace {
 
@@ -202,6 +203,5 @@ void paso_animacion() {
     en_curso() { animacion_en_curso = 1; }
     ~en_curso() { animacion_en_curso = 0; }
   } tick;
-  recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 1);
-  repinta();
+  recalcula_dibuja_y_repinta(1);
 }

@@ -18,6 +18,7 @@
 #include "kernel/estado.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/ventanas.h"
+#include "mainwindow/vista_form1.h"
 #include "platform/colores.h"
 #include "platform/cp1252.h"
 
@@ -297,8 +298,7 @@ elem* TEdit_elem::etiqueta_actual() const {
 }
 
 void TEdit_elem::redibuja() {
-  if (bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
-  if (Form1) Form1->FormPaint();
+  recalcula_dibuja_y_repinta(0);
 }
 
 void TEdit_elem::showEvent(QShowEvent* e) {

@@ -13,6 +13,7 @@
 #include "mainwindow/cursores.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/edicion.h"
+#include "mainwindow/vista_form1.h"
 #include "platform/colores.h"
 #include "platform/cp1252.h"
 
@@ -263,9 +264,7 @@ void TMuePan::esquina_de_rect(double& x, double& y) {
 }
 
 void TMuePan::dibuja_vista_principal() {
-  if (hay_lugar_de_cuadricula(doc_actual ? doc_actual->primero() : nullptr)) recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
-  else dibuja_todo(lienzo_dibujo(), nullptr);
-  if (Form1) Form1->FormPaint();
+  redibuja_vista_movida();
 }
 
 void TMuePan::FormMouseMove(int X, int Y) {
@@ -344,6 +343,5 @@ void TMuePan::FormClose() {
   }
   pixeles_por_unidad = ppu_guardado;
   if (d) pon_ventana(d, 1);
-  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
-  if (Form1) Form1->FormPaint();
+  recalcula_dibuja_y_repinta(0);
 }

@@ -18,6 +18,7 @@
 #include "kernel/estado.h"
 #include "kernel/validacion.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/vista_form1.h"
 #include "platform/colores.h"
 #include "platform/cp1252.h"
 
@@ -243,8 +244,7 @@ bool TOp_general::elige_color(int32_t& c) {
 }
 
 void TOp_general::redibuja() {
-  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
-  repinta();
+  recalcula_dibuja_y_repinta(0);
 }
 
 void TOp_general::Lab_colfonClick() {

@@ -16,6 +16,7 @@
 #include "kernel/listas.h"
 #include "kernel/validacion.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/vista_form1.h"
 #include "platform/cp1252.h"
 
 int num_pasos = 0;
@@ -312,6 +313,5 @@ void TPaP::FormClose() {
   cerrado_ = true;
   Timer1->stop();
   if (Form1) Form1->reinicia_construccion();
-  if (bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
-  if (Form1) Form1->FormPaint();
+  recalcula_dibuja_y_repinta(0);
 }

@@ -27,6 +27,7 @@
 #include "mainwindow/cursores.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/ventanas.h"
+#include "mainwindow/vista_form1.h"
 #include "platform/cp1252.h"
 
 int resultado_listo = 0;
@@ -68,11 +69,6 @@ std::string recorta(const std::string& s) {
 
 void redibuja_sin_recalcular() {
   if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
-  if (Form1) Form1->FormPaint();
-}
-
-void recalcula_redibuja() {
-  if (bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
   if (Form1) Form1->FormPaint();
 }
 
@@ -614,5 +610,5 @@ void TV_calc::reemplaza_editado(elem* O) {
   }
   if (N->tipo == k_funcion && rotulo && rotulo->registro == reg_nombre)
     como<nombre>(rotulo)->texto_nombre = rotulo_funcion(N);
-  recalcula_redibuja();
+  recalcula_dibuja_y_repinta(0);
 }

@@ -15,6 +15,7 @@
 #include "kernel/estado.h"
 #include "kernel/evaluacion.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/vista_form1.h"
 #include "platform/cp1252.h"
 
 namespace {
@@ -85,8 +86,7 @@ parametro* TV_ed_param::editado() const {
 }
 
 void TV_ed_param::redibuja() {
-  if (bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
-  if (Form1) Form1->FormPaint();
+  recalcula_dibuja_y_repinta(0);
 }
 
 void TV_ed_param::muestra_valores() {

@@ -16,6 +16,7 @@
 #include "kernel/evaluacion.h"
 #include "kernel/fabrica.h"
 #include "kernel/listas.h"
+#include "mainwindow/vista_form1.h"
 #include "platform/cp1252.h"
 
 TV_puncoord* V_puncoord = nullptr;
@@ -174,8 +175,7 @@ void TV_puncoord::B_repClick() {
       crea_elemento(&t);
     }
   }
-  if (bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
-  repinta();
+  recalcula_dibuja_y_repinta(0);
   Ed_cx->clear();
   Ed_cy->clear();
   Ed_cx->setFocus();

@@ -18,6 +18,7 @@
 #include "kernel/derivadas.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/vista_form1.h"
 
 namespace construccion {
 
@@ -67,11 +68,6 @@ bool eleccion_de_excluidos(int n) {
   for (int i = 0; i < n; ++i) lista_eleccion[i] = lista_excluidos[i];
   lista_eleccion[n] = nullptr;
   return true;
-}
-
-void redibuja(TForm1& f, int refresca) {
-  if (bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, refresca);
-  f.FormPaint();
 }
 
 bool es_lineal(const elem* e) {
@@ -148,7 +144,7 @@ void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, 
         doc_actual->modificado = 1;
         E->subtipo2 = E->subtipo2 == 0 ? 1 : 0;
         accion_boton(E, E->subtipo2);
-        redibuja(*this, 1);
+        recalcula_dibuja_y_repinta(1);
       }
     } else {
       temporizador_arrastre->start();
@@ -200,7 +196,7 @@ elem* TForm1::crea_punto_clic(elem* e, int X, int Y, int redibuja) {
   }
   if (redibuja) {
     elem_senalado = nullptr;
-    construccion::redibuja(*this, 0);
+    recalcula_dibuja_y_repinta(0);
   }
   return P;
 }
@@ -219,7 +215,7 @@ void TForm1::prepara_paso() {
   lista_excluidos[0] = nullptr;
   num_elegidos = 0;
   copia_paso_tomada = 0;
-  construccion::redibuja(*this, 0);
+  recalcula_dibuja_y_repinta(0);
 }
 
 void TForm1::paso1colorpar() {

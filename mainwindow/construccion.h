@@ -33,8 +33,6 @@ elem* punto_clic(TForm1& f, elem* E, int X, int Y, int redibuja);
 // Copies the first n picks and a terminator into lista_eleccion; false when
 // they do not fit.
 bool eleccion_de_excluidos(int n);
-// Recomputes and redraws the view, and repaints.
-void redibuja(TForm1& f, int refresca);
 // The line-like classes (lines, rays, segments, vectors; sides and axes are
 // given as such by the hit test).
 bool es_lineal(const elem* e);

@@ -14,6 +14,7 @@
 #include "kernel/recalculo.h"
 #include "mainwindow/construccion.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/vista_form1.h"
 
 using namespace construccion;
 
@@ -41,7 +42,7 @@ dos_puntos datos_dos_puntos(int m) {
   }
 }
 
-void punto_libre_o_sobre(TForm1& f, elem* E, punto W) {
+void punto_libre_o_sobre(elem* E, punto W) {
   guarda_deshacer();
   elem* T = elem_nuevo;
   if (E && E->tipo == k_interseccion) {
@@ -56,7 +57,7 @@ void punto_libre_o_sobre(TForm1& f, elem* E, punto W) {
     T->y = W.y;
     crea_elemento(T);
   }
-  redibuja(f, 1);
+  recalcula_dibuja_y_repinta(1);
 }
 
 void caso_dos_puntos(TForm1& f, elem* E, int X, int Y, punto W) {
@@ -319,7 +320,7 @@ void TForm1::casos_construccion(int X, int Y, punto W) {
   elem* E = bajo_cursor();
   switch (modo) {
     case modo_punto:
-      punto_libre_o_sobre(*this, E, W);
+      punto_libre_o_sobre(E, W);
       break;
     case modo_recta: case modo_semirecta: case modo_circunferencia: case modo_segmento: case modo_vector:
     case modo_punto_medio: case modo_mediatriz:

@@ -14,6 +14,7 @@
 #include "drawing/filtros.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/paletas.h"
+#include "mainwindow/vista_form1.h"
 #include "platform/ui/dialogo_fuente.h"
 
 int estilo_punto_actual = modo_punto_normal;
@@ -259,8 +260,7 @@ void TForm1::cambia_atributo() {
     default:  // editing: the mouse-down has already opened the editor
       break;
   }
-  recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 1);
-  FormPaint();
+  recalcula_dibuja_y_repinta(1);
 }
 
 void TForm1::elige_fuente(elem* E) {

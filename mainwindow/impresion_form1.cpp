@@ -6,11 +6,11 @@
 #include "drawing/redibujo.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/ventanas.h"
+#include "mainwindow/vista_form1.h"
 
 void TForm1::Imprimir1Click(QObject*) {
   cambia_modo_sin_dibujo(modo_mover, Sel);
-  if (bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
-  FormPaint();
+  recalcula_dibuja_y_repinta(0);
   if (!hay_impresora()) {
     aviso_orva(this, "There is no default printer currently selected", QMessageBox::Critical);
     return;

@@ -13,6 +13,7 @@
 #include "kernel/macros.h"
 #include "mainwindow/construccion.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/vista_form1.h"
 
 using namespace construccion;
 
@@ -59,8 +60,7 @@ void TForm1::caso_macro(int X, int Y, punto) {
       duplica_lista(m);
       lista_excluidos[0] = nullptr;
       copia_paso_tomada = 0;
-      if (bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 1);
-      FormPaint();
+      recalcula_dibuja_y_repinta(1);
     } else {
       filtro_categoria(m->clases[static_cast<size_t>(num_elegidos)], filtro_actual);
     }

@@ -7,14 +7,14 @@
 #include "drawing/vista.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/ventanas.h"
+#include "mainwindow/vista_form1.h"
 
 namespace {
 
 // Back to the move tool with the figure up to date before an options window.
 void antes_de_opciones(TForm1* f) {
   f->cambia_modo(modo_mover, f->Sel);
-  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
-  f->FormPaint();
+  recalcula_dibuja_y_repinta(0);
 }
 
 template <class Ventana>
@@ -29,15 +29,13 @@ void muestra_modal(TForm1* f) {
 void TForm1::M_op_GenClick(QObject*) {
   antes_de_opciones(this);
   muestra_modal<TOp_general>(this);
-  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 1);
-  FormPaint();
+  recalcula_dibuja_y_repinta(1);
 }
 
 void TForm1::M_op_aspClick(QObject*) {
   antes_de_opciones(this);
   muestra_modal<TOp_aspecto>(this);
-  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 1);
-  FormPaint();
+  recalcula_dibuja_y_repinta(1);
 }
 
 void TForm1::M_op_LetClick(QObject*) {
@@ -57,6 +55,5 @@ void TForm1::M_op_origClick(QObject*) {
   aplica_opciones();
   coloca_paneles();
   cambia_modo_sin_dibujo(modo_mover, Sel);
-  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 1);
-  FormPaint();
+  recalcula_dibuja_y_repinta(1);
 }

@@ -19,6 +19,7 @@
 #include "kernel/pendiente.h"
 #include "mainwindow/edicion.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/vista_form1.h"
 #include "platform/cp1252.h"
 
 namespace {
@@ -119,8 +120,7 @@ void TForm1::M_ElimSelClick(QObject*) {
   elimina_seleccionados(doc_actual->primero());
   rectangulo_activo = rectangulo_valido = 0;
   actualiza_bajo_cursor();
-  if (bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
-  FormPaint();
+  recalcula_dibuja_y_repinta(0);
   verifica_listas("a deletion");
 }
 
@@ -196,7 +196,6 @@ void TForm1::M_pegarClick(QObject*) {
   const punto desplazamiento{d->ventana[0] - esquina_portapapeles[0] + 20.0 * n,
                              d->ventana[1] - esquina_portapapeles[1] - 20.0 * n};
   traslada_elementos(pegados, punto{}, desplazamiento);
-  if (bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
-  FormPaint();
+  recalcula_dibuja_y_repinta(0);
   verifica_listas("a paste");
 }

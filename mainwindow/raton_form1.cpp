@@ -20,6 +20,7 @@
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/edicion.h"
+#include "mainwindow/vista_form1.h"
 #include "platform/cp1252.h"
 
 namespace {
@@ -95,10 +96,7 @@ void TForm1::paso_desplazamiento(int x, int y) {
   d->ventana[2] = cx + ancho_pantalla();
   d->ventana[3] = cy - alto_pantalla();
   pon_ventana(d, 1);
-  // A locus driven by a grid point samples the visible part of the grid.
-  if (hay_lugar_de_cuadricula(d->primero())) recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
-  else dibuja_todo(lienzo_dibujo(), nullptr);
-  FormPaint();
+  redibuja_vista_movida();
 }
 
 void TForm1::paso_zoom(punto W) {
@@ -108,8 +106,7 @@ void TForm1::paso_zoom(punto W) {
   // collapse the figure onto the click point or turn it inside out.
   if (!(k >= razon_minima_escala)) k = razon_minima_escala;
   escala_figura({desp_arrastre[0], desp_arrastre[1]}, k);
-  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
-  FormPaint();
+  recalcula_dibuja_y_repinta(0);
   punto_zoom[0] = W.x;
   punto_zoom[1] = W.y;
 }

@@ -13,6 +13,7 @@
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/paletas.h"
+#include "mainwindow/vista_form1.h"
 #include "platform/cp1252.h"
 
 namespace {
@@ -110,8 +111,7 @@ void TForm1::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
     d->modificado = 1;
   }
   mueve_con_flechas(Key, (Shift & Qt::ControlModifier) ? 1 : 0);
-  recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 1);
-  FormPaint();
+  recalcula_dibuja_y_repinta(1);
 }
 
 void TForm1::FormKeyUp(int&, Qt::KeyboardModifiers) {
@@ -157,6 +157,5 @@ void TForm1::FormResize() {
   d->ventana[2] = d->ventana[0] + ancho_pantalla();
   d->ventana[3] = d->ventana[1] - alto_pantalla();
   pon_ventana(d, 1);
-  recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 1);
-  FormPaint();
+  recalcula_dibuja_y_repinta(1);
 }

@@ -8,11 +8,23 @@
 #include "drawing/vista.h"
 #include "mainwindow/edicion.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/vista_form1.h"
 
 int hay_lugar_de_cuadricula(const elem* lista) {
   for (const elem* e = lista; e; e = e->sig)
     if (clase_de(e) == clase_lugar_geometrico && e->padre2 && e->padre2->tipo == k_punto_en_cuadricula) return 1;
   return 0;
+}
+
+void recalcula_dibuja_y_repinta(int refresca) {
+  if (bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, refresca);
+  if (Form1) Form1->FormPaint();
+}
+
+void redibuja_vista_movida() {
+  if (hay_lugar_de_cuadricula(doc_actual ? doc_actual->primero() : nullptr)) recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+  else dibuja_todo(lienzo_dibujo(), nullptr);
+  if (Form1) Form1->FormPaint();
 }
 
 void muestra_sistcoord(const Documento_orva* d) {
@@ -65,9 +77,7 @@ void TForm1::desplaza_con_barra(QScrollBar* barra, int p) {
   pon_ventana(d, 0);
   rectangulo_activo = rectangulo_valido = 0;
   if ((d->lista_trazas[0] || d->hay_trazas) && bitmap_traza) borra_fondo(bitmap_traza->Canvas());
-  if (hay_lugar_de_cuadricula(d->primero())) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
-  else dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
-  FormPaint();
+  redibuja_vista_movida();
 }
 
 void TForm1::M_dibtodoClick(QObject*) {

@@ -20,6 +20,7 @@
 #include "kernel/memoria.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/vista_form1.h"
 #include "platform/cp1252.h"
 
 void TForm1::BarradeBotones1Click(QObject*) {
@@ -53,8 +54,7 @@ void TForm1::TodosElem1Click(QObject*) {
   TodosElem1->setChecked(ver_ocultos != 0);
   hay_bajo_cursor = 0;
   varios_bajo_cursor = 0;
-  recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
-  FormPaint();
+  recalcula_dibuja_y_repinta(0);
 }
 
 namespace {
@@ -165,8 +165,7 @@ void TForm1::M_ElimTodoClick(QObject*) {
   cambia_modo(modo_mover, Sel);
   borra_elementos(doc_actual->lista_elementos.primero, doc_actual->lista_elementos.ultimo);
   olvida_bajo_cursor();
-  recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
-  FormPaint();
+  recalcula_dibuja_y_repinta(0);
 }
 
 void TForm1::M_op_impresionClick(QObject*) {
