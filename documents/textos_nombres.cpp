@@ -149,7 +149,7 @@ const texto_numerado nombre_unidad_integrado = {30, "unidad"};
 
 // Entry k: the built-in long name of element kind k (its number is the
 // kind table's texto_largo).
-const char* const descripciones_tipo_integradas[num_tipos] = {
+constexpr const char* const descripciones_tipo_integradas[num_tipos] = {
     "Punto Libre",  // 0
     "Punto en elemento",  // 1
     "Punto de intersección",  // 2
@@ -222,3 +222,14 @@ const char* const descripciones_tipo_integradas[num_tipos] = {
     "Vector",  // 69
     "Botón Movimiento",  // 70
 };
+
+// A kind row added to the table needs its entry here: a missing one would be
+// a null name.
+namespace {
+constexpr bool cada_tipo_con_descripcion() {
+  for (const char* d : descripciones_tipo_integradas)
+    if (!d) return false;
+  return true;
+}
+}  // namespace
+static_assert(cada_tipo_con_descripcion(), "a kind without its built-in long name");

@@ -33,7 +33,7 @@ void reinicia_paletas() {
   pulsando_flechas = 0;
 }
 
-int estilo_de_modo(int m) {
+int estilo_de_modo(modo_herramienta m) {
   switch (m) {
     case modo_punto_normal: case modo_linea_normal: case modo_marca_angulo_1:
       return 1;
@@ -43,12 +43,30 @@ int estilo_de_modo(int m) {
       return 2;
     case modo_punto_grande2: case modo_linea_punteada: case modo_marca_angulo_3:
       return 3;
-    default:
-      return 0;
+    case modo_mover: case modo_ocultar_ver: case modo_editar: case modo_eliminar:  // move and attribute tools
+    case modo_tipo_letra: case modo_color: case modo_color_relleno:
+    case modo_punto: case modo_recta: case modo_semirecta: case modo_conica:  // construction tools
+    case modo_circunferencia: case modo_circunferencia_radio: case modo_recta_paralela: case modo_recta_perpendicular:
+    case modo_segmento: case modo_poligono: case modo_poligono_regular: case modo_vector: case modo_arco:
+    case modo_punto_medio: case modo_bisectriz: case modo_mediatriz: case modo_interseccion:
+    case modo_lugar_geometrico: case modo_angulo:
+    case modo_simetria_central: case modo_simetria_axial: case modo_traslacion:  // transformations and measures
+    case modo_giro: case modo_homotecia: case modo_inversion: case modo_comp_paralelismo:
+    case modo_comp_perpendicularidad: case modo_comp_pertenencia: case modo_comp_equidistancia:
+    case modo_comp_alineacion: case modo_punto_desplazado: case modo_punto_coordenadas: case modo_representar_puntos:
+    case modo_longitud_distancia: case modo_mide_angulo: case modo_area: case modo_pendiente: case modo_proporcion:
+    case modo_ejes: case modo_ecuacion_coordenadas: case modo_cuadricula: case modo_representar_funcion:
+    case modo_tabla:
+    case modo_calcular: case modo_parametro: case modo_funcion: case modo_redefinir_punto:  // object tools
+    case modo_traza: case modo_animacion: case modo_zoom: case modo_macro_aplicar: case modo_macro_iniciales:
+    case modo_macro_finales: case modo_texto: case modo_boton_ocultar_ver: case modo_boton_movimiento:
+    case modo_bitmap: case modo_color_parametrico: case modo_relleno_parametrico:
+      break;
   }
+  return 0;
 }
 
-void pon_estilo(elem* e, int m) {
+void pon_estilo(elem* e, modo_herramienta m) {
   if (e) e->estilo = estilo_de_modo(m);
 }
 
@@ -141,13 +159,13 @@ void TForm1::BotEditClick(QObject* Sender) {
     pon_estado(mensaje(1004), 0);
   }
   mensaje_modo();
-  aplica_edicion_seleccion(m);
+  aplica_edicion_seleccion(modo);
   selecciona_todo(0);
   dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
   FormPaint();
 }
 
-void TForm1::aplica_edicion_seleccion(int m) {
+void TForm1::aplica_edicion_seleccion(modo_herramienta m) {
   Documento_orva* d = doc_actual;
   if (!d) return;
   elem* primero = d->lista_elementos.primero;
@@ -202,7 +220,24 @@ void TForm1::aplica_edicion_seleccion(int m) {
       case modo_marca_angulo_1: case modo_marca_angulo_2: case modo_marca_angulo_3:
         if (clase_de(e) == clase_angulo) pon_estilo(e, m);
         break;
-      default:  // editing, deleting and the colour by parameter act on a click
+      // editing, deleting and the colour by parameter act on a click
+      case modo_mover: case modo_editar: case modo_eliminar:  // move and attribute tools
+      case modo_punto: case modo_recta: case modo_semirecta: case modo_conica:  // construction tools
+      case modo_circunferencia: case modo_circunferencia_radio: case modo_recta_paralela:
+      case modo_recta_perpendicular: case modo_segmento: case modo_poligono: case modo_poligono_regular:
+      case modo_vector: case modo_arco: case modo_punto_medio: case modo_bisectriz: case modo_mediatriz:
+      case modo_interseccion: case modo_lugar_geometrico: case modo_angulo:
+      case modo_simetria_central: case modo_simetria_axial: case modo_traslacion:  // transformations and measures
+      case modo_giro: case modo_homotecia: case modo_inversion: case modo_comp_paralelismo:
+      case modo_comp_perpendicularidad: case modo_comp_pertenencia: case modo_comp_equidistancia:
+      case modo_comp_alineacion: case modo_punto_desplazado: case modo_punto_coordenadas:
+      case modo_representar_puntos: case modo_longitud_distancia: case modo_mide_angulo: case modo_area:
+      case modo_pendiente: case modo_proporcion: case modo_ejes: case modo_ecuacion_coordenadas: case modo_cuadricula:
+      case modo_representar_funcion: case modo_tabla:
+      case modo_calcular: case modo_parametro: case modo_funcion: case modo_redefinir_punto:  // object tools
+      case modo_traza: case modo_animacion: case modo_zoom: case modo_macro_aplicar: case modo_macro_iniciales:
+      case modo_macro_finales: case modo_texto: case modo_boton_ocultar_ver: case modo_boton_movimiento:
+      case modo_bitmap: case modo_color_parametrico: case modo_relleno_parametrico:
         break;
     }
   }
@@ -257,7 +292,24 @@ void TForm1::cambia_atributo() {
     case modo_marca_angulo_1: case modo_marca_angulo_2: case modo_marca_angulo_3:
       pon_estilo(E, modo);
       break;
-    default:  // editing: the mouse-down has already opened the editor
+    // editing: the mouse-down has already opened the editor
+    case modo_mover: case modo_editar:  // move and attribute tools
+    case modo_punto: case modo_recta: case modo_semirecta: case modo_conica:  // construction tools
+    case modo_circunferencia: case modo_circunferencia_radio: case modo_recta_paralela: case modo_recta_perpendicular:
+    case modo_segmento: case modo_poligono: case modo_poligono_regular: case modo_vector: case modo_arco:
+    case modo_punto_medio: case modo_bisectriz: case modo_mediatriz: case modo_interseccion:
+    case modo_lugar_geometrico: case modo_angulo:
+    case modo_simetria_central: case modo_simetria_axial: case modo_traslacion:  // transformations and measures
+    case modo_giro: case modo_homotecia: case modo_inversion: case modo_comp_paralelismo:
+    case modo_comp_perpendicularidad: case modo_comp_pertenencia: case modo_comp_equidistancia:
+    case modo_comp_alineacion: case modo_punto_desplazado: case modo_punto_coordenadas: case modo_representar_puntos:
+    case modo_longitud_distancia: case modo_mide_angulo: case modo_area: case modo_pendiente: case modo_proporcion:
+    case modo_ejes: case modo_ecuacion_coordenadas: case modo_cuadricula: case modo_representar_funcion:
+    case modo_tabla:
+    case modo_calcular: case modo_parametro: case modo_funcion: case modo_redefinir_punto:  // object tools
+    case modo_traza: case modo_animacion: case modo_zoom: case modo_macro_aplicar: case modo_macro_iniciales:
+    case modo_macro_finales: case modo_texto: case modo_boton_ocultar_ver: case modo_boton_movimiento:
+    case modo_bitmap: case modo_color_parametrico: case modo_relleno_parametrico:
       break;
   }
   recalcula_dibuja_y_repinta(1);

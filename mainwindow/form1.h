@@ -257,7 +257,7 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   // The font dialog of the font tool on one element.
   void elige_fuente(elem* e);
   // The edit modes on the selection, the checker palette's choice.
-  void aplica_edicion_seleccion(int m);
+  void aplica_edicion_seleccion(modo_herramienta m);
   void elige_comprobacion(int m);
   // The press-and-hold palettes of the colour, style and checker buttons,
   // and the click handlers that keep those buttons' down state honest.

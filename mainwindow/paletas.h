@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kernel/elementos.h"
+#include "kernel/modos.h"
 
 // The last mode chosen in each style palette (66, 70 and 74 at start) and
 // the last checker (25 at start): a quick click chooses it again.
@@ -19,6 +20,6 @@ extern int pulsando_flechas;
 void reinicia_paletas();
 
 // The style number of a style tool (66 to 76); 0 for any other mode.
-int estilo_de_modo(int m);
+int estilo_de_modo(modo_herramienta m);
 // e's style := the style number of the style tool m.
-void pon_estilo(elem* e, int m);
+void pon_estilo(elem* e, modo_herramienta m);
