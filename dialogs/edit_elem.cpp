@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "dialogs/edit_elem_internos.h"
+#include "kernel/mensajes.h"
 #include "kernel/numeros.h"
 #include "drawing/redibujo.h"
 #include "kernel/documento.h"
@@ -244,22 +245,22 @@ TEdit_elem::TEdit_elem(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowClo
   auto pista = [](QWidget* w, const std::string& t) { w->setToolTip(plataforma::a_qstring(t)); };
   pista(Bborrar, texto_de_ranura(d.textos_modo[modo_eliminar], tam_texto_corto));
   pista(ed_nom, texto_de_ranura(d.descripciones_tipo[k_nombre], tam_texto_corto));
-  pista(Ed_npLG, d.mensaje(1026));
-  pista(verelem, d.mensaje(1003));
-  pista(vernom, d.mensaje(1027));
-  pista(CB_ndec, d.mensaje(1045));
-  pista(Bcolorpar, d.mensaje(1101));
-  pista(B_tiplet, d.mensaje(1102));
-  pista(Brgb, d.mensaje(1103));
-  pista(Buni, d.mensaje(1106));
-  pista(Bejeuni1, d.mensaje(1130));
+  pista(Ed_npLG, d.mensaje(msj_numero_puntos));
+  pista(verelem, d.mensaje(msj_ocultar_ver));
+  pista(vernom, d.mensaje(msj_ver_ocultar_nombre));
+  pista(CB_ndec, d.mensaje(msj_decimales));
+  pista(Bcolorpar, d.mensaje(msj_color_parametrico));
+  pista(B_tiplet, d.mensaje(msj_tipo_letra));
+  pista(Brgb, d.mensaje(msj_otro_color));
+  pista(Buni, d.mensaje(msj_unidad));
+  pista(Bejeuni1, d.mensaje(msj_misma_unidad_ejes));
   B02pi->setToolTip(QStringLiteral("0-2pi"));
   B02pi->setText(QStringLiteral("0-2pi"));
 
   menu_unidades = new QMenu(this);
   menu_unidades->setObjectName(QStringLiteral("menu_unidades"));
   for (int i = 0; i < 4; ++i) {
-    QAction* a = menu_unidades->addAction(plataforma::a_qstring(d.mensaje(1107 + i)));
+    QAction* a = menu_unidades->addAction(plataforma::a_qstring(d.mensaje(msj_sin_unidad + i)));
     connect(a, &QAction::triggered, this, [this, i] { elige_unidad(i); });
   }
 

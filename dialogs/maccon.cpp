@@ -22,6 +22,7 @@
 #include "kernel/listas.h"
 #include "kernel/macros.h"
 #include "kernel/memoria.h"
+#include "kernel/mensajes.h"
 #include "mainwindow/form1.h"
 #include "platform/cp1252.h"
 
@@ -46,7 +47,7 @@ int cuenta_macros(const Documento_orva* d) {
 bool pide_nombre(QWidget* dueno, const std::string& inicial, std::string& nombre) {
   QInputDialog caja(dueno);
   caja.setWindowTitle(titulo_programa);
-  caja.setLabelText(texto_msg(1015));
+  caja.setLabelText(texto_msg(msj_nombre_macro));
   caja.setTextValue(plataforma::a_qstring(inicial));
   caja.setInputMode(QInputDialog::TextInput);
   // A name longer than a string on file holds would be cut on saving.
@@ -183,15 +184,15 @@ TMacCon::TMacCon(QWidget* owner) : QDialog(owner) {
   B_no = boton("B_no", QStringLiteral("OK"), 188, 370, 120, 30);
   B_ayuda = boton("B_ayuda", QStringLiteral("?"), 320, 370, 164, 30);
 
-  B_activar->setText(texto_msg(1116));
-  B_carmac->setText(texto_msg(1020));
-  B_guarmac->setText(texto_msg(1021));
-  B_eliminar->setText(texto_msg(1122));
-  B_nombre->setText(texto_msg(1123));
-  B_eini->setText(texto_msg(1022));
-  B_efin->setText(texto_msg(1023));
-  B_comp->setText(texto_msg(1024));
-  Label1->setText(texto_msg(1025));
+  B_activar->setText(texto_msg(msj_aplicar));
+  B_carmac->setText(texto_msg(msj_cargar_macros));
+  B_guarmac->setText(texto_msg(msj_guardar_macro));
+  B_eliminar->setText(texto_msg(msj_eliminar_macro));
+  B_nombre->setText(texto_msg(msj_renombrar));
+  B_eini->setText(texto_msg(msj_elementos_iniciales));
+  B_efin->setText(texto_msg(msj_elementos_finales));
+  B_comp->setText(texto_msg(msj_completar_macro));
+  Label1->setText(texto_msg(msj_nueva_macro));
 
   connect(B_eini, &QPushButton::clicked, this, &TMacCon::B_einiClick);
   connect(B_efin, &QPushButton::clicked, this, &TMacCon::B_efinClick);
@@ -294,7 +295,7 @@ void TMacCon::FormShow() {
   llena_lista_macros();
   muestra_macro();
   B_no->setFocus();
-  setWindowTitle(texto_msg(1115) + QStringLiteral(" - ") + QString::fromStdString(nombre_documento(doc_actual)));
+  setWindowTitle(texto_msg(msj_macros) + QStringLiteral(" - ") + QString::fromStdString(nombre_documento(doc_actual)));
   const int modo = Form1 ? static_cast<int>(Form1->modo) : static_cast<int>(modo_mover);
   if (modo == modo_macro_iniciales) {
     B_eini->setEnabled(true);
@@ -357,7 +358,7 @@ void TMacCon::B_compClick() {
   std::string nombre;
   pide_nombre(this, std::string(), nombre);
   if (en_blanco(nombre)) {
-    aviso_orva(this, datos_form1->mensaje(1016), QMessageBox::Warning);
+    aviso_orva(this, datos_form1->mensaje(msj_falta_nombre), QMessageBox::Warning);
     return;
   }
   marca_construibles(lista_iniciales);
@@ -406,7 +407,7 @@ void TMacCon::B_guarmacClick() {
   // An existing file is replaced through a new file and a rename; a file the
   // user made read-only stays so, and the write is refused.
   if (guarda_macro(ruta, m) != 0) {
-    aviso_orva(this, datos_form1->mensaje(1007), QMessageBox::Warning);
+    aviso_orva(this, datos_form1->mensaje(msj_error_escritura), QMessageBox::Warning);
     return;
   }
   directorio_de(ruta, dir_macros);
@@ -415,9 +416,9 @@ void TMacCon::B_guarmacClick() {
 QMenu* TMacCon::menu_carga() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("menu_carga"));
-  connect(menu->addAction(texto_msg(1117)), &QAction::triggered, this, &TMacCon::carga_macro_fichero);
+  connect(menu->addAction(texto_msg(msj_cargar_de_fichero)), &QAction::triggered, this, &TMacCon::carga_macro_fichero);
   menu->addSeparator();
-  menu->addAction(texto_msg(1119))->setEnabled(false);
+  menu->addAction(texto_msg(msj_macros_otros_documentos))->setEnabled(false);
   int tag = 0;
   for (int i = 0; i < max_documentos && documentos[i]; ++i) {
     Documento_orva* d = documentos[i];
@@ -459,15 +460,15 @@ void TMacCon::carga_macro_fichero() {
     return;
   }
   libera_lista_elementos(lista);
-  if (codigo == fichero_mas_nuevo) aviso_orva(this, datos_form1->mensaje(1133), QMessageBox::Critical);
-  else aviso_orva(this, datos_form1->mensaje(1098), QMessageBox::Critical);
+  if (codigo == fichero_mas_nuevo) aviso_orva(this, datos_form1->mensaje(msj_version_posterior), QMessageBox::Critical);
+  else aviso_orva(this, datos_form1->mensaje(msj_fichero_no_valido), QMessageBox::Critical);
 }
 
 void TMacCon::copia_macro_doc(int tag) {
   if (!doc_actual) return;
   const int k = numero_de_macros();
   if (k >= max_macros) {
-    aviso_orva(this, datos_form1->mensaje(1120), QMessageBox::Critical);
+    aviso_orva(this, datos_form1->mensaje(msj_demasiadas_macros), QMessageBox::Critical);
     return;
   }
   const macro* origen = busca_macro_doc(tag);

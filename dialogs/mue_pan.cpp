@@ -10,6 +10,7 @@
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
 #include "kernel/estado.h"
+#include "kernel/mensajes.h"
 #include "mainwindow/cursores.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/edicion.h"
@@ -84,7 +85,7 @@ TMuePan::TMuePan(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowCloseButt
   TrackBar1->setTickPosition(QSlider::NoTicks);
   TrackBar1->setFocusPolicy(Qt::ClickFocus);
   if (Form1 && Form1->B_MuePan) setWindowTitle(Form1->B_MuePan->toolTip());
-  TrackBar1->setToolTip(plataforma::a_qstring(datos_form1->mensaje(1019)));
+  TrackBar1->setToolTip(plataforma::a_qstring(datos_form1->mensaje(msj_tamano_plano)));
   FormCreate();
   connect(BotOK, &QPushButton::clicked, this, [this] { BotOKClick(); });
   connect(BotCancel, &QPushButton::clicked, this, [this] { BotCancelClick(); });

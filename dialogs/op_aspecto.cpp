@@ -13,6 +13,7 @@
 #include "drawing/vista.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
+#include "kernel/mensajes.h"
 #include "mainwindow/glifos.h"
 #include "platform/colores.h"
 #include "platform/cp1252.h"
@@ -55,9 +56,9 @@ TOp_aspecto::TOp_aspecto(QWidget* owner) : QDialog(owner) {
   std::memcpy(estilos_edicion, datos_form1->estilo_clase, sizeof estilos_edicion);
   std::memcpy(colores_edicion, datos_form1->color_clase, sizeof colores_edicion);
 
-  setWindowTitle(plataforma::a_qstring(datos_form1->mensaje(1083)));
-  GroupBox2 = new QGroupBox(plataforma::a_qstring(datos_form1->mensaje(1084)), this);
-  Label1 = new QLabel(plataforma::a_qstring(datos_form1->mensaje(1078)), this);
+  setWindowTitle(plataforma::a_qstring(datos_form1->mensaje(msj_apariencia_elementos)));
+  GroupBox2 = new QGroupBox(plataforma::a_qstring(datos_form1->mensaje(msj_color_forma)), this);
+  Label1 = new QLabel(plataforma::a_qstring(datos_form1->mensaje(msj_vista_previa)), this);
   Image1 = new QLabel(this);
   Image1->setFixedSize(lado_muestra, lado_muestra);
 

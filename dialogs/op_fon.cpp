@@ -7,6 +7,7 @@
 #include "documents/rotulos.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
+#include "kernel/mensajes.h"
 #include "kernel/modos.h"
 #include "platform/colores.h"
 #include "platform/cp1252.h"
@@ -33,15 +34,15 @@ plataforma::TFont& TOp_fon::fuente_fila(int fila) {
 TOp_fon::TOp_fon(QWidget* owner) : QDialog(owner) {
   setModal(true);
   const TForm1_datos* f = datos_form1;
-  setWindowTitle(plataforma::a_qstring(f->mensaje(1080)));
+  setWindowTitle(plataforma::a_qstring(f->mensaje(msj_tipos_de_letra)));
 
   ListBox1 = new QListWidget(this);
   ListBox1->setFixedWidth(160);
-  GroupBox1 = new QGroupBox(plataforma::a_qstring(f->mensaje(1078)), this);
+  GroupBox1 = new QGroupBox(plataforma::a_qstring(f->mensaje(msj_vista_previa)), this);
   Bevel1 = new QFrame(GroupBox1);
   Bevel1->setFrameShape(QFrame::Panel);
   Bevel1->setFrameShadow(QFrame::Sunken);
-  Bevel1->setToolTip(plataforma::a_qstring(f->mensaje(1079)));
+  Bevel1->setToolTip(plataforma::a_qstring(f->mensaje(msj_clic_para_cambiar)));
   Label1 = new muestra_fuente(Bevel1);
   Label1->setFixedSize(151, 95);
   Label1->setAlignment(Qt::AlignCenter);
@@ -74,9 +75,9 @@ TOp_fon::TOp_fon(QWidget* owner) : QDialog(owner) {
   QPalette p = Label1->palette();
   p.setColor(QPalette::Window, plataforma::a_qcolor(doc_actual ? doc_actual->color_fondo : 0));
   Label1->setPalette(p);
-  ListBox1->addItem(plataforma::a_qstring(f->mensaje(1081)));
-  ListBox1->addItem(plataforma::a_qstring(f->mensaje(1082)));
-  ListBox1->addItem(plataforma::a_qstring(f->mensaje(1033)));
+  ListBox1->addItem(plataforma::a_qstring(f->mensaje(msj_mensajes_cursor)));
+  ListBox1->addItem(plataforma::a_qstring(f->mensaje(msj_nombres)));
+  ListBox1->addItem(plataforma::a_qstring(f->mensaje(msj_numeros)));
   ListBox1->addItem(plataforma::a_qstring(f->textos_modo[modo_texto]));
 
   ListBox1->setCurrentRow(0);

@@ -16,6 +16,7 @@
 #include "drawing/vista.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
+#include "kernel/mensajes.h"
 #include "kernel/validacion.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/vista_form1.h"
@@ -73,16 +74,16 @@ void muestra_color::mousePressEvent(QMouseEvent* e) {
 
 TOp_general::TOp_general(QWidget* owner) : QDialog(owner) {
   setModal(true);
-  setWindowTitle(rotulo(1030));
+  setWindowTitle(rotulo(msj_opciones_generales));
   TForm1_datos* f = datos_form1;
 
   PageControl1 = new QTabWidget(this);
   TabSheet1 = new QWidget;
   TabSheet2 = new QWidget;
   TabSheet3 = new QWidget;
-  PageControl1->addTab(TabSheet1, rotulo(1031));
-  PageControl1->addTab(TabSheet2, rotulo(1032));
-  PageControl1->addTab(TabSheet3, rotulo(1033));
+  PageControl1->addTab(TabSheet1, rotulo(msj_entorno));
+  PageControl1->addTab(TabSheet2, rotulo(msj_construccion));
+  PageControl1->addTab(TabSheet3, rotulo(msj_numeros));
 
   auto campo = [](QWidget* padre, QLineEdit*& e, plataforma::TUpDown*& u, int minimo, int maximo, int paso) {
     e = new QLineEdit(padre);
@@ -110,17 +111,17 @@ TOp_general::TOp_general(QWidget* owner) : QDialog(owner) {
   plano_min = std::max(1000, ancho_pantalla() + 1);
   plano_max = plano_min + 9000;
   auto* g1 = new QGridLayout(TabSheet1);
-  Label1 = new QLabel(rotulo(1034), TabSheet1);
+  Label1 = new QLabel(rotulo(msj_distancia_deteccion), TabSheet1);
   campo(TabSheet1, Edit1, UpDown1, 2, 20, 1);
-  Label2 = new QLabel(rotulo(1035), TabSheet1);
+  Label2 = new QLabel(rotulo(msj_lado_plano), TabSheet1);
   campo(TabSheet1, Edit2, UpDown2, plano_min, plano_max, 100);
-  Adap_col_det = new QCheckBox(rotulo(1036), TabSheet1);
-  chk_botgran = new QCheckBox(rotulo(1134), TabSheet1);
-  Label3 = new QLabel(rotulo(1037), TabSheet1);
+  Adap_col_det = new QCheckBox(rotulo(msj_adaptar_mensaje_cursor), TabSheet1);
+  chk_botgran = new QCheckBox(rotulo(msj_botones_grandes), TabSheet1);
+  Label3 = new QLabel(rotulo(msj_color_fondo), TabSheet1);
   Lab_colfon = new muestra_color(TabSheet1);
-  Label5 = new QLabel(rotulo(1038), TabSheet1);
+  Label5 = new QLabel(rotulo(msj_color_ocultos), TabSheet1);
   Lab_col_oc = new muestra_color(TabSheet1);
-  Label6 = new QLabel(rotulo(1039), TabSheet1);
+  Label6 = new QLabel(rotulo(msj_color_seleccionados), TabSheet1);
   Lab_col_sel = new muestra_color(TabSheet1);
   fila_campo(g1, 0, Label1, Edit1, UpDown1);
   fila_campo(g1, 1, Label2, Edit2, UpDown2);
@@ -133,12 +134,12 @@ TOp_general::TOp_general(QWidget* owner) : QDialog(owner) {
 
   // Construcción.
   auto* g2 = new QGridLayout(TabSheet2);
-  Label4 = new QLabel(rotulo(1040), TabSheet2);
+  Label4 = new QLabel(rotulo(msj_distancia_nombre), TabSheet2);
   campo(TabSheet2, Ed_elong_nom, UpDown3, 20, 100, 1);
-  Lab_npLG = new QLabel(rotulo(1042), TabSheet2);
+  Lab_npLG = new QLabel(rotulo(msj_puntos_lugar), TabSheet2);
   campo(TabSheet2, Ed_npLG, UD_npLG, 10, 10000, 10);
-  O_efin_mac = new QCheckBox(rotulo(1041), TabSheet2);
-  chb_inipp = new QCheckBox(rotulo(1052), TabSheet2);
+  O_efin_mac = new QCheckBox(rotulo(msj_ocultar_intermedios), TabSheet2);
+  chb_inipp = new QCheckBox(rotulo(msj_paso_a_paso_al_final), TabSheet2);
   fila_campo(g2, 0, Label4, Ed_elong_nom, UpDown3);
   fila_campo(g2, 1, Lab_npLG, Ed_npLG, UD_npLG);
   g2->addWidget(O_efin_mac, 2, 0, 1, 2);
@@ -147,19 +148,19 @@ TOp_general::TOp_general(QWidget* owner) : QDialog(owner) {
 
   // Números.
   auto* g3 = new QGridLayout(TabSheet3);
-  Label7 = new QLabel(rotulo(1043), TabSheet3);
+  Label7 = new QLabel(rotulo(msj_pixeles_por_unidad), TabSheet3);
   campo(TabSheet3, Ed_pixl, UpDown4, 1, 1000, 10);
-  Label9 = new QLabel(rotulo(1045), TabSheet3);
+  Label9 = new QLabel(rotulo(msj_decimales), TabSheet3);
   campo(TabSheet3, Ed_numdec, UpDown5, 0, 8, 1);
-  Lab_unilong = new QLabel(rotulo(1049), TabSheet3);
+  Lab_unilong = new QLabel(rotulo(msj_unidad_longitud), TabSheet3);
   CB_unilong = new QComboBox(TabSheet3);
   CB_unilong->addItems({QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("m"), QStringLiteral("km")});
-  Label8 = new QLabel(rotulo(1044), TabSheet3);
+  Label8 = new QLabel(rotulo(msj_unidad_angulos), TabSheet3);
   unidad_angulo = new QComboBox(TabSheet3);
   unidad_angulo->addItems({QStringLiteral("RAD"), QStringLiteral("DEG"), QStringLiteral("GRA")});
-  Label10 = new QLabel(rotulo(1046), TabSheet3);
+  Label10 = new QLabel(rotulo(msj_sistema_coordenadas), TabSheet3);
   sistcoord = new QComboBox(TabSheet3);
-  sistcoord->addItems({rotulo(1047), rotulo(1048)});
+  sistcoord->addItems({rotulo(msj_rectangulares), rotulo(msj_polares)});
   fila_campo(g3, 0, Label7, Ed_pixl, UpDown4);
   fila_campo(g3, 1, Label9, Ed_numdec, UpDown5);
   g3->addWidget(Lab_unilong, 2, 0);
@@ -284,15 +285,15 @@ void TOp_general::rechaza(int i) {
   const campo_comprobado& c = comprobados[i];
   std::string aviso;
   switch (i) {
-    case 0: aviso = datos_form1->mensaje(1072); break;
+    case 0: aviso = datos_form1->mensaje(msj_enteros_2_a_20); break;
     case 1:
-      aviso = std::string(datos_form1->mensaje(1070)) + " " + std::to_string(plano_min) + " " +
-              datos_form1->mensaje(1071) + " " + std::to_string(plano_max);
+      aviso = std::string(datos_form1->mensaje(msj_enteros_entre)) + " " + std::to_string(plano_min) + " " +
+              datos_form1->mensaje(msj_y) + " " + std::to_string(plano_max);
       break;
-    case 2: aviso = std::string(datos_form1->mensaje(1074)) + " " + "10000"; break;
-    case 3: aviso = datos_form1->mensaje(1075); break;
-    case 4: aviso = datos_form1->mensaje(1076); break;
-    default: aviso = datos_form1->mensaje(1077); break;
+    case 2: aviso = std::string(datos_form1->mensaje(msj_enteros_10_a)) + " " + "10000"; break;
+    case 3: aviso = datos_form1->mensaje(msj_enteros_20_a_100); break;
+    case 4: aviso = datos_form1->mensaje(msj_enteros_0_a_8); break;
+    default: aviso = datos_form1->mensaje(msj_enteros_1_a_1000); break;
   }
   QMessageBox caja(QMessageBox::Warning, (this->*c.rotulo)->text(), plataforma::a_qstring(aviso),
                    QMessageBox::Ok, this);

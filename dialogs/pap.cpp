@@ -14,6 +14,7 @@
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "kernel/listas.h"
+#include "kernel/mensajes.h"
 #include "kernel/validacion.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/vista_form1.h"
@@ -206,11 +207,11 @@ void TPaP::muestra_paso() {
   B_Ultimo->setEnabled(paso_actual != paso_final);
   B_Unoadel->setEnabled(paso_actual != paso_final);
   if (paso_actual == paso_inicial) {
-    setWindowTitle(QStringLiteral("  ") + plataforma::a_qstring(datos_form1->mensaje(1028)));
+    setWindowTitle(QStringLiteral("  ") + plataforma::a_qstring(datos_form1->mensaje(msj_primer_elemento)));
   } else if (paso_actual == paso_final) {
     // The drawing of the last step (dibuja_paso) showed what stands after
     // the last counting step too.
-    setWindowTitle(QStringLiteral("  ") + plataforma::a_qstring(datos_form1->mensaje(1029)));
+    setWindowTitle(QStringLiteral("  ") + plataforma::a_qstring(datos_form1->mensaje(msj_ultimo_elemento)));
   } else {
     setWindowTitle(QStringLiteral(" "));
   }
@@ -269,7 +270,7 @@ void TPaP::Timer1Timer() { B_UnoadelClick(); }
 void TPaP::AceptarClick() {
   Timer1->stop();
   if (paso_actual != paso_final && paso_actual && en_documento_actual(paso_actual)) {
-    const auto r = aviso_orva(Form1, datos_form1->mensaje(1097), QMessageBox::Question,
+    const auto r = aviso_orva(Form1, datos_form1->mensaje(msj_mantener_paso), QMessageBox::Question,
                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (r == QMessageBox::Yes) {
       guarda_deshacer();

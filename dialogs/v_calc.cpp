@@ -11,6 +11,7 @@
 
 #include "documents/avisos.h"
 #include "documents/rotulos.h"
+#include "kernel/mensajes.h"
 #include "kernel/numeros.h"
 #include "drawing/redibujo.h"
 #include "drawing/textos_formulas.h"
@@ -443,7 +444,7 @@ void TV_calc::muestra_tipo_funcion() {
 // --- compiling and evaluating --------------------------------------------------------
 
 void TV_calc::muestra_error_calc(int mensaje) {
-  if (mensaje == 1018) Ed_result->clear();
+  if (mensaje == msj_expresion_no_valida) Ed_result->clear();
   aviso_orva(this, datos_form1->mensaje(mensaje), QMessageBox::Warning);
   activateWindow();
   Ed_expr->setFocus();
@@ -453,7 +454,7 @@ void TV_calc::B_exeClick() {
   const std::string e = recorta(expresion());
   if (e != expresion()) Ed_expr->setText(plataforma::a_qstring(e));
   if (static_cast<int>(e.size()) > max_expresion) {
-    muestra_error_calc(1017);
+    muestra_error_calc(msj_expresion_larga);
     return;
   }
   if (e.empty()) {
@@ -476,7 +477,7 @@ void TV_calc::B_exeClick() {
   if (cabe) std::memcpy(texto_calc, t.data(), t.size());
   if (!cabe || !traduce_expresion(texto_calc, letras_calc, n_f, codigo_infijo, tipo_funcion) ||
       !a_postfija(codigo_infijo, codigo_postfijo) || !valida_postfija(codigo_postfijo)) {
-    muestra_error_calc(1018);
+    muestra_error_calc(msj_expresion_no_valida);
     resultado_listo = 0;
     pon_cursor_resultado(false);
     return;
@@ -500,12 +501,12 @@ void TV_calc::B_exeClick() {
     } else if (modo == modo_parametro) {
       resultado_listo = 0;
       pon_cursor_resultado(false);
-      muestra_error_calc(1018);
+      muestra_error_calc(msj_expresion_no_valida);
       return;
     } else {
       resultado_listo = 1;
       pon_cursor_resultado(true);
-      Ed_result->setText(plataforma::a_qstring(datos_form1->mensaje(1092)));
+      Ed_result->setText(plataforma::a_qstring(datos_form1->mensaje(msj_no_existente)));
     }
   } else {
     resultado_listo = 1;

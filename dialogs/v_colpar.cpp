@@ -5,6 +5,7 @@
 #include "documents/rotulos.h"
 #include "kernel/color_parametro.h"
 #include "kernel/estado.h"
+#include "kernel/mensajes.h"
 #include "platform/cp1252.h"
 #include "platform/lienzo.h"
 
@@ -31,10 +32,10 @@ QLabel* rotulo(QWidget* padre, const char* nombre, const char* texto, int x, int
 
 TVcolpar::TVcolpar(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   const TForm1_datos& d = *datos_form1;
-  setWindowTitle(plataforma::a_qstring(d.mensaje(1101)));
+  setWindowTitle(plataforma::a_qstring(d.mensaje(msj_color_parametrico)));
   setFixedSize(234, 213);
   setModal(true);
-  GroupBox1 = new QGroupBox(plataforma::a_qstring(d.mensaje(1084)), this);
+  GroupBox1 = new QGroupBox(plataforma::a_qstring(d.mensaje(msj_color_forma)), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(8, 4, 218, 164);
   RB1 = new QRadioButton(GroupBox1);

@@ -7,6 +7,7 @@
 
 #include "dialogs/v_calc.h"
 #include "documents/avisos.h"
+#include "kernel/mensajes.h"
 #include "kernel/numeros.h"
 #include "drawing/redibujo.h"
 #include "drawing/textos_formulas.h"
@@ -114,7 +115,7 @@ void TV_ed_param::showEvent(QShowEvent* e) {
 void TV_ed_param::FormShow() {
   ventanas.barra_parametro_abierta = 1;
   coloca_barra_inferior(this);
-  std::string titulo = datos_form1->mensaje(1095);
+  std::string titulo = datos_form1->mensaje(msj_modificar_parametro);
   parametro* p = editado();
   if (p && p->etiqueta && p->etiqueta->registro == reg_nombre)
     titulo += " " + limpia_nombre(como<nombre>(p->etiqueta)->texto_nombre);
@@ -166,7 +167,7 @@ int TV_ed_param::aplica_param(bool con_mensajes) {
     double v = 0.0;
     if (!evalua_constante(t, v)) {
       if (con_mensajes) {
-        aviso_orva(this, datos_form1->mensaje(1091), QMessageBox::Warning);
+        aviso_orva(this, datos_form1->mensaje(msj_datos_no_validos), QMessageBox::Warning);
         c.ed->setFocus();
       }
       return 0;

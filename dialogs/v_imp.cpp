@@ -23,6 +23,7 @@
 #include "drawing/vista.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
+#include "kernel/mensajes.h"
 #include "mainwindow/cursores.h"
 #include "mainwindow/form1.h"
 #include "platform/cp1252.h"
@@ -213,12 +214,12 @@ TV_imp::TV_imp(QWidget* owner) : QDialog(owner) {
   bot_cancel = boton("bot_cancel", 356, 310, 140, 32);
   bot_cancel->setText(rotulo_control(rotulo_cancelar, "Cancelar"));
 
-  setWindowTitle(texto_msg(1086));
-  bot_print->setText(texto_msg(1086));
-  bot_opc->setText(texto_msg(1087));
-  Lab_ncop->setText(texto_msg(1088));
-  Label1->setText(texto_msg(1085));
-  Label2->setText(texto_msg(1089));
+  setWindowTitle(texto_msg(msj_imprimir));
+  bot_print->setText(texto_msg(msj_imprimir));
+  bot_opc->setText(texto_msg(msj_opciones_impresion));
+  Lab_ncop->setText(texto_msg(msj_numero_copias));
+  Label1->setText(texto_msg(msj_tamano_plano_impreso));
+  Label2->setText(texto_msg(msj_ampliacion));
 
   setCursor(cursor_pantalla(cursor_selec));
   bitmap_plano.SetSize(lado_previa, lado_previa);
@@ -421,7 +422,7 @@ void TV_imp::bot_printClick() {
   if (!empezada || impr.printerState() == QPrinter::Error)
     aviso_orva(this, "The printer could not be started", QMessageBox::Critical);
   else if (!fichero.termina())
-    aviso_orva(this, datos_form1->mensaje(1007), QMessageBox::Warning);
+    aviso_orva(this, datos_form1->mensaje(msj_error_escritura), QMessageBox::Warning);
   done(1);
 }
 

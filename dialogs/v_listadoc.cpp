@@ -8,6 +8,7 @@
 #include "documents/rotulos.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
+#include "kernel/mensajes.h"
 #include "mainwindow/form1.h"
 #include "platform/cp1252.h"
 
@@ -61,11 +62,11 @@ void TV_listadoc::showEvent(QShowEvent* e) {
 }
 
 void TV_listadoc::FormShow() {
-  setWindowTitle(plataforma::a_qstring(datos_form1->mensaje(1124)));
-  B_cerrar->setText(plataforma::a_qstring(datos_form1->mensaje(1125)));
-  B_guardar->setText(plataforma::a_qstring(datos_form1->mensaje(1126)));
-  B_ant->setText(plataforma::a_qstring(datos_form1->mensaje(1127)));
-  B_sig->setText(plataforma::a_qstring(datos_form1->mensaje(1128)));
+  setWindowTitle(plataforma::a_qstring(datos_form1->mensaje(msj_lista_documentos)));
+  B_cerrar->setText(plataforma::a_qstring(datos_form1->mensaje(msj_cerrar_documento)));
+  B_guardar->setText(plataforma::a_qstring(datos_form1->mensaje(msj_guardar)));
+  B_ant->setText(plataforma::a_qstring(datos_form1->mensaje(msj_anterior)));
+  B_sig->setText(plataforma::a_qstring(datos_form1->mensaje(msj_siguiente)));
   B_cancel->setText(rotulo_control(rotulo_cancelar, "Cancelar"));
   doc_inicial = doc_actual;
   llena_documentos();

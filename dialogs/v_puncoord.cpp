@@ -8,6 +8,7 @@
 
 #include "documents/avisos.h"
 #include "documents/deshacer.h"
+#include "kernel/mensajes.h"
 #include "kernel/numeros.h"
 #include "drawing/redibujo.h"
 #include "kernel/constantes.h"
@@ -83,8 +84,8 @@ TV_puncoord::TV_puncoord(QWidget* owner, elem* punto) : QDialog(owner), punto_ed
   if (datos_form1) {
     setWindowTitle(plataforma::a_qstring(ranura(datos_form1->textos_modo[modo_representar_puntos], tam_texto_corto)));
     B_rep->setText(plataforma::a_qstring(ranura(datos_form1->nombres_clase[clase_punto], tam_texto_corto)));
-    RB_rec->setText(plataforma::a_qstring(ranura(datos_form1->mensaje(1047), tam_mensaje)));
-    RB_pol->setText(plataforma::a_qstring(ranura(datos_form1->mensaje(1048), tam_mensaje)));
+    RB_rec->setText(plataforma::a_qstring(ranura(datos_form1->mensaje(msj_rectangulares), tam_mensaje)));
+    RB_pol->setText(plataforma::a_qstring(ranura(datos_form1->mensaje(msj_polares), tam_mensaje)));
   }
   ajusta_rotulos();
   RB_rec->setChecked(true);
@@ -142,7 +143,7 @@ void TV_puncoord::B_repClick() {
   std::string ty = plataforma::de_qstring(Ed_cy->text());
   double u = 0.0, v = 0.0;
   if (!evalua_constante(tx, u) || !evalua_constante(ty, v)) {
-    aviso_orva(this, datos_form1 ? ranura(datos_form1->mensaje(1091), tam_mensaje) : std::string(), QMessageBox::Warning);
+    aviso_orva(this, datos_form1 ? ranura(datos_form1->mensaje(msj_datos_no_validos), tam_mensaje) : std::string(), QMessageBox::Warning);
     Ed_cx->setFocus();
     return;
   }

@@ -21,6 +21,7 @@
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "kernel/fuentes.h"
+#include "kernel/mensajes.h"
 #include "mainwindow/form1.h"
 #include "platform/colores.h"
 #include "platform/cp1252.h"
@@ -334,7 +335,7 @@ void TVTexto::FormShow() {
   menu_automatico = false;
   if (datos_form1) {
     setWindowTitle(plataforma::a_qstring(ranura(datos_form1->textos_modo[modo_texto], tam_texto_corto)));
-    B_font->setToolTip(plataforma::a_qstring(ranura(datos_form1->mensaje(1102), tam_mensaje)));
+    B_font->setToolTip(plataforma::a_qstring(ranura(datos_form1->mensaje(msj_tipo_letra), tam_mensaje)));
   }
   if (Form1) {
     const std::pair<QAction*, QAction*> copias[] = {{MP_cortar, Form1->M_cortar},

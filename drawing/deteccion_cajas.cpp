@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drawing/deteccion.h"
+#include "kernel/mensajes.h"
 #include "kernel/numeros.h"
 #include "drawing/textos.h"
 #include "drawing/textos_formulas.h"
@@ -92,7 +93,7 @@ void rect_numero(const elem* e, punto& a, punto& b) {
   if ((e->tipo == k_coordenada_x || e->tipo == k_coordenada_y) && e->padre2) estilo = e->padre2;
   std::string t;
   if (e->subtipo == sin_valor) {
-    t = datos_form1->mensaje(1092);
+    t = datos_form1->mensaje(msj_no_existente);
   } else {
     t = texto_valor(e->x, estilo->decimales);
     t += ' ';

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "drawing/deteccion.h"
+#include "kernel/mensajes.h"
 #include "kernel/numeros.h"
 #include "drawing/textos.h"
 #include "drawing/textos_formulas.h"
@@ -160,7 +161,7 @@ void muestra_info_cursor(int n, elem** out, punto P) {
         restaura();
       }
       pon_cursor(cursor_interr);
-      const std::string varios = texto_ranura(f1().mensaje(1000), tam_mensaje);
+      const std::string varios = texto_ranura(f1().mensaje(msj_varios), tam_mensaje);
       pon_texto_info(" " + varios + " ");
       pon_estado(varios, 1);
     }

@@ -5,6 +5,7 @@
 #include "drawing/textos.h"
 #include "drawing/vista.h"
 #include "kernel/estado.h"
+#include "kernel/mensajes.h"
 #include "platform/mapa_bits.h"
 
 using plataforma::TCanvas;
@@ -44,7 +45,7 @@ void dibuja_boton(TCanvas* l, elem* e, int32_t color) {
   if (!l || !e || e->registro != reg_boton) return;
   const boton* b = como<boton>(e);
   const punto_pantalla s = a_pantalla({e->x2, e->y2});
-  const std::string& rotulo = b->rotulo.empty() ? std::string(datos_form1->mensaje(1104)) : b->rotulo;
+  const std::string& rotulo = b->rotulo.empty() ? std::string(datos_form1->mensaje(msj_boton_ocultar_ver)) : b->rotulo;
   const std::string texto = " " + recorta_blancos(rotulo) + " ";
   pon_fuente(l, fuente_o_defecto(e->fuente));
   const int W = l->TextWidth(texto);

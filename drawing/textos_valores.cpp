@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "drawing/dibujo_lineas.h"
+#include "kernel/mensajes.h"
 #include "kernel/numeros.h"
 #include "drawing/textos.h"
 #include "drawing/textos_formulas.h"
@@ -59,7 +60,7 @@ const nombre* cabecera_de(const elem* columna) {
 }  // namespace
 
 std::string texto_valor(const elem* e) {
-  if (e->subtipo == sin_valor) return datos_form1->mensaje(1092);
+  if (e->subtipo == sin_valor) return datos_form1->mensaje(msj_no_existente);
   return texto_valor(e->x, duenio_formato(e)->decimales);
 }
 

@@ -12,11 +12,11 @@
 #include "platform/lienzo.h"
 
 // The text a number element shows: its label's text, then its value with the
-// unit of its dimension, or text 1092 when it has no value. The decimals of a
+// unit of its dimension, or msj_no_existente when it has no value. The decimals of a
 // coordinate value are its coordinates element's.
 std::string texto_medida(const elem* e);
 // The value of a number element alone, in its owner's decimals and with no
-// unit or label; text 1092 when it has no value.
+// unit or label; msj_no_existente when it has no value.
 std::string texto_valor(const elem* e);
 // The text a function shows: its label's text, or its expression.
 std::string texto_funcion(const elem* e);

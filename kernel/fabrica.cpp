@@ -11,6 +11,7 @@
 #include "kernel/fuentes.h"
 #include "kernel/listas.h"
 #include "kernel/memoria.h"
+#include "kernel/mensajes.h"
 #include "kernel/posiciones.h"
 #include "kernel/primitivas.h"
 #include "kernel/grafica.h"
@@ -136,7 +137,7 @@ void prepara_funcion(funcion* f) {
 }
 
 void prepara_boton(boton* b) {
-  b->rotulo = f1().mensaje(b->tipo == k_boton_ocultar_ver ? 1104 : 1131);
+  b->rotulo = f1().mensaje(b->tipo == k_boton_ocultar_ver ? msj_boton_ocultar_ver : msj_boton_mover);
   b->color = 0;
   b->estilo = plataforma::rgb(192, 192, 192);
   b->subtipo2 = 1;

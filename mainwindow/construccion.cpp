@@ -14,6 +14,7 @@
 #include "kernel/documento.h"
 #include "kernel/fabrica.h"
 #include "kernel/listas.h"
+#include "kernel/mensajes.h"
 #include "kernel/patrones.h"
 #include "kernel/derivadas.h"
 #include "mainwindow/cliente.h"
@@ -252,7 +253,7 @@ void TForm1::FormDblClick() {
       if (V_calc) V_calc->show();
       break;
     case k_parametro:
-      pon_estado(mensaje(1095), 0);
+      pon_estado(mensaje(msj_modificar_parametro), 0);
       abre_barra_parametro(E);
       cambia_modo(modo_mover, Sel);
       break;

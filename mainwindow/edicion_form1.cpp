@@ -10,6 +10,7 @@
 #include "kernel/documento.h"
 #include "kernel/fuentes.h"
 #include "kernel/listas.h"
+#include "kernel/mensajes.h"
 #include "kernel/patrones.h"
 #include "drawing/filtros.h"
 #include "mainwindow/form1.h"
@@ -150,13 +151,13 @@ void TForm1::BotEditClick(QObject* Sender) {
   boton->pon_abajo(true);
   if (m <= modo_tipo_letra) {
     cursor_modo();
-    pon_estado(m == modo_ocultar_ver ? std::string(mensaje(1003)) : std::string(textos_modo[m]), 0);
+    pon_estado(m == modo_ocultar_ver ? std::string(mensaje(msj_ocultar_ver)) : std::string(textos_modo[m]), 0);
   }
   copia_filtro(patron_actual, patron_modo[m]);
   pon_filtro(filtro_actual, patron_actual);
   if (m > modo_tipo_letra) {
     cursor_modo();  // "RELLENO" for the fills, "COLFOR" for the rest
-    pon_estado(mensaje(1004), 0);
+    pon_estado(mensaje(msj_cambiar_apariencia), 0);
   }
   mensaje_modo();
   aplica_edicion_seleccion(modo);

@@ -15,6 +15,7 @@
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
 #include "kernel/listas.h"
+#include "kernel/mensajes.h"
 #include "mainwindow/edicion.h"
 #include "mainwindow/form1.h"
 
@@ -65,7 +66,7 @@ int guarda_bmp(const QImage& b) {
   const bool codificado = buffer.open(QIODevice::WriteOnly) && b.save(&buffer, "BMP");
   if (!codificado || (destino.exists() && !destino.isWritable()) ||
       escribe_fichero_entero(nombre, datos.constData(), static_cast<size_t>(datos.size())) != 0) {
-    avisa(1007);
+    avisa(msj_error_escritura);
     return 0;
   }
   return 1;

@@ -11,6 +11,7 @@
 #include "kernel/documento.h"
 #include "kernel/listas.h"
 #include "kernel/macros.h"
+#include "kernel/mensajes.h"
 #include "mainwindow/construccion.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/vista_form1.h"
@@ -77,7 +78,7 @@ void TForm1::caso_macro(int X, int Y, punto) {
                                       rect_info_copia[3] - rect_info_copia[1], *bitmap_info, 0, 0,
                                       plataforma::operacion_raster::copia);
     FormPaint();
-    aviso_orva(this, mensaje(1009), QMessageBox::Warning);
+    aviso_orva(this, mensaje(msj_no_elemento_final), QMessageBox::Warning);
     return;
   }
   if (busca_en_lista(E, lista_excluidos, cap_excluidos) >= 0) quita_de_lista(E, lista_excluidos, cap_excluidos);

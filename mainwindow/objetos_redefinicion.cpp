@@ -10,6 +10,7 @@
 #include "kernel/derivadas.h"
 #include "kernel/documento.h"
 #include "kernel/listas.h"
+#include "kernel/mensajes.h"
 #include "kernel/patrones.h"
 #include "mainwindow/construccion.h"
 #include "mainwindow/form1.h"
@@ -63,7 +64,7 @@ void TForm1::caso_redefinicion(int X, int Y, punto W) {
   if (E->marca) {
     // Binding the point to something built from it would make it chase
     // itself; the point stays picked for another target.
-    aviso_orva(this, mensaje(1090), QMessageBox::Warning);
+    aviso_orva(this, mensaje(msj_redefinicion_no_valida), QMessageBox::Warning);
     return;
   }
   if (clase_de(E) != clase_punto) {
@@ -117,7 +118,7 @@ void TForm1::caso_botones(int, int, punto W) {
       fin_paso();
       lista_eleccion[0] = nullptr;
     } else {
-      if (num_elegidos > 1) aviso_orva(this, mensaje(1132), QMessageBox::Warning);
+      if (num_elegidos > 1) aviso_orva(this, mensaje(msj_pares_no_validos), QMessageBox::Warning);
       prepara_paso();
     }
   }

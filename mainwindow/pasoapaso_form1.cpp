@@ -7,11 +7,12 @@
 #include "documents/avisos.h"
 #include "drawing/redibujo.h"
 #include "kernel/listas.h"
+#include "kernel/mensajes.h"
 #include "mainwindow/form1.h"
 
 void TForm1::M_PasoaPasoClick(QObject*) {
   if (numero_de_pasos() == 0) {
-    aviso_orva(this, mensaje(1010), QMessageBox::Information);
+    aviso_orva(this, mensaje(msj_sin_elementos_visibles), QMessageBox::Information);
     return;
   }
   if (V_calc) V_calc->hide();

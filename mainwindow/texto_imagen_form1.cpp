@@ -13,6 +13,7 @@
 #include "kernel/fabrica.h"
 #include "kernel/fuentes.h"
 #include "kernel/listas.h"
+#include "kernel/mensajes.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/construccion.h"
 #include "mainwindow/form1.h"
@@ -102,7 +103,7 @@ void TForm1::caso_imagen(int, int, punto W) {
   if (!dialogo_abrir(this, {{"BMP", "*.BMP"}, {"*.*", "*.*"}}, "BMP", carpeta, ruta, 0)) return;
   QImage img;
   if (!lee_bmp(ruta, img)) {
-    aviso_orva(this, std::string(mensaje(1113), strnlen(mensaje(1113), tam_mensaje)), QMessageBox::Warning);
+    aviso_orva(this, std::string(mensaje(msj_imagen_ilegible), strnlen(mensaje(msj_imagen_ilegible), tam_mensaje)), QMessageBox::Warning);
     return;
   }
   bitmap_imagen = plataforma::TBitmap(img);

@@ -2,6 +2,7 @@
 // into the tool buttons' hints and the menu items' captions, the control
 // texts by their control names, a few messages, and the paired controls.
 #include "documents/textos.h"
+#include "kernel/mensajes.h"
 #include "mainwindow/form1.h"
 #include "platform/cp1252.h"
 
@@ -117,15 +118,15 @@ void TForm1::aplica_textos_controles() {
       pon_hint(c.control, t);
     }
   }
-  pon_hint("B_font", plataforma::a_qstring(mensaje(1102)));
-  pon_caption("M_dibtodo", plataforma::a_qstring(mensaje(1093)));
-  pon_caption("M_traza_desactivar", plataforma::a_qstring(mensaje(1094)));
-  pon_caption("M_copia_port", plataforma::a_qstring(mensaje(1096)));
-  pon_caption("M_pegar_port", plataforma::a_qstring(mensaje(1114)));
-  pon_caption("M_borrar_recientes", plataforma::a_qstring(mensaje(1105)));
-  pon_caption("M_macros", plataforma::a_qstring(mensaje(1121)));
-  pon_caption("M_listadoc", plataforma::a_qstring(mensaje(1124)) + QStringLiteral("..."));
-  pon_caption("M_opciones", plataforma::a_qstring(mensaje(1050)));
+  pon_hint("B_font", plataforma::a_qstring(mensaje(msj_tipo_letra)));
+  pon_caption("M_dibtodo", plataforma::a_qstring(mensaje(msj_borrar_trazas)));
+  pon_caption("M_traza_desactivar", plataforma::a_qstring(mensaje(msj_desactivar_trazas)));
+  pon_caption("M_copia_port", plataforma::a_qstring(mensaje(msj_copiar_portapapeles)));
+  pon_caption("M_pegar_port", plataforma::a_qstring(mensaje(msj_pegar_imagen)));
+  pon_caption("M_borrar_recientes", plataforma::a_qstring(mensaje(msj_borrar_recientes)));
+  pon_caption("M_macros", plataforma::a_qstring(mensaje(msj_menu_macros)));
+  pon_caption("M_listadoc", plataforma::a_qstring(mensaje(msj_lista_documentos)) + QStringLiteral("..."));
+  pon_caption("M_opciones", plataforma::a_qstring(mensaje(msj_opciones)));
 
   pon_caption("MuePan1", hint("B_MuePan"));
   pon_hint("B_lista", caption("M_lista"));

@@ -18,6 +18,7 @@
 #include "documents/registro.h"
 #include "kernel/listas.h"
 #include "kernel/memoria.h"
+#include "kernel/mensajes.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/vista_form1.h"
@@ -149,7 +150,7 @@ void TForm1::B_NuevoClick(QObject*) {
     return;
   }
   if (!nuevo_documento(1))
-    QMessageBox::critical(this, QStringLiteral("ORVA"), plataforma::a_qstring(mensaje(1099)));
+    QMessageBox::critical(this, QStringLiteral("ORVA"), plataforma::a_qstring(mensaje(msj_demasiados_documentos)));
 }
 
 void TForm1::M_ElimTodoClick(QObject*) {
