@@ -9,13 +9,14 @@
 #include <cstring>
 #include <vector>
 
+#include "dialogs/dialogos_fichero.h"
 #include "documents/ajustes.h"
-#include "documents/avisos.h"
-#include "documents/ayuda.h"
+#include "dialogs/avisos.h"
+#include "mainwindow/ayuda.h"
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
 #include "documents/ficheros.h"
-#include "documents/registro.h"
+#include "mainwindow/registro.h"
 #include "drawing/redibujo.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"

@@ -16,6 +16,7 @@
 #include "documents/idiomas.h"
 #include "documents/textos.h"
 #include "kernel/documento.h"
+#include "mainwindow/ajustes_ventana.h"
 #include "modales.h"
 #include "platform/texto.h"
 

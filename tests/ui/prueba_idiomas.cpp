@@ -22,6 +22,7 @@
 #include <set>
 
 #include "construccion_prueba.h"
+#include "dialogs/dialogos_fichero.h"
 #include "dialogs/v_animac.h"
 #include "dialogs/v_calc.h"
 #include "dialogs/v_colpar.h"
