@@ -450,7 +450,7 @@ void TMacCon::carga_macro_fichero() {
   std::string ruta;
   if (!dialogo_abrir(this, {{"MAC", "*.MAC"}}, "MAC", dir_macros, ruta, 0)) return;
   int codigo = fichero_no_valido;
-  elem* lista = lee_fichero(ruta, codigo, tipo_macro);
+  elem* lista = lee_fichero(doc_actual, ruta, codigo, tipo_macro);
   const int k = numero_de_macros();
   if (codigo == fichero_macro && lista && k < max_macros) {
     doc_actual->macros[k].lista = lista;
