@@ -9,13 +9,14 @@
 #include <cstring>
 #include <vector>
 
+#include "dialogs/dialogos_fichero.h"
 #include "documents/ajustes.h"
-#include "documents/avisos.h"
-#include "documents/ayuda.h"
+#include "dialogs/avisos.h"
+#include "mainwindow/ayuda.h"
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
 #include "documents/ficheros.h"
-#include "documents/registro.h"
+#include "mainwindow/registro.h"
 #include "drawing/redibujo.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
@@ -450,7 +451,7 @@ void TMacCon::carga_macro_fichero() {
   std::string ruta;
   if (!dialogo_abrir(this, {{"MAC", "*.MAC"}}, "MAC", dir_macros, ruta, 0)) return;
   int codigo = fichero_no_valido;
-  elem* lista = lee_fichero(ruta, codigo, tipo_macro);
+  elem* lista = lee_fichero(doc_actual, ruta, codigo, tipo_macro);
   const int k = numero_de_macros();
   if (codigo == fichero_macro && lista && k < max_macros) {
     doc_actual->macros[k].lista = lista;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "documents/documentos.h"
-#include "documents/documentos_internos.h"
+#include "mainwindow/documentos_menus.h"
 #include "documents/rotulos.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"

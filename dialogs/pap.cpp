@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <cstring>
 
-#include "documents/avisos.h"
+#include "dialogs/avisos.h"
 #include "documents/deshacer.h"
 #include "documents/rotulos.h"
 #include "drawing/redibujo.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "documents/avisos.h"
+#include "dialogs/avisos.h"
 #include "documents/rotulos.h"
 #include "kernel/mensajes.h"
 #include "kernel/numeros.h"

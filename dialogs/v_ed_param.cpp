@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dialogs/v_calc.h"
-#include "documents/avisos.h"
+#include "dialogs/avisos.h"
 #include "kernel/mensajes.h"
 #include "kernel/numeros.h"
 #include "drawing/redibujo.h"

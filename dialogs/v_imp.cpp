@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "documents/avisos.h"
+#include "dialogs/avisos.h"
 #include "documents/ficheros.h"
 #include "documents/rotulos.h"
 #include "drawing/redibujo.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "documents/avisos.h"
+#include "dialogs/avisos.h"
 #include "documents/deshacer.h"
 #include "kernel/mensajes.h"
 #include "kernel/numeros.h"

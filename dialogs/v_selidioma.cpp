@@ -2,8 +2,22 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <algorithm>
 
+#include "dialogs/avisos.h"
+#include "documents/idiomas.h"
 #include "documents/rotulos.h"
+#include "platform/cp1252.h"
+
+namespace {
+
+void centra_sobre(QWidget* w, QWidget* sobre) {
+  if (!sobre) return;
+  const QRect r = sobre->frameGeometry();
+  w->move(r.center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+}  // namespace
 
 TV_selidioma::TV_selidioma(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -52,3 +66,33 @@ void TV_selidioma::keyPressEvent(QKeyEvent* e) {
 }
 
 void TV_selidioma::closeEvent(QCloseEvent* e) { e->ignore(); }
+
+std::string elige_idioma(QWidget* padre, int* sin_ficheros) {
+  if (sin_ficheros) *sin_ficheros = 0;
+  if (!padre) padre = ventana_principal();
+  std::vector<fichero_idioma> idiomas = idiomas_disponibles();
+  if (idiomas.empty()) {
+    if (sin_ficheros) *sin_ficheros = 1;
+    aviso_orva(padre, datos_form1->mensaje(1014), QMessageBox::Information);
+    return {};
+  }
+  QStringList nombres;
+  for (const fichero_idioma& f : idiomas) nombres << plataforma::a_qstring(f.nombre);
+  std::sort(nombres.begin(), nombres.end(), [](const QString& a, const QString& b) {
+    return QString::localeAwareCompare(a.toLower(), b.toLower()) < 0;
+  });
+  TV_selidioma dialogo(padre);
+  centra_sobre(&dialogo, padre);
+  dialogo.ListBox1->addItems(nombres);
+  const int resultado = dialogo.exec();
+  QListWidgetItem* fila = dialogo.ListBox1->currentItem();
+  if (resultado != 1 || !fila || !fila->isSelected()) return {};
+  return plataforma::de_qstring(fila->text());
+}
+
+void orden_idioma(QWidget* padre) {
+  TForm1_datos* f = datos_form1;
+  const std::string nombre = elige_idioma(padre);
+  if (nombre.empty()) return;
+  if (carga_idioma(f, nombre)) f->idioma = nombre;
+}

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
+#include <string>
 
 class TV_selidioma : public QDialog {
   Q_OBJECT
@@ -27,3 +28,12 @@ class TV_selidioma : public QDialog {
  private:
   bool fila_elegida() const;
 };
+
+// Asks for the language. With no language file shows 1014 and gives an
+// empty name (*sin_ficheros set to 1); Cancel also gives an empty name.
+std::string elige_idioma(QWidget* padre, int* sin_ficheros = nullptr);
+// The language menu item: asks, then loads the choice. With no language
+// files it shows 1014 and the program goes on; a language that cannot be
+// loaded leaves the previous one in force. The caller then returns to the
+// move tool.
+void orden_idioma(QWidget* padre);

@@ -4,14 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QWidget>
 #include <cmath>
 #include <cstring>
 
-#include "documents/avisos.h"
-#include "documents/idiomas.h"
-#include "documents/documentos.h"
 #include "documents/ficheros.h"
+#include "documents/ganchos_documentos.h"
 #include "drawing/vista.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
@@ -293,12 +290,9 @@ opciones recoge(int cual) {
   o.idioma = f->idioma;
   if (o.idioma.size() > static_cast<size_t>(max_nombre_idioma)) o.idioma.resize(max_nombre_idioma);
   std::memcpy(o.ventana, f->ventana_guardada, sizeof o.ventana);
-  if (QWidget* w = ventana_principal()) {
-    o.ventana[0] = w->x();
-    o.ventana[1] = w->y();
-    o.ventana[2] = w->height();
-    o.ventana[3] = w->width();
-  }
+  int32_t geometria[4];
+  if (ganchos_doc.geometria_ventana && ganchos_doc.geometria_ventana(geometria))
+    std::memcpy(o.ventana, geometria, sizeof geometria);
   if (cual == 0 && doc_actual) {
     o.fondo_nuevo = doc_actual->color_fondo;
     o.doc_nuevo[0] = doc_actual->unidad_long;
@@ -457,85 +451,6 @@ int existe_opciones() {
   static const char esperada[8] = {'O', 'R', 'V', 'A', static_cast<char>(version_opciones & 0xFF),
                                    static_cast<char>(version_opciones >> 8), 0, 0};
   return cabecera == QByteArray(esperada, 8) ? 1 : 0;
-}
-
-int carga_opciones() {
-  TForm1_datos* f = datos_form1;
-  const bool leido = existe_opciones() && lee_opciones();
-  bool preguntado = false;
-  auto pregunta = [&]() -> bool {
-    preguntado = true;
-    int sin_ficheros = 0;
-    const std::string nombre = elige_idioma(nullptr, &sin_ficheros);
-    if (nombre.empty()) {
-      // With no language file the chooser has already said so.
-      if (!sin_ficheros) aviso_orva(nullptr, f->mensaje(1014), QMessageBox::Information);
-      return false;
-    }
-    f->idioma = nombre;
-    if (!guarda_opciones(1)) aviso_orva(nullptr, f->mensaje(1007), QMessageBox::Warning);
-    return true;
-  };
-  if (!leido) {
-    opciones_por_defecto(1);
-    if (!pregunta()) return 0;
-  }
-  if (carga_idioma(f, f->idioma)) return 1;
-  // The saved language is gone or unreadable: ask again rather than end every
-  // later start with the same message.
-  if (!preguntado) {
-    if (!pregunta()) return 0;
-    if (carga_idioma(f, f->idioma)) return 1;
-  }
-  aviso_orva(nullptr, f->mensaje(1014), QMessageBox::Information);
-  return 0;
-}
-
-void aplica_opciones() {
-  TForm1_datos* f = datos_form1;
-  if (QWidget* w = ventana_principal()) {
-    const bool visible = w->isVisible();
-    const bool sin_borde = f->pantalla_completa != 0;
-    if (w->windowFlags().testFlag(Qt::FramelessWindowHint) != sin_borde) {
-      w->setWindowFlag(Qt::FramelessWindowHint, sin_borde);
-      if (visible) w->show();
-    }
-    // The saved place is the normal one of a maximised window too: before
-    // the window shows, a desktop that does not maximise (or no window
-    // manager at all) shows the window there, not at Qt's default size. A
-    // shown window that is not in the normal state keeps its size: the
-    // desktop holds its frame maximised, and a resize would only shrink the
-    // contents into a corner of it.
-    const Qt::WindowStates estado = w->windowState();
-    const bool normal = !(estado & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
-    if (!sin_borde && (!visible || normal)) {
-      w->move(f->ventana_guardada[0], f->ventana_guardada[1]);
-      w->resize(f->ventana_guardada[3], f->ventana_guardada[2]);
-      w->setWindowState(estado);
-    }
-  }
-  rellena_cb_doc();
-}
-
-int orden_guardar_opciones() {
-  TForm1_datos* f = datos_form1;
-  if (aviso_orva(nullptr, f->mensaje(1011), QMessageBox::Information,
-                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-    return 0;
-  // The full-screen window stands in the normal state but counts as
-  // maximised, the state it covers the screen in.
-  if (QWidget* w = ventana_principal())
-    f->ventana_guardada[4] = (w->isMaximized() || f->pantalla_completa) ? 2 : w->isMinimized() ? 1 : 0;
-  const int escrito = guarda_opciones(0);
-  if (!escrito) aviso_orva(nullptr, f->mensaje(1007), QMessageBox::Warning);
-  if (doc_actual) {
-    f->color_fondo_nuevo = doc_actual->color_fondo;
-    f->opciones_doc_nuevo[0] = doc_actual->unidad_long;
-    f->opciones_doc_nuevo[1] = doc_actual->unidad_ang;
-    f->opciones_doc_nuevo[2] = doc_actual->pixeles_unidad;
-    f->opciones_doc_nuevo[3] = doc_actual->sistema_coord;
-  }
-  return escrito;
 }
 
 void directorio_programa() {

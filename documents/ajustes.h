@@ -1,7 +1,7 @@
-// The settings file "orva.ini": the user's options between runs, their
-// defaults, and the start-up sequence that reads them (or asks for the
-// language and writes them) and loads the language. Also the program's own
-// paths and version text.
+// The settings file "orva.ini": the user's options between runs and their
+// defaults (the start-up sequence that reads them, asking for the language
+// when they are missing, is the windows', in mainwindow/ajustes_ventana.h).
+// Also the program's own paths and version text.
 #pragma once
 
 #include <QByteArray>
@@ -29,17 +29,6 @@ int guarda_opciones(int cual);
 int lee_opciones();
 // 1 when the file exists and begins with "ORVA" and 400.
 int existe_opciones();
-// Start-up: the options of the file, or the defaults, the language question
-// and a new file; then the language. 0 when the program must end (no
-// language chosen, or none can be loaded); the caller quits.
-int carga_opciones();
-// Full screen or not, the saved placement, then the document combo box.
-void aplica_opciones();
-
-// The Save options command: asks 1011, writes; a failed write shows 1007.
-// Result 1 written, 0 not (declined or failed).
-int orden_guardar_opciones();
-
 void directorio_programa();  // fills carpeta_programa
 void ruta_opciones();        // fills fichero_opciones, creating its folders
 // The folder of a path, with a trailing '/'; empty when the path has none.

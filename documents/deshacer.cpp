@@ -6,12 +6,12 @@
 #include <unordered_map>
 #include <utility>
 
-#include "drawing/redibujo.h"
+#include "documents/ganchos_documentos.h"
 #include "kernel/documento.h"
+#include "kernel/estado.h"
 #include "kernel/listas.h"
 #include "kernel/memoria.h"
 #include "kernel/numeracion.h"
-#include "mainwindow/form1.h"
 
 Documento_orva* doc_copia_paso = nullptr;
 
@@ -83,8 +83,7 @@ void deshaz() {
   // What was under the cursor belongs to the list just put away; the next
   // mouse move finds what lies there now.
   olvida_bajo_cursor();
-  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
-  if (Form1) Form1->FormPaint();
+  pide_redibujo_vista();
 }
 
 void abandona_construccion() {

@@ -3,36 +3,64 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
 
 #include "documents/ajustes.h"
-#include "documents/avisos.h"
 #include "documents/deshacer.h"
-#include "documents/documentos_internos.h"
 #include "documents/ficheros.h"
-#include "mainwindow/edicion.h"
+#include "documents/ganchos_documentos.h"
+#include "drawing/estado_dibujo.h"
+#include "drawing/redibujo.h"
+#include "drawing/vista.h"
 #include "kernel/expresiones.h"
 #include "kernel/listas.h"
 #include "kernel/macros.h"
-#include "documents/registro.h"
-#include "drawing/redibujo.h"
-#include "drawing/vista.h"
-#include "kernel/listas.h"
 #include "kernel/memoria.h"
 #include "kernel/numeracion.h"
-#include "mainwindow/cliente.h"
-#include "mainwindow/form1.h"
-#include "platform/colores.h"
 #include "platform/cp1252.h"
+
+ganchos_documentos ganchos_doc;
+
+void avisa_documentos(const std::string& texto, tipo_aviso icono) {
+  if (ganchos_doc.avisa) ganchos_doc.avisa(texto, icono);
+}
+
+void pide_redibujo_vista() {
+  if (ganchos_doc.redibuja_vista) {
+    ganchos_doc.redibuja_vista();
+  } else {
+    recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+  }
+}
+
+void pide_repintado() {
+  if (ganchos_doc.repinta_ventana) ganchos_doc.repinta_ventana();
+}
+
+int ancho_pantalla() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().width() : 800;
+}
+int alto_pantalla() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().height() : 600;
+}
+
+void reinicia_estado_documentos() {
+  reinicia_estado_dibujo();
+  doc_copia_paso = nullptr;
+  carpeta_programa.clear();
+  fichero_opciones.clear();
+  texto_version.clear();
+  ganchos_doc = ganchos_documentos{};
+}
 
 namespace {
 
 // The placeholder document's look: the system's application-workspace colour.
 constexpr int32_t color_espacio_trabajo = static_cast<int32_t>(0x8000000C);
 
-void aviso(int n, QMessageBox::Icon icono) { aviso_orva(nullptr, datos_form1->mensaje(n), icono); }
+void aviso(int n, tipo_aviso icono) { avisa_documentos(datos_form1->mensaje(n), icono); }
 
 // x right and y bottom follow from x left, y top and the screen size.
 void deriva_ventana(Documento_orva* d) {
@@ -49,11 +77,31 @@ void reinicia_estado_vista() {
 }
 
 void modo_cero() {
-  if (Form1) Form1->cambia_modo(modo_mover, Form1->Sel);
+  if (ganchos_doc.vuelve_a_mover) ganchos_doc.vuelve_a_mover();
 }
 
-void repinta_ventana() {
-  if (Form1) Form1->FormPaint();
+void apaga_ver_ocultos() {
+  if (ganchos_doc.apaga_ver_ocultos) ganchos_doc.apaga_ver_ocultos();
+}
+
+void pon_titulo() {
+  if (ganchos_doc.pon_titulo) ganchos_doc.pon_titulo();
+}
+
+void paneles_documento() {
+  if (ganchos_doc.paneles_documento) ganchos_doc.paneles_documento();
+}
+
+void habilita_ui(int hay) {
+  if (ganchos_doc.habilita_ui) ganchos_doc.habilita_ui(hay);
+}
+
+void anade_reciente(const std::string& ruta) {
+  if (ganchos_doc.anade_reciente) ganchos_doc.anade_reciente(ruta);
+}
+
+void documento_anadido(const std::string& nombre) {
+  if (ganchos_doc.documento_anadido) ganchos_doc.documento_anadido(nombre);
 }
 
 // A construction that took its snapshot in the document being left is
@@ -106,12 +154,6 @@ bool misma_ruta(const std::string& a, const std::string& b) {
   return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
-void paneles_documento() {
-  if (!Form1 || !doc_actual) return;
-  muestra_sistcoord(doc_actual);
-  muestra_unidad_angulo(doc_actual);
-}
-
 Documento_orva* nuevo_documento(int titulo) {
   const int n = numero_documentos();
   if (n == 0) num_documento = 0;
@@ -124,10 +166,9 @@ Documento_orva* nuevo_documento(int titulo) {
   documentos[n + 1] = nullptr;
   const std::string nombre =
       plataforma::a_qstring(datos_form1->mensaje(1012)).toStdString() + " " + std::to_string(num_documento);
-  anade_menu_documento(nombre);
-  anade_cb_documento(nombre);
+  documento_anadido(nombre);
   inicia_documento(d);
-  if (Form1) Form1->apaga_ver_ocultos();
+  apaga_ver_ocultos();
   if (titulo) pon_titulo();
   return d;
 }
@@ -135,23 +176,13 @@ Documento_orva* nuevo_documento(int titulo) {
 void inicia_documento(Documento_orva* d) {
   if (!d) return;
   int w = datos_form1->ancho_cliente, h = datos_form1->alto_cliente;
-  if (Form1 && Form1->isMaximized()) {
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-      w = s->availableGeometry().width();
-      h = s->availableGeometry().height() - Form1->menuBar()->height();
-    }
-  } else if (Form1 && Form1->cliente) {
-    w = Form1->cliente->width();
-    h = Form1->cliente->height();
-  }
+  if (ganchos_doc.area_dibujo) ganchos_doc.area_dibujo(w, h);
   d->ventana[0] = -0.5 * w * pixeles_por_unidad;
   d->ventana[1] = 0.5 * h * pixeles_por_unidad;
   deriva_ventana(d);
   pon_ventana(d, 1);
   d->color_fondo = datos_form1->color_fondo_nuevo;
-  // The window's colour is what the drawing area paints; a palette on the
-  // client area would be inherited by the bars and the status bar it holds.
-  if (Form1) Form1->color_ventana = plataforma::a_qcolor(d->color_fondo);
+  if (ganchos_doc.color_ventana) ganchos_doc.color_ventana(d->color_fondo);
   d->unidad_long = datos_form1->opciones_doc_nuevo[0];
   d->unidad_ang = datos_form1->opciones_doc_nuevo[1];
   d->pixeles_unidad = datos_form1->opciones_doc_nuevo[2];
@@ -162,7 +193,7 @@ void inicia_documento(Documento_orva* d) {
   reinicia_estado_vista();
   borra_fondo(lienzo_traza());
   recalcula_y_dibuja(lienzo_dibujo(), nullptr, 1);
-  repinta_ventana();
+  pide_repintado();
   modo_cero();
   d->ruta.clear();
   paneles_documento();
@@ -172,19 +203,18 @@ int abre_documento(const std::string& ruta) {
   if (doc_actual) modo_cero();
   int32_t colocacion[5] = {0, 0, 0, 0, 0};
   int tipo = tipo_fichero(ruta, colocacion);
-  Documento_orva* anterior = doc_actual;
   Documento_orva* nuevo = nullptr;
   switch (tipo) {
     case fichero_no_valido:
-      aviso(1098, QMessageBox::Critical);
+      aviso(1098, tipo_aviso::error);
       return 0;
     case fichero_mas_nuevo:
-      aviso(1133, QMessageBox::Critical);
+      aviso(1133, tipo_aviso::error);
       return 0;
     case fichero_documento:
     case fichero_documento_visor:
       if (numero_documentos() >= max_documentos) {
-        aviso(1099, QMessageBox::Critical);
+        aviso(1099, tipo_aviso::error);
         return 0;
       }
       for (int i = 0; documentos[i]; ++i)
@@ -197,31 +227,29 @@ int abre_documento(const std::string& ruta) {
       // The document is read into a record of its own and listed only once
       // the whole file has been read: a body that fails leaves nothing behind.
       nuevo = new Documento_orva;
-      doc_actual = nuevo;
       break;
     case fichero_macro:
       if (!doc_actual || numero_documentos() == 0) nuevo_documento(1);
       break;
     default:
-      aviso(1098, QMessageBox::Critical);
+      aviso(1098, tipo_aviso::error);
       return 0;
   }
   elem* lista = nullptr;
   {
     // Until the new record is kept, whatever way the reading ends, the
-    // previous document is current again and the record is freed.
+    // record is freed; the previous document stays current meanwhile.
     struct suelta_nuevo {
       Documento_orva*& nuevo;
-      Documento_orva* anterior;
       bool guardado = false;
       ~suelta_nuevo() {
         if (!nuevo || guardado) return;
-        doc_actual = anterior;
         libera_documento(nuevo);
         nuevo = nullptr;
       }
-    } suelta{nuevo, anterior};
-    lista = lee_fichero(ruta, tipo, -1);
+    } suelta{nuevo};
+    // A macro file adds to the current document.
+    lista = lee_fichero(nuevo ? nuevo : doc_actual, ruta, tipo, -1);
     if (nuevo && tipo != fichero_documento && tipo != fichero_documento_visor) {
       libera_lista_elementos(lista);
       if (tipo != fichero_mas_nuevo) tipo = fichero_no_valido;
@@ -230,11 +258,11 @@ int abre_documento(const std::string& ruta) {
     }
   }
   if (nuevo) {
+    doc_actual = nuevo;
     const int n = numero_documentos();
     documentos[n] = nuevo;
     documentos[n + 1] = nullptr;
-    anade_menu_documento(nombre_fichero(ruta));
-    anade_cb_documento(nombre_fichero(ruta));
+    documento_anadido(nombre_fichero(ruta));
     anade_reciente(ruta);
     nuevo->ruta = ruta;
     nuevo->modificado = nuevo->modificado_deshacer = nuevo->hay_deshacer = 0;
@@ -246,9 +274,8 @@ int abre_documento(const std::string& ruta) {
     nuevo->lista_deshacer = lista_elem{};
     deriva_ventana(nuevo);
     pon_ventana(nuevo, 1);
-    if (Form1) Form1->apaga_ver_ocultos();
-    recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
-    repinta_ventana();
+    apaga_ver_ocultos();
+    pide_redibujo_vista();
     modo_cero();
     pon_titulo();
     paneles_documento();
@@ -268,9 +295,9 @@ int abre_documento(const std::string& ruta) {
       tipo = fichero_no_valido;
     }
   }
-  if (tipo == fichero_no_valido) aviso(1098, QMessageBox::Critical);
+  if (tipo == fichero_no_valido) aviso(1098, tipo_aviso::error);
   if (tipo == fichero_mas_nuevo) {
-    aviso(1133, QMessageBox::Critical);
+    aviso(1133, tipo_aviso::error);
     tipo = fichero_no_valido;
   }
   return tipo;
@@ -281,18 +308,15 @@ int guarda_como_doc(Documento_orva* d) {
   std::string nombre = d->ruta.empty() ? nombre_documento(d) : nombre_fichero(d->ruta);
   std::string carpeta;
   directorio_actual(carpeta);
-  if (!dialogo_guardar(Form1, {{"ORV", "*.ORV"}}, "ORV", carpeta, nombre, 1)) return 0;
-  int fallo;
-  {
-    guarda_doc_actual escrito(d);  // the writer writes the current document
-    fallo = !se_puede_escribir(nombre) || guarda_documento(nombre) != 0;
-  }
+  if (!ganchos_doc.pide_ruta_documento || !ganchos_doc.pide_ruta_documento(carpeta, nombre)) return 0;
+  const int fallo = !se_puede_escribir(nombre) || guarda_documento(d, nombre) != 0;
   if (fallo) {
-    aviso(1007, QMessageBox::Warning);
+    aviso(1007, tipo_aviso::advertencia);
     return 0;
   }
   d->ruta = nombre;
-  renombra_documento(indice_documento(d), nombre_fichero(d->ruta));
+  if (ganchos_doc.documento_renombrado)
+    ganchos_doc.documento_renombrado(indice_documento(d), nombre_fichero(d->ruta));
   anade_reciente(d->ruta);
   marca_guardado(d);
   pon_titulo();
@@ -302,18 +326,14 @@ int guarda_como_doc(Documento_orva* d) {
 int guarda_doc(Documento_orva* d) {
   if (!d) return 0;
   if (d->ruta.empty()) return guarda_como_doc(d);
-  int fallo;
-  {
-    guarda_doc_actual escrito(d);
-    fallo = !se_puede_escribir(d->ruta) || guarda_documento(d->ruta) != 0;
-  }
+  const int fallo = !se_puede_escribir(d->ruta) || guarda_documento(d, d->ruta) != 0;
   if (!fallo) {
     marca_guardado(d);
     anade_reciente(d->ruta);
     return 1;
   }
   // The file on disk is as it was; say so, then offer another name.
-  aviso(1007, QMessageBox::Warning);
+  aviso(1007, tipo_aviso::advertencia);
   return guarda_como_doc(d);
 }
 
@@ -323,13 +343,15 @@ int cierra_documento(Documento_orva* d, int solo_modificado, int normal) {
   if (d->modificado) {
     const std::string titulo =
         std::string(datos_form1->mensaje(1100)) + " - " + plataforma::de_qstring(QString::fromStdString(nombre_documento(d)));
-    const auto r = pregunta_orva(titulo, datos_form1->mensaje(1001));
-    if (r == QMessageBox::Cancel) return 0;
+    // Nobody to ask is as good as Cancel: the changes stay.
+    const auto r = ganchos_doc.pregunta ? ganchos_doc.pregunta(titulo, datos_form1->mensaje(1001))
+                                        : respuesta_pregunta::cancelar;
+    if (r == respuesta_pregunta::cancelar) return 0;
     // A save that did not happen keeps the document open: closing it would
     // lose the changes the user asked to keep.
-    if (r == QMessageBox::Yes && !guarda_doc(d)) return 0;
+    if (r == respuesta_pregunta::si && !guarda_doc(d)) return 0;
   }
-  quita_documento_menus(i);
+  if (ganchos_doc.documento_quitado) ganchos_doc.documento_quitado(i);
   for (int k = i; k < max_documentos && documentos[k]; ++k) documentos[k] = documentos[k + 1];
   if (doc_actual == d) {
     doc_actual = nullptr;
@@ -367,7 +389,7 @@ void libera_documentos() {
   reinicia_estado_vista();
   while (documentos[0]) {
     Documento_orva* d = documentos[0];
-    quita_documento_menus(0);
+    if (ganchos_doc.documento_quitado) ganchos_doc.documento_quitado(0);
     for (int k = 0; k < max_documentos && documentos[k]; ++k) documentos[k] = documentos[k + 1];
     libera_documento(d);
   }
@@ -384,13 +406,12 @@ void activa_documento(Documento_orva* d, int solo_modificado) {
   paneles_documento();
   deriva_ventana(d);
   pon_ventana(d, 1);
-  if (Form1) Form1->apaga_ver_ocultos();
+  apaga_ver_ocultos();
   modo_cero();
   // The tool change redraws only when something was under way; the document
   // shown must be the new one whatever the tool was.
-  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
-  repinta_ventana();
+  pide_redibujo_vista();
   pon_titulo();
-  marca_documento(indice_documento(d));
+  if (ganchos_doc.documento_elegido) ganchos_doc.documento_elegido(indice_documento(d));
   verifica_listas("a document switch");
 }

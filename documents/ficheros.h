@@ -42,11 +42,14 @@ constexpr int fichero_documento_visor = 11;
 // written, 1 failure (the old file, if any, is left byte for byte).
 int escribe_fichero_entero(const std::string& ruta, const char* datos, size_t n);
 
-// Writes the current document: 0 written, 1 failure (the old file, if any,
-// is left as it was).
-int guarda_documento(const std::string& ruta);
+// Writes document d: 0 written, 1 failure (also for no document; the old
+// file, if any, is left as it was).
+int guarda_documento(Documento_orva* d, const std::string& ruta);
 // The bytes guarda_documento writes: 0 built, 1 failure.
-int bytes_documento(fichero_escritura& f);
+int bytes_documento(Documento_orva* d, fichero_escritura& f);
+// The same for the current document.
+inline int guarda_documento(const std::string& ruta) { return guarda_documento(doc_actual, ruta); }
+inline int bytes_documento(fichero_escritura& f) { return bytes_documento(doc_actual, f); }
 // Appends one element record: 1 written, 0 failure.
 int escribe_elemento(fichero_escritura& f, elem* e);
 // Appends a macro record: 0 written, 1 failure.
@@ -65,15 +68,22 @@ int tipo_fichero(const std::string& ruta, int32_t colocacion[5]);
 // opened, not on the name.
 bool abre_fichero_regular(QFile& fichero, const std::string& ruta);
 
-// Reads a file into the current document; modo -1 takes any file, 20 only
-// macro files. codigo: 1 document, 2 macro, 0 not valid (or no room for
-// another macro), -1 newer version. Returns the element list read (null on
+// Reads a file into document d; modo -1 takes any file, 20 only macro files.
+// codigo: 1 document, 2 macro, 0 not valid (or no room for another macro, or
+// no document), -1 newer version. Returns the element list read (null on
 // failure). A document's settings, view, traced and animation lists and
-// macros go into the current document; a macro file's header goes into the
-// first free macro slot and the caller stores the returned list there.
-elem* lee_fichero(const std::string& ruta, int& codigo, int modo);
+// macros go into d; a macro file's header goes into d's first free macro
+// slot and the caller stores the returned list there.
+elem* lee_fichero(Documento_orva* d, const std::string& ruta, int& codigo, int modo);
 // The same over a file image already in memory.
-elem* lee_fichero_memoria(const char* datos, size_t n, int& codigo, int modo);
+elem* lee_fichero_memoria(Documento_orva* d, const char* datos, size_t n, int& codigo, int modo);
+// The same into the current document.
+inline elem* lee_fichero(const std::string& ruta, int& codigo, int modo) {
+  return lee_fichero(doc_actual, ruta, codigo, modo);
+}
+inline elem* lee_fichero_memoria(const char* datos, size_t n, int& codigo, int modo) {
+  return lee_fichero_memoria(doc_actual, datos, n, codigo, modo);
+}
 
 // The parts of the reader: the rest of an element record after its counts
 // (with the defaults of older versions), and a macro's header (version -1:

@@ -193,14 +193,13 @@ int guarda_macro(const std::string& ruta, macro& m) {
   return escribe_a_disco(ruta, f);
 }
 
-int guarda_documento(const std::string& ruta) {
+int guarda_documento(Documento_orva* d, const std::string& ruta) {
   fichero_escritura f;
-  if (bytes_documento(f) != 0) return 1;
+  if (bytes_documento(d, f) != 0) return 1;
   return escribe_a_disco(ruta, f);
 }
 
-int bytes_documento(fichero_escritura& f) {
-  Documento_orva* d = doc_actual;
+int bytes_documento(Documento_orva* d, fichero_escritura& f) {
   if (!d) return 1;
   serializa_lista(d->primero());
   f.datos.clear();

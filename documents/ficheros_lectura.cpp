@@ -1,7 +1,7 @@
 // The classifier and the reader of document and macro files. The reader
 // builds everything aside (element lists, macros, settings, traced and
 // animation numbers), checks it whole, and only then puts it into the
-// current document: an invalid file changes nothing.
+// document it reads into: an invalid file changes nothing.
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -424,9 +424,8 @@ void tamano_pantalla(int& ancho, int& alto) {
   }
 }
 
-// Puts a checked document into the current one.
-elem* pasa_documento(lectura& r, int k) {
-  Documento_orva* d = doc_actual;
+// Puts a checked document into d, whose first k macro slots are in use.
+elem* pasa_documento(Documento_orva* d, lectura& r, int k) {
   d->color_fondo = r.color_fondo;
   d->unidad_long = r.unidad_long;
   d->unidad_ang = r.unidad_ang;
@@ -520,10 +519,11 @@ int32_t tipo_leible(int32_t v, int32_t t, int modo, int& codigo) {
 
 }  // namespace
 
-elem* lee_fichero_memoria(const char* datos, size_t n, int& codigo, int modo) {
+elem* lee_fichero_memoria(Documento_orva* d, const char* datos, size_t n, int& codigo, int modo) {
   codigo = fichero_no_valido;
-  if (!doc_actual) return nullptr;
-  const int k = numero_de_macros();
+  if (!d) return nullptr;
+  int k = 0;
+  while (k < max_macros && d->macros[k].lista) ++k;
   fichero_lectura f(datos, n);
   const int32_t v = f.i32();
   const int32_t palabra_tipo = f.i32();
@@ -544,18 +544,18 @@ elem* lee_fichero_memoria(const char* datos, size_t n, int& codigo, int modo) {
   if (k + static_cast<int>(r.macros.size()) > max_macros) return nullptr;
 
   if (t == tipo_macro) {
-    doc_actual->macros[k] = std::move(cabecera);
-    doc_actual->macros[k].lista = nullptr;
+    d->macros[k] = std::move(cabecera);
+    d->macros[k].lista = nullptr;
     elem* l = r.lista;
     r.lista = nullptr;
     codigo = fichero_macro;
     return l;
   }
   codigo = fichero_documento;
-  return pasa_documento(r, k);
+  return pasa_documento(d, r, k);
 }
 
-elem* lee_fichero(const std::string& ruta, int& codigo, int modo) {
+elem* lee_fichero(Documento_orva* d, const std::string& ruta, int& codigo, int modo) {
   codigo = fichero_no_valido;
   QFile fichero;
   if (!abre_fichero_regular(fichero, ruta)) return nullptr;
@@ -570,5 +570,5 @@ elem* lee_fichero(const std::string& ruta, int& codigo, int modo) {
   if (tamano < 0 || tamano > max_tam_documento || !fichero.seek(0)) return nullptr;
   const QByteArray datos = fichero.read(tamano);
   if (fichero.error() != QFileDevice::NoError || datos.size() != tamano || !fichero.atEnd()) return nullptr;
-  return lee_fichero_memoria(datos.constData(), static_cast<size_t>(datos.size()), codigo, modo);
+  return lee_fichero_memoria(d, datos.constData(), static_cast<size_t>(datos.size()), codigo, modo);
 }

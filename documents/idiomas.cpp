@@ -6,14 +6,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <QWidget>
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 
-#include "dialogs/v_selidioma.h"
 #include "documents/ajustes.h"
-#include "documents/avisos.h"
 #include "documents/textos.h"
 #include "platform/cp1252.h"
 
@@ -22,12 +19,6 @@ namespace {
 // A language file is a few hundred lines; a file far beyond that is not one.
 constexpr qint64 max_tam_idioma = 4 * 1024 * 1024;
 const QString extension = QStringLiteral(".lng");
-
-void centra_sobre(QWidget* w, QWidget* sobre) {
-  if (!sobre) return;
-  const QRect r = sobre->frameGeometry();
-  w->move(r.center() - QPoint(w->width() / 2, w->height() / 2));
-}
 
 // The Qt locale a language file stands for: its name is the language's own
 // name ("Español", "English", "Français") or its English one.
@@ -126,29 +117,6 @@ std::vector<fichero_idioma> idiomas_disponibles() {
   return todos;
 }
 
-std::string elige_idioma(QWidget* padre, int* sin_ficheros) {
-  if (sin_ficheros) *sin_ficheros = 0;
-  if (!padre) padre = ventana_principal();
-  std::vector<fichero_idioma> idiomas = idiomas_disponibles();
-  if (idiomas.empty()) {
-    if (sin_ficheros) *sin_ficheros = 1;
-    aviso_orva(padre, datos_form1->mensaje(1014), QMessageBox::Information);
-    return {};
-  }
-  QStringList nombres;
-  for (const fichero_idioma& f : idiomas) nombres << plataforma::a_qstring(f.nombre);
-  std::sort(nombres.begin(), nombres.end(), [](const QString& a, const QString& b) {
-    return QString::localeAwareCompare(a.toLower(), b.toLower()) < 0;
-  });
-  TV_selidioma dialogo(padre);
-  centra_sobre(&dialogo, padre);
-  dialogo.ListBox1->addItems(nombres);
-  const int resultado = dialogo.exec();
-  QListWidgetItem* fila = dialogo.ListBox1->currentItem();
-  if (resultado != 1 || !fila || !fila->isSelected()) return {};
-  return plataforma::de_qstring(fila->text());
-}
-
 int lee_linea_idioma(const char* linea, int32_t* numero) {
   if (!linea) return -1;
   const char* igual = std::strchr(linea, '=');
@@ -229,11 +197,4 @@ int es_espanol(const TForm1_datos* f) {
                  normal(f->nombres_clase[1]) == QStringLiteral("RECTA")
              ? 1
              : 0;
-}
-
-void orden_idioma(QWidget* padre) {
-  TForm1_datos* f = datos_form1;
-  const std::string nombre = elige_idioma(padre);
-  if (nombre.empty()) return;
-  if (carga_idioma(f, nombre)) f->idioma = nombre;
 }

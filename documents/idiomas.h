@@ -10,8 +10,6 @@
 
 #include "kernel/estado.h"
 
-class QWidget;
-
 constexpr int max_ficheros_idioma = 100;
 constexpr int max_nombre_fichero_idioma = 99;
 constexpr int max_pieza_linea = 255;  // longer lines are read in chunks
@@ -34,9 +32,6 @@ int lista_ficheros(const QString& carpeta, std::vector<std::string>& nombres);
 // file holds no more), the first folder winning when a name repeats.
 std::vector<fichero_idioma> idiomas_disponibles();
 
-// Asks for the language. With no language file shows 1014 and gives an
-// empty name (*sin_ficheros set to 1); Cancel also gives an empty name.
-std::string elige_idioma(QWidget* padre, int* sin_ficheros = nullptr);
 // Loads the language named; only names the folder listing gives are opened.
 // 1 read; 0 not found or unreadable, and then nothing changes.
 int carga_idioma(TForm1_datos* f, const std::string& nombre);
@@ -51,9 +46,3 @@ void carga_traducciones_qt(const std::string& nombre, bool espanol);
 extern QString traduccion_qt_cargada;
 // 1 when texts 1 and 2 read "punto" and "recta" in any case.
 int es_espanol(const TForm1_datos* f);
-
-// The language menu item: asks, then loads the choice. With no language
-// files it shows 1014 and the program goes on; a language that cannot be
-// loaded leaves the previous one in force. The caller then returns to the
-// move tool.
-void orden_idioma(QWidget* padre);

@@ -21,7 +21,3 @@ enum numero_rotulo {
 
 // Caption n of the current language, or the layout's (UTF-8) when it has none.
 QString rotulo_control(int n, const char* disposicion);
-
-struct TForm1_datos;
-// Gives the font dialog the captions of f's text table.
-void aplica_rotulos_fuente(const TForm1_datos* f);

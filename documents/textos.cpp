@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "documents/ganchos_documentos.h"
 #include "documents/rotulos.h"
 #include "documents/textos_integrados.h"
 #include "platform/texto.h"
@@ -115,6 +116,6 @@ void aplica_textos(TForm1_datos* f) {
   copia(f->rotulo_unidad, unidad.c_str());
   // The one font dialog is the program's, not a window's: it follows the
   // main window's table.
-  if (f == datos_form1) aplica_rotulos_fuente(f);
+  if (f == datos_form1 && ganchos_doc.rotulos_fuente) ganchos_doc.rotulos_fuente(f);
   if (ganchos.aplica_textos) ganchos.aplica_textos();
 }

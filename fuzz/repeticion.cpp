@@ -2,7 +2,7 @@
 // named, or found in a folder named, goes through the target once. The
 // ordinary and sanitizer test runs use it, so that each fault a fuzzer once
 // found stays mended.
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +29,7 @@ int repite(const QString& ruta) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  QGuiApplication app(argc, argv);
   if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
   int fallos = 0, n = 0;
   for (int i = 1; i < argc; ++i) {

@@ -83,8 +83,7 @@ inline auto& documentos = documentos_abiertos.documentos;
 inline auto& doc_actual = documentos_abiertos.doc_actual;
 inline auto& num_documento = documentos_abiertos.num_documento;
 
-// Makes d the current document until the guard ends, on every exit path: the
-// writer and the reader work on the current document.
+// Makes d the current document until the guard ends, on every exit path.
 class guarda_doc_actual {
  public:
   explicit guarda_doc_actual(Documento_orva* d) : antes_(doc_actual) { doc_actual = d; }

@@ -1,7 +1,9 @@
 // The main window's commands that the settings, language and help modules
 // carry out.
 #include "documents/ajustes.h"
-#include "documents/ayuda.h"
+#include "dialogs/v_selidioma.h"
+#include "mainwindow/ajustes_ventana.h"
+#include "mainwindow/ayuda.h"
 #include "documents/idiomas.h"
 #include "mainwindow/form1.h"
 

@@ -13,7 +13,7 @@
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
 #include "documents/ficheros.h"
-#include "documents/registro.h"
+#include "mainwindow/registro.h"
 #include "platform/colores.h"
 #include "mainwindow/ventanas.h"
 
@@ -96,15 +96,6 @@ const puesto visor[] = {
 };
 
 }  // namespace
-
-int ancho_pantalla() {
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->geometry().width() : 800;
-}
-int alto_pantalla() {
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->geometry().height() : 600;
-}
 
 void TForm1::coloca_botones() {
   const bool g = botones_grandes != 0;

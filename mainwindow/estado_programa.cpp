@@ -1,7 +1,8 @@
 // The whole process state back to a program that has not started: the
-// kernel's and the drawing's records, then what the windows keep — the window
-// singletons, the step-by-step and editor state, the palettes' current
-// tools, the folders found at start-up and the hooks that answer dialogs.
+// kernel's, the drawing's and the documents' records, then what the windows
+// keep — the window singletons, the step-by-step and editor state, the
+// palettes' current tools, the macro folder, the help and the hooks that
+// answer dialogs; the documents' hooks are set again.
 // A main window (and so every dialog it owns) must be gone already.
 #include "dialogs/acerca.h"
 #include "dialogs/edit_elem.h"
@@ -10,20 +11,21 @@
 #include "dialogs/v_calc.h"
 #include "dialogs/v_imp.h"
 #include "dialogs/v_puncoord.h"
+#include "dialogs/dialogos_fichero.h"
 #include "dialogs/v_texto.h"
 #include "documents/ajustes.h"
-#include "documents/ayuda.h"
+#include "mainwindow/ayuda.h"
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
-#include "documents/registro.h"
-#include "drawing/estado_dibujo.h"
+#include "mainwindow/registro.h"
+#include "mainwindow/documentos_menus.h"
 #include "mainwindow/arranque.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/paletas.h"
 #include "platform/matematicas.h"
 
 void reinicia_estado_programa() {
-  reinicia_estado_dibujo();
+  reinicia_estado_documentos();
   Form1 = nullptr;
   V_inicio = nullptr;
   Acerca = nullptr;
@@ -33,19 +35,18 @@ void reinicia_estado_programa() {
   VTexto = nullptr;
   V_imp = nullptr;
   V_puncoord = nullptr;
-  doc_copia_paso = nullptr;
   num_pasos = 0;
   paso_inicial = paso_final = paso_actual = nullptr;
   copia_edicion = copia_edicion_elem{};
   resultado_listo = 0;
   reinicia_paletas();
-  carpeta_programa.clear();
-  fichero_opciones.clear();
-  texto_version.clear();
   dir_macros.clear();
   ayuda_cargada = 0;
   plataforma::error_en_calculo = 0;
   respuesta_dialogo_fichero = nullptr;
   respuesta_preparar_impresora = nullptr;
   respuesta_enlace = nullptr;
+  // The documents reach the windows through their hooks, with or without a
+  // main window.
+  instala_ganchos_documentos();
 }

@@ -9,7 +9,8 @@
 #include <cstring>
 
 #include "documents/ajustes.h"
-#include "documents/avisos.h"
+#include "dialogs/avisos.h"
+#include "dialogs/dialogos_fichero.h"
 #include "documents/documentos.h"
 #include "documents/ficheros.h"
 #include "drawing/redibujo.h"

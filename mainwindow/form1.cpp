@@ -10,17 +10,19 @@
 #include "dialogs/v_inicio.h"
 #include "dialogs/v_listadoc.h"
 #include "documents/ajustes.h"
-#include "documents/ayuda.h"
+#include "mainwindow/ayuda.h"
 #include "documents/ficheros.h"
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
-#include "documents/registro.h"
+#include "mainwindow/registro.h"
 #include "documents/textos.h"
 #include "drawing/redibujo.h"
 #include "kernel/elementos.h"
 #include "kernel/memoria.h"
+#include "mainwindow/ajustes_ventana.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/cursores.h"
+#include "mainwindow/documentos_menus.h"
 #include "platform/colores.h"
 
 TForm1* Form1 = nullptr;
@@ -38,6 +40,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   texto_estado.clear();
   idioma.clear();
 
+  instala_ganchos_documentos();
   ganchos.cursor_modo = [this] { cursor_modo(); };
   ganchos.pon_estado = [this](const std::string& t, int f) { pon_estado(t, f); };
   ganchos.repinta = [this] { FormPaint(); };

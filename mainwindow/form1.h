@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "documents/documentos.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "mainwindow/barra_estado.h"
@@ -335,7 +336,3 @@ class TForm1 : public QMainWindow, public TForm1_datos {
 
 extern TForm1* Form1;
 extern TV_inicio* V_inicio;
-
-// Screen size in pixels (the primary screen).
-int ancho_pantalla();
-int alto_pantalla();

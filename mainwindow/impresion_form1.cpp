@@ -2,7 +2,7 @@
 #include <QMessageBox>
 
 #include "dialogs/v_imp.h"
-#include "documents/avisos.h"
+#include "dialogs/avisos.h"
 #include "drawing/redibujo.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/ventanas.h"

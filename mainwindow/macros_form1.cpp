@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <algorithm>
 
-#include "documents/avisos.h"
+#include "dialogs/avisos.h"
 #include "drawing/deteccion.h"
 #include "drawing/filtros.h"
 #include "drawing/redibujo.h"

@@ -11,7 +11,7 @@
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
 #include "documents/ficheros.h"
-#include "documents/registro.h"
+#include "mainwindow/registro.h"
 #include "kernel/patrones.h"
 #include "kernel/listas.h"
 #include "mainwindow/cliente.h"

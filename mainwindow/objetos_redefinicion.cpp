@@ -2,7 +2,7 @@
 // movement buttons.
 #include <QMessageBox>
 
-#include "documents/avisos.h"
+#include "dialogs/avisos.h"
 #include "documents/deshacer.h"
 #include "drawing/filtros.h"
 #include "drawing/redibujo.h"

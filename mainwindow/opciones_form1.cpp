@@ -5,6 +5,7 @@
 #include "documents/ajustes.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
+#include "mainwindow/ajustes_ventana.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/ventanas.h"
 #include "mainwindow/vista_form1.h"

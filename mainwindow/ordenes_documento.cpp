@@ -8,10 +8,11 @@
 #include <QWidgetAction>
 
 #include "dialogs/v_listadoc.h"
+#include "dialogs/dialogos_fichero.h"
 #include "documents/ajustes.h"
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
-#include "documents/registro.h"
+#include "mainwindow/registro.h"
 #include "drawing/redibujo.h"
 #include "kernel/listas.h"
 #include "mainwindow/form1.h"

@@ -4,7 +4,7 @@
 #include "dialogs/pap.h"
 #include "dialogs/v_animac.h"
 #include "dialogs/v_calc.h"
-#include "documents/avisos.h"
+#include "dialogs/avisos.h"
 #include "drawing/redibujo.h"
 #include "kernel/listas.h"
 #include "kernel/mensajes.h"

@@ -4,8 +4,9 @@
 #include <cstring>
 
 #include "dialogs/v_texto.h"
+#include "dialogs/dialogos_fichero.h"
 #include "documents/ajustes.h"
-#include "documents/avisos.h"
+#include "dialogs/avisos.h"
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
 #include "drawing/redibujo.h"

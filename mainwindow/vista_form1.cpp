@@ -17,7 +17,7 @@ int hay_lugar_de_cuadricula(const elem* lista) {
 }
 
 void recalcula_dibuja_y_repinta(int refresca) {
-  if (bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, refresca);
+  recalcula_y_dibuja(lienzo_dibujo(), nullptr, refresca);
   if (Form1) Form1->FormPaint();
 }
 

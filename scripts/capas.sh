@@ -1,29 +1,33 @@
 #!/usr/bin/env bash
-# The layers call one way only: platform, kernel, drawing, windows.
+# The layers call one way only: platform, kernel, drawing, documents, windows.
 #   scripts/capas.sh SOURCE_DIR BUILD_DIR
-# No kernel or drawing source includes a window header (nor Qt's widgets),
-# no kernel source includes a drawing one, no platform source includes a
-# kernel, drawing or window one, and the non-widget half of platform/ has no
-# widgets either. No symbol a lower library needs is defined by a higher one.
+# No kernel, drawing or documents source includes a window header (nor Qt's
+# widgets), no kernel or drawing source includes a documents one, no kernel
+# source includes a drawing one, no platform source includes a kernel,
+# drawing, documents or window one, and the non-widget half of platform/ has
+# no widgets either. No symbol a lower library needs is defined by a higher one.
 set -euo pipefail
 fuentes=${1:?source folder}
 dir=$(cd "${2:?build folder}" && pwd)
 cd "$fuentes"
-ventanas='#include *[<"](mainwindow|documents|dialogs)/'
-widgets='#include *<(QtWidgets|QWidget|QApplication|QDialog|QMainWindow|QMessageBox)'
+ventanas='#include *[<"](mainwindow|dialogs)/'
+documentos='#include *[<"]documents/'
+widgets='#include *<(QtWidgets|QWidget|QApplication|QDialog|QMainWindow|QMessageBox|QMenu|QFileDialog|QComboBox|QListWidget|QPushButton|QToolButton)'
 arriba="$ventanas|#include *[<\"]platform/ui/|$widgets"
-capas=$(grep -EHn "$arriba" kernel/* drawing/* || true
+capas=$(grep -EHn "$arriba" kernel/* drawing/* documents/* || true
+        grep -EHn "$documentos" kernel/* drawing/* || true
         grep -EHn '#include *"drawing/' kernel/* || true
-        grep -EHn "$ventanas|#include *[<\"](kernel|drawing)/" platform/*.* platform/ui/* || true
+        grep -EHn "$ventanas|$documentos|#include *[<\"](kernel|drawing)/" platform/*.* platform/ui/* || true
         grep -EHn "#include *[<\"]platform/ui/|$widgets" platform/*.* || true)
-for a in plataforma nucleo dibujo ui; do
+for a in plataforma nucleo dibujo documentos ui; do
   if [[ ! -f $dir/liborva_$a.a ]]; then
     echo "No liborva_$a.a in $dir: build first."; exit 1
   fi
 done
 definidos() { nm --defined-only "$dir/liborva_$1.a" 2>/dev/null | awk '$2 ~ /^[TDBRVW]$/ {print $3}' | sort -u; }
 pendientes() { nm -A "$dir/liborva_$1.a" 2>/dev/null | awk '$2 == "U" {n = split($1, p, ":"); print p[n - 1], $3}' | sort -u; }
-for par in "nucleo dibujo" "nucleo ui" "dibujo ui" "plataforma nucleo" "plataforma dibujo" "plataforma ui"; do
+for par in "nucleo dibujo" "nucleo documentos" "nucleo ui" "dibujo documentos" "dibujo ui" "documentos ui" \
+           "plataforma nucleo" "plataforma dibujo" "plataforma documentos" "plataforma ui"; do
   read -r abajo encima <<< "$par"
   capas+=$(pendientes "$abajo" | awk 'NR == FNR {d[$1] = 1; next} ($2 in d) {print}' <(definidos "$encima") - |
            while read -r obj sim; do echo; echo "$abajo/$obj calls $(c++filt "$sim") in $encima"; done)

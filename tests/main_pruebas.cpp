@@ -12,6 +12,8 @@ using aplicacion_prueba = QGuiApplication;
 
 #if defined(ORVA_PRUEBAS_VENTANAS)
 #include "mainwindow/arranque.h"
+#elif defined(ORVA_PRUEBAS_DOCUMENTOS)
+#include "documents/documentos.h"
 #elif defined(ORVA_PRUEBAS_DIBUJO)
 #include "drawing/estado_dibujo.h"
 #endif
@@ -28,6 +30,8 @@ namespace {
 void reinicia_todo() {
 #if defined(ORVA_PRUEBAS_VENTANAS)
   reinicia_estado_programa();
+#elif defined(ORVA_PRUEBAS_DOCUMENTOS)
+  reinicia_estado_documentos();
 #elif defined(ORVA_PRUEBAS_DIBUJO)
   reinicia_estado_dibujo();
 #elif !defined(ORVA_PRUEBAS_SIN_NUCLEO)

@@ -11,10 +11,12 @@
 #include <QSettings>
 
 #include "documento_prueba.h"
+#include "dialogs/dialogos_fichero.h"
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
 #include "documents/ficheros.h"
-#include "documents/registro.h"
+#include "mainwindow/documentos_menus.h"
+#include "mainwindow/registro.h"
 #include "drawing/redibujo.h"
 #include "kernel/memoria.h"
 #include "modales.h"

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "construccion_prueba.h"
+#include "dialogs/dialogos_fichero.h"
 #include "documents/documentos.h"
 #include "documents/ficheros.h"
 #include "drawing/vista.h"

@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include "construccion_prueba.h"
+#include "dialogs/dialogos_fichero.h"
 #include "documents/documentos.h"
 #include "kernel/elementos.h"
 #include "modales.h"

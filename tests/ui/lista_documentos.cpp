@@ -11,6 +11,7 @@
 #include <string>
 
 #include "dialogs/v_listadoc.h"
+#include "dialogs/dialogos_fichero.h"
 #include "documents/documentos.h"
 #include "modales.h"
 #include "ventana_prueba.h"

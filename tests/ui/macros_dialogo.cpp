@@ -13,9 +13,10 @@
 #include <unistd.h>
 
 #include "construccion_prueba.h"
+#include "dialogs/dialogos_fichero.h"
 #include "dialogs/maccon.h"
 #include "documents/ficheros.h"
-#include "documents/registro.h"
+#include "mainwindow/registro.h"
 #include "kernel/macros.h"
 #include "kernel/numeracion.h"
 #include "modales.h"

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "documents/ajustes.h"
-#include "documents/ayuda.h"
+#include "mainwindow/ayuda.h"
 #include "documents/idiomas.h"
 #include "documents/textos.h"
 #include "modales.h"

@@ -14,8 +14,9 @@
 #include <map>
 
 #include "dialogs/v_inicio.h"
+#include "dialogs/dialogos_fichero.h"
 #include "documents/ajustes.h"
-#include "documents/ayuda.h"
+#include "mainwindow/ayuda.h"
 #include "documents/documentos.h"
 #include "documents/idiomas.h"
 #include "eventos_usuario.h"

@@ -7,7 +7,7 @@
 #include <QIdentityProxyModel>
 #include <QLocale>
 
-#include "documents/documentos.h"
+#include "dialogs/dialogos_fichero.h"
 #include "documents/rotulos.h"
 
 std::function<std::string(QFileDialog&)> respuesta_dialogo_fichero;

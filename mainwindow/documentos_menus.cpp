@@ -8,10 +8,12 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include "mainwindow/documentos_menus.h"
+
 #include "documents/documentos.h"
-#include "documents/documentos_internos.h"
 #include "documents/ficheros.h"
 #include "kernel/documento.h"
+#include "mainwindow/edicion.h"
 #include "mainwindow/form1.h"
 #include "platform/cp1252.h"
 
@@ -138,6 +140,12 @@ void elige_documento_menu(QAction* item) {
   if (i >= 0 && i < numero_documentos()) activa_documento(documentos[i], 0);
 }
 
+void paneles_documento() {
+  if (!Form1 || !doc_actual) return;
+  muestra_sistcoord(doc_actual);
+  muestra_unidad_angulo(doc_actual);
+}
+
 void pon_titulo() {
   if (!Form1) return;
   std::string t = "ORVA";
@@ -182,10 +190,4 @@ void habilita_ui(int hay) {
   f->alinea_controles();
   f->coloca_paneles();
   f->FormPaint();
-}
-
-QMessageBox::StandardButton pregunta_orva(const std::string& titulo, const std::string& texto) {
-  QMessageBox caja(QMessageBox::Warning, plataforma::a_qstring(titulo), plataforma::a_qstring(texto),
-                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Form1);
-  return static_cast<QMessageBox::StandardButton>(caja.exec());
 }

@@ -10,5 +10,7 @@
 QMessageBox::StandardButton aviso_orva(QWidget* padre, const std::string& texto,
                                        QMessageBox::Icon icono,
                                        QMessageBox::StandardButtons botones = QMessageBox::Ok);
+// Yes, No or Cancel, with an exclamation icon, over the main window.
+QMessageBox::StandardButton pregunta_orva(const std::string& titulo, const std::string& texto);
 // The main window as a widget, or null while it does not exist.
 QWidget* ventana_principal();

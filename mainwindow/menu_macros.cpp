@@ -5,6 +5,7 @@
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
 #include "documents/ficheros.h"
+#include "mainwindow/documentos_menus.h"
 #include "mainwindow/form1.h"
 #include "platform/cp1252.h"
 

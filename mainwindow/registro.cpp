@@ -1,7 +1,7 @@
 // Recent files and last folders in the per-user settings store. The list
 // lives in the ten items of the "Abrir recientes" submenu; each keeps its path
 // as data, so a path holding '&' shows and opens correctly.
-#include "documents/registro.h"
+#include "mainwindow/registro.h"
 
 #include <QDir>
 #include <QSettings>

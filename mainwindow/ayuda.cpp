@@ -1,10 +1,10 @@
-#include "documents/ayuda.h"
+#include "mainwindow/ayuda.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include "documents/ajustes.h"
-#include "documents/avisos.h"
+#include "dialogs/avisos.h"
 #include "documents/idiomas.h"
 #include "platform/ui/ventana_ayuda.h"
 
