@@ -15,6 +15,7 @@
 #include "kernel/expresiones.h"
 #include "kernel/listas.h"
 #include "kernel/macros.h"
+#include "kernel/mensajes.h"
 #include "kernel/memoria.h"
 #include "kernel/numeracion.h"
 #include "platform/cp1252.h"
@@ -165,7 +166,7 @@ Documento_orva* nuevo_documento(int titulo) {
   documentos[n] = d;
   documentos[n + 1] = nullptr;
   const std::string nombre =
-      plataforma::a_qstring(datos_form1->mensaje(1012)).toStdString() + " " + std::to_string(num_documento);
+      plataforma::a_qstring(datos_form1->mensaje(msj_documento)).toStdString() + " " + std::to_string(num_documento);
   documento_anadido(nombre);
   inicia_documento(d);
   apaga_ver_ocultos();
@@ -206,15 +207,15 @@ int abre_documento(const std::string& ruta) {
   Documento_orva* nuevo = nullptr;
   switch (tipo) {
     case fichero_no_valido:
-      aviso(1098, tipo_aviso::error);
+      aviso(msj_fichero_no_valido, tipo_aviso::error);
       return 0;
     case fichero_mas_nuevo:
-      aviso(1133, tipo_aviso::error);
+      aviso(msj_version_posterior, tipo_aviso::error);
       return 0;
     case fichero_documento:
     case fichero_documento_visor:
       if (numero_documentos() >= max_documentos) {
-        aviso(1099, tipo_aviso::error);
+        aviso(msj_demasiados_documentos, tipo_aviso::error);
         return 0;
       }
       for (int i = 0; documentos[i]; ++i)
@@ -232,7 +233,7 @@ int abre_documento(const std::string& ruta) {
       if (!doc_actual || numero_documentos() == 0) nuevo_documento(1);
       break;
     default:
-      aviso(1098, tipo_aviso::error);
+      aviso(msj_fichero_no_valido, tipo_aviso::error);
       return 0;
   }
   elem* lista = nullptr;
@@ -295,9 +296,9 @@ int abre_documento(const std::string& ruta) {
       tipo = fichero_no_valido;
     }
   }
-  if (tipo == fichero_no_valido) aviso(1098, tipo_aviso::error);
+  if (tipo == fichero_no_valido) aviso(msj_fichero_no_valido, tipo_aviso::error);
   if (tipo == fichero_mas_nuevo) {
-    aviso(1133, tipo_aviso::error);
+    aviso(msj_version_posterior, tipo_aviso::error);
     tipo = fichero_no_valido;
   }
   return tipo;
@@ -311,7 +312,7 @@ int guarda_como_doc(Documento_orva* d) {
   if (!ganchos_doc.pide_ruta_documento || !ganchos_doc.pide_ruta_documento(carpeta, nombre)) return 0;
   const int fallo = !se_puede_escribir(nombre) || guarda_documento(d, nombre) != 0;
   if (fallo) {
-    aviso(1007, tipo_aviso::advertencia);
+    aviso(msj_error_escritura, tipo_aviso::advertencia);
     return 0;
   }
   d->ruta = nombre;
@@ -333,7 +334,7 @@ int guarda_doc(Documento_orva* d) {
     return 1;
   }
   // The file on disk is as it was; say so, then offer another name.
-  aviso(1007, tipo_aviso::advertencia);
+  aviso(msj_error_escritura, tipo_aviso::advertencia);
   return guarda_como_doc(d);
 }
 
@@ -342,9 +343,9 @@ int cierra_documento(Documento_orva* d, int solo_modificado, int normal) {
   if (i < 0) return 0;
   if (d->modificado) {
     const std::string titulo =
-        std::string(datos_form1->mensaje(1100)) + " - " + plataforma::de_qstring(QString::fromStdString(nombre_documento(d)));
+        std::string(datos_form1->mensaje(msj_cerrar)) + " - " + plataforma::de_qstring(QString::fromStdString(nombre_documento(d)));
     // Nobody to ask is as good as Cancel: the changes stay.
-    const auto r = ganchos_doc.pregunta ? ganchos_doc.pregunta(titulo, datos_form1->mensaje(1001))
+    const auto r = ganchos_doc.pregunta ? ganchos_doc.pregunta(titulo, datos_form1->mensaje(msj_guardar_cambios))
                                         : respuesta_pregunta::cancelar;
     if (r == respuesta_pregunta::cancelar) return 0;
     // A save that did not happen keeps the document open: closing it would

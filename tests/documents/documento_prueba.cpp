@@ -17,6 +17,7 @@ documento_prueba::documento_prueba() : d(new Documento_orva) {
 
 documento_prueba::~documento_prueba() {
   libera_lista_elementos(d->primero());
+  libera_lista_elementos(d->lista_deshacer.primero);
   libera_macros_doc(d);
   delete d;
   documentos[0] = nullptr;
