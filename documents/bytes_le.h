@@ -12,10 +12,6 @@
 #include <cstring>
 #include <string>
 
-#ifdef ORVA_TRAZA_LECTURA
-#include <vector>
-#endif
-
 namespace le {
 
 inline uint16_t carga16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
@@ -113,7 +109,13 @@ struct campo_leido {
   uint32_t n;
   char forma;
 };
-extern std::vector<campo_leido>* traza_lectura;  // null: no tracing
+// Room for a trace, given by its taker; fields past the room are not kept.
+struct traza_campos {
+  campo_leido* campos = nullptr;
+  size_t n = 0;
+  size_t capacidad = 0;
+};
+extern traza_campos* traza_lectura;  // null: no tracing
 // Appends to traza_lectura. Out of line and outside the fuzzer's coverage:
 // the trace is the mutator's, not a behaviour of the reader.
 void anota_campo(uint32_t inicio, uint32_t n, char forma);

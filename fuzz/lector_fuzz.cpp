@@ -105,7 +105,18 @@ int lee_en_documento(const char* datos, size_t n) {
 // Set by the document target's mutator, which takes the reading trace of
 // every input run: the input it mutates next is then one whose fields it
 // knows without reading it again. The blind target leaves it null.
-void (*recibe_traza_entrada)(const uint8_t* datos, size_t n, std::vector<campo_leido>& campos) = nullptr;
+void (*recibe_traza_entrada)(const uint8_t* datos, size_t n, const traza_campos& traza) = nullptr;
+
+// Room for the trace of an input of n bytes: a field spans two bytes at
+// least (an empty string's bytes follow their length word, and a record or
+// a block holds fields of its own).
+traza_campos& traza_para(std::vector<campo_leido>& almacen, traza_campos& t, size_t n) {
+  if (almacen.size() < n + 64) almacen.resize(n + 64);
+  t.campos = almacen.data();
+  t.capacidad = almacen.size();
+  t.n = 0;
+  return t;
+}
 #endif
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -126,7 +137,8 @@ struct memoria_ejecucion {
   fichero_escritura primera;
   fichero_escritura segunda;
 #ifdef ORVA_TRAZA_LECTURA
-  std::vector<campo_leido> campos;
+  std::vector<campo_leido> almacen;
+  traza_campos traza;
 #endif
 };
 
@@ -135,6 +147,7 @@ memoria_ejecucion& memoria() {
   return m;
 }
 
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
@@ -142,14 +155,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
   {
     documento_prueba doc;
 #ifdef ORVA_TRAZA_LECTURA
-    std::vector<campo_leido>& campos = m.campos;
-    if (recibe_traza_entrada) {
-      campos.clear();
-      traza_lectura = &campos;
-    }
+    if (recibe_traza_entrada) traza_lectura = &traza_para(m.almacen, m.traza, n);
     const int codigo = lee_en_documento(reinterpret_cast<const char*>(datos), n);
     traza_lectura = nullptr;
-    if (recibe_traza_entrada) recibe_traza_entrada(datos, n, campos);
+    if (recibe_traza_entrada) recibe_traza_entrada(datos, n, m.traza);
 #else
     const int codigo = lee_en_documento(reinterpret_cast<const char*>(datos), n);
 #endif
