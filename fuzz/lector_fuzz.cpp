@@ -147,31 +147,39 @@ memoria_ejecucion& memoria() {
   return m;
 }
 
+// Frees what a reading put into the document and leaves it as the reader
+// finds a fresh one: no elements and every macro slot free. The reader sets
+// everything else it reads (settings, view, traced and animation lists).
+void vacia_documento(Documento_orva* d) {
+  libera_lista_elementos(d->primero());
+  d->primero() = d->ultimo() = nullptr;
+  libera_macros_doc(d);
+  d->lista_trazas[0] = nullptr;
+  d->animaciones[0] = animacion{};
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
   memoria_ejecucion& m = memoria();
-  {
-    documento_prueba doc;
+  documento_prueba doc;
 #ifdef ORVA_TRAZA_LECTURA
-    if (recibe_traza_entrada) traza_lectura = &traza_para(m.almacen, m.traza, n);
-    const int codigo = lee_en_documento(reinterpret_cast<const char*>(datos), n);
-    traza_lectura = nullptr;
-    if (recibe_traza_entrada) recibe_traza_entrada(datos, n, m.traza);
+  if (recibe_traza_entrada) traza_lectura = &traza_para(m.almacen, m.traza, n);
+  const int codigo = lee_en_documento(reinterpret_cast<const char*>(datos), n);
+  traza_lectura = nullptr;
+  if (recibe_traza_entrada) recibe_traza_entrada(datos, n, m.traza);
 #else
-    const int codigo = lee_en_documento(reinterpret_cast<const char*>(datos), n);
+  const int codigo = lee_en_documento(reinterpret_cast<const char*>(datos), n);
 #endif
-    if (codigo != fichero_documento && codigo != fichero_documento_visor) return 0;
-    // What the reader accepts must be a list the program could have built.
-    if (!comprueba_lista(doc.d->primero(), doc.d->ultimo()).empty()) falla("an accepted list fails the list checker");
-    if (bytes_documento(m.primera) != 0) falla("an accepted document cannot be saved");
-  }
+  if (codigo != fichero_documento && codigo != fichero_documento_visor) return 0;
+  // What the reader accepts must be a list the program could have built.
+  if (!comprueba_lista(doc.d->primero(), doc.d->ultimo()).empty()) falla("an accepted list fails the list checker");
+  if (bytes_documento(m.primera) != 0) falla("an accepted document cannot be saved");
   const std::string& primera = m.primera.datos;
   // A document saved as it was read reads back as the input did, which the
   // reader has just done: the second reading would repeat the first.
   if (primera.size() == n && std::memcmp(primera.data(), datos, n) == 0) return 0;
-  documento_prueba doc;
+  vacia_documento(doc.d);
   if (lee_en_documento(primera.data(), primera.size()) != fichero_documento)
     falla("a saved document does not read back");
   if (bytes_documento(m.segunda) != 0 || m.segunda.datos != primera) falla("a document changes between two saves");
