@@ -107,9 +107,10 @@ int lee_en_documento(const char* datos, size_t n) {
 // knows without reading it again. The blind target leaves it null.
 void (*recibe_traza_entrada)(const uint8_t* datos, size_t n, const traza_campos& traza) = nullptr;
 
-// Room for the trace of an input of n bytes: a field spans two bytes at
-// least (an empty string's bytes follow their length word, and a record or
-// a block holds fields of its own).
+// Room for the trace of an input of n bytes, which holds fewer fields than
+// the input has bytes: a field spans two bytes or more, but for an empty
+// string's bytes, which follow a four-byte length, and an element record
+// spans the many fields it holds.
 traza_campos& traza_para(std::vector<campo_leido>& almacen, traza_campos& t, size_t n) {
   if (almacen.size() < n + 64) almacen.resize(n + 64);
   t.campos = almacen.data();
