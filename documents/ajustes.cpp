@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "documents/bytes_le.h"
 #include "documents/ficheros.h"
 #include "documents/ganchos_documentos.h"
 #include "drawing/vista.h"
@@ -208,81 +209,41 @@ void valida(opciones& o) {
 }
 
 // --- the bytes -----------------------------------------------------------
-struct escritor {
-  QByteArray b;
-  void u32(uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-  }
-  void i32(int32_t v) { u32(static_cast<uint32_t>(v)); }
-  void f64(double d) {
-    uint64_t v;
-    std::memcpy(&v, &d, 8);
-    for (int i = 0; i < 8; ++i) b.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-  }
-  void cadena(const std::string& s) {
-    u32(static_cast<uint32_t>(s.size()));
-    b.append(s.data(), static_cast<qsizetype>(s.size()));
-  }
-  void fuente(const plataforma::TFont& f) {
-    cadena(f.Name);
-    i32(f.Color);
-    i32(f.Size);
-    u32(f.Bold ? 1 : 0);
-    u32(f.Italic ? 1 : 0);
-    u32(f.Underline ? 1 : 0);
-    u32(f.StrikeOut ? 1 : 0);
-  }
-};
+void escribe_nombre(escritura_le& e, const std::string& s) {
+  e.u32(static_cast<uint32_t>(s.size()));
+  e.bytes(s.data(), s.size());
+}
 
-// Every read checks the bytes left; after the first short read everything
-// fails and the file is not valid.
-struct lector {
-  const QByteArray& b;
-  qsizetype pos = 0;
-  bool bien = true;
-  bool toma(qsizetype n) {
-    if (!bien || n < 0 || b.size() - pos < n) return bien = false;
-    return true;
-  }
-  uint32_t u32() {
-    if (!toma(4)) return 0;
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(b[pos + i])) << (8 * i);
-    pos += 4;
-    return v;
-  }
-  int32_t i32() { return static_cast<int32_t>(u32()); }
-  double f64() {
-    if (!toma(8)) return 0.0;
-    uint64_t v = 0;
-    for (int i = 0; i < 8; ++i) v |= static_cast<uint64_t>(static_cast<uint8_t>(b[pos + i])) << (8 * i);
-    pos += 8;
-    double d;
-    std::memcpy(&d, &v, 8);
-    return d;
-  }
-  std::string bytes(uint32_t n) {
-    if (!toma(static_cast<qsizetype>(n))) return {};
-    std::string s(b.constData() + pos, n);
-    pos += n;
-    return s;
-  }
-  plataforma::TFont fuente() {
-    plataforma::TFont f;
-    const uint32_t n = u32();
-    std::string nombre = bytes(n);
-    if (nombre.size() > plataforma::max_nombre_fuente) nombre.resize(plataforma::max_nombre_fuente);
-    f.Name = nombre;
-    f.Color = i32();
-    f.Size = i32();
-    // A style is on only when its word is exactly 1.
-    f.Bold = u32() == 1;
-    f.Italic = u32() == 1;
-    f.Underline = u32() == 1;
-    f.StrikeOut = u32() == 1;
-    return f;
-  }
-};
+void escribe_fuente(escritura_le& e, const plataforma::TFont& f) {
+  escribe_nombre(e, f.Name);
+  e.i32(f.Color);
+  e.i32(f.Size);
+  e.u32(f.Bold ? 1 : 0);
+  e.u32(f.Italic ? 1 : 0);
+  e.u32(f.Underline ? 1 : 0);
+  e.u32(f.StrikeOut ? 1 : 0);
+}
+
+// n bytes as a string; empty when fewer are left (the reading then fails).
+std::string lee_bytes(lectura_le& l, uint32_t n) {
+  const char* p = l.bytes(n);
+  return p ? std::string(p, n) : std::string();
+}
+
+plataforma::TFont lee_fuente(lectura_le& l) {
+  plataforma::TFont f;
+  std::string nombre = lee_bytes(l, l.u32());
+  if (nombre.size() > plataforma::max_nombre_fuente) nombre.resize(plataforma::max_nombre_fuente);
+  f.Name = nombre;
+  f.Color = l.i32();
+  f.Size = l.i32();
+  // A style is on only when its word is exactly 1.
+  f.Bold = l.u32() == 1;
+  f.Italic = l.u32() == 1;
+  f.Underline = l.u32() == 1;
+  f.StrikeOut = l.u32() == 1;
+  return f;
+}
 
 opciones recoge(int cual) {
   const TForm1_datos* f = datos_form1;
@@ -329,17 +290,17 @@ opciones recoge(int cual) {
 }
 
 QByteArray a_bytes(const opciones& o) {
-  escritor e;
-  e.b.append("ORVA", 4);
+  escritura_le e;
+  e.bytes("ORVA", 4);
   e.u32(version_opciones);
-  e.cadena(o.idioma);
+  escribe_nombre(e, o.idioma);
   for (int32_t v : o.ventana) e.i32(v);
   e.i32(o.fondo_nuevo);
   e.i32(o.color_sel);
   e.i32(o.color_ocu);
   e.f64(o.tam_plano);
   for (int32_t v : o.ver) e.i32(v);
-  for (const plataforma::TFont& f : o.fuentes) e.fuente(f);
+  for (const plataforma::TFont& f : o.fuentes) escribe_fuente(e, f);
   e.i32(o.fondo_lista);
   e.f64(o.marca);
   e.i32(o.dist_det);
@@ -353,22 +314,23 @@ QByteArray a_bytes(const opciones& o) {
   e.i32(o.pap);
   for (int32_t v : o.colores) e.i32(v);
   for (int32_t v : o.estilos) e.i32(v);
-  return e.b;
+  return QByteArray(e.datos.data(), static_cast<qsizetype>(e.datos.size()));
 }
 
 bool de_bytes(const QByteArray& datos, opciones& o) {
-  lector l{datos};
-  if (l.bytes(4) != "ORVA" || l.u32() != version_opciones) return false;
+  lectura_le l(datos.constData(), static_cast<size_t>(datos.size()));
+  const char* marca = l.bytes(4);
+  if (!marca || std::memcmp(marca, "ORVA", 4) != 0 || l.u32() != version_opciones) return false;
   const uint32_t largo = l.u32();
-  if (!l.bien || largo > static_cast<uint32_t>(max_nombre_idioma)) return false;
-  o.idioma = l.bytes(largo);
+  if (!l.ok || largo > static_cast<uint32_t>(max_nombre_idioma)) return false;
+  o.idioma = lee_bytes(l, largo);
   for (int32_t& v : o.ventana) v = l.i32();
   o.fondo_nuevo = l.i32();
   o.color_sel = l.i32();
   o.color_ocu = l.i32();
   o.tam_plano = l.f64();
   for (int32_t& v : o.ver) v = l.i32();
-  for (plataforma::TFont& f : o.fuentes) f = l.fuente();
+  for (plataforma::TFont& f : o.fuentes) f = lee_fuente(l);
   o.fondo_lista = l.i32();
   o.marca = l.f64();
   o.dist_det = l.i32();
@@ -382,7 +344,7 @@ bool de_bytes(const QByteArray& datos, opciones& o) {
   o.pap = l.i32();
   for (int32_t& v : o.colores) v = l.i32();
   for (int32_t& v : o.estilos) v = l.i32();
-  return l.bien;
+  return l.ok;
 }
 
 // The trace bitmap cleared as the drawing's background clear does it.

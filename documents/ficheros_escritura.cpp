@@ -14,18 +14,22 @@ size_t acota(int32_t n, size_t capacidad) {
   return n < 0 ? 0 : std::min(static_cast<size_t>(n), capacidad);
 }
 
+// The sub-element fields and ten words, one run of fixed fields.
+constexpr size_t bytes_bloque_comun = bytes_subpunto + 10 * 4;
+
 void escribe_bloque_comun(fichero_escritura& f, const elem* e) {
-  escribe_subpunto(f, e);
-  f.i32(e->definido);
-  f.i32(e->visible);
-  f.i32(e->subtipo);
-  f.i32(e->color);
-  f.i32(e->num_colorpar);
-  f.i32(e->modo_colorpar);
-  f.i32(e->estilo);
-  f.i32(e->subtipo2);
-  f.i32(e->subtipo3);
-  f.i32(e->decimales);
+  campos_escritos c = f.campos(bytes_bloque_comun);
+  escribe_subpunto(c, e);
+  c.i32(e->definido);
+  c.i32(e->visible);
+  c.i32(e->subtipo);
+  c.i32(e->color);
+  c.i32(e->num_colorpar);
+  c.i32(e->modo_colorpar);
+  c.i32(e->estilo);
+  c.i32(e->subtipo2);
+  c.i32(e->subtipo3);
+  c.i32(e->decimales);
 }
 
 void escribe_funcion(fichero_escritura& f, const funcion* g) {

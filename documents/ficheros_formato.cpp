@@ -18,27 +18,37 @@ void escribe_cadena(fichero_escritura& f, const std::string& s) {
 
 void escribe_tfont_fichero(fichero_escritura& f, const tFont& t) {
   escribe_cadena(f, t.name);
-  f.i32(t.color);
-  f.i32(t.size);
-  f.i32(t.bold);
-  f.i32(t.italic);
-  f.i32(t.underline);
-  f.i32(t.strikeout);
+  campos_escritos c = f.campos(24);
+  c.i32(t.color);
+  c.i32(t.size);
+  c.i32(t.bold);
+  c.i32(t.italic);
+  c.i32(t.underline);
+  c.i32(t.strikeout);
 }
 
 void escribe_coords(fichero_escritura& f, const elem* e) {
-  f.f64(e->x);
-  f.f64(e->y);
-  f.f64(e->x2);
-  f.f64(e->y2);
+  campos_escritos c = f.campos(32);
+  c.f64(e->x);
+  c.f64(e->y);
+  c.f64(e->x2);
+  c.f64(e->y2);
+}
+
+void escribe_subpunto(campos_escritos& c, const elem* e) {
+  c.i32(e->numero);
+  c.i32(e->num_padre1);
+  c.i32(e->num_padre2);
+  c.i32(e->num_padre3);
+  c.f64(e->x);
+  c.f64(e->y);
+  c.f64(e->x2);
+  c.f64(e->y2);
 }
 
 void escribe_subpunto(fichero_escritura& f, const elem* e) {
-  f.i32(e->numero);
-  f.i32(e->num_padre1);
-  f.i32(e->num_padre2);
-  f.i32(e->num_padre3);
-  escribe_coords(f, e);
+  campos_escritos c = f.campos(bytes_subpunto);
+  escribe_subpunto(c, e);
 }
 
 void escribe_grafico(fichero_escritura& f, const plataforma::TBitmap& b) {
@@ -51,10 +61,6 @@ void escribe_grafico(fichero_escritura& f, const plataforma::TBitmap& b) {
   f.u32(static_cast<uint32_t>(bmp.size()));
   f.bytes(bmp.constData(), static_cast<size_t>(bmp.size()));
 }
-
-#ifdef ORVA_TRAZA_LECTURA
-std::vector<campo_leido>* traza_lectura = nullptr;
-#endif
 
 void lee_cadena(fichero_lectura& f, uint32_t longitud, std::string& s) {
   if (longitud > max_cadena_fichero) {
@@ -102,11 +108,8 @@ void lee_subpunto(fichero_lectura& f, elem* e) {
 
 namespace {
 
-uint32_t palabra(const unsigned char* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
-}
-uint16_t media_palabra(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t palabra(const unsigned char* p) { return le::carga32(p); }
+uint16_t media_palabra(const unsigned char* p) { return le::carga16(p); }
 
 // Whether the n bytes of a BMP can hold the picture they declare: a picture
 // of at most max_pixeles_bitmap pixels and, when its rows are stored as

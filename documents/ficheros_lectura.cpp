@@ -309,8 +309,7 @@ elem* lee_elemento(fichero_lectura& f, int32_t t, int32_t v) {
     default: break;
   }
 #ifdef ORVA_TRAZA_LECTURA
-  if (traza_lectura)
-    traza_lectura->push_back({static_cast<uint32_t>(inicio - f.base), static_cast<uint32_t>(f.p - inicio), 'e'});
+  if (traza_lectura) anota_campo(static_cast<uint32_t>(inicio - f.base), static_cast<uint32_t>(f.p - inicio), 'e');
 #endif
   return e;
 }

@@ -105,7 +105,19 @@ int lee_en_documento(const char* datos, size_t n) {
 // Set by the document target's mutator, which takes the reading trace of
 // every input run: the input it mutates next is then one whose fields it
 // knows without reading it again. The blind target leaves it null.
-void (*recibe_traza_entrada)(const uint8_t* datos, size_t n, std::vector<campo_leido>& campos) = nullptr;
+void (*recibe_traza_entrada)(const uint8_t* datos, size_t n, const traza_campos& traza) = nullptr;
+
+// Room for the trace of an input of n bytes, which holds fewer fields than
+// the input has bytes: a field spans two bytes or more, but for an empty
+// string's bytes, which follow a four-byte length, and an element record
+// spans the many fields it holds.
+traza_campos& traza_para(std::vector<campo_leido>& almacen, traza_campos& t, size_t n) {
+  if (almacen.size() < n + 64) almacen.resize(n + 64);
+  t.campos = almacen.data();
+  t.capacidad = almacen.size();
+  t.n = 0;
+  return t;
+}
 #endif
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -126,7 +138,8 @@ struct memoria_ejecucion {
   fichero_escritura primera;
   fichero_escritura segunda;
 #ifdef ORVA_TRAZA_LECTURA
-  std::vector<campo_leido> campos;
+  std::vector<campo_leido> almacen;
+  traza_campos traza;
 #endif
 };
 
@@ -135,34 +148,39 @@ memoria_ejecucion& memoria() {
   return m;
 }
 
+// Frees what a reading put into the document and leaves it as the reader
+// finds a fresh one: no elements and every macro slot free. The reader sets
+// everything else it reads (settings, view, traced and animation lists).
+void vacia_documento(Documento_orva* d) {
+  libera_lista_elementos(d->primero());
+  d->primero() = d->ultimo() = nullptr;
+  libera_macros_doc(d);
+  d->lista_trazas[0] = nullptr;
+  d->animaciones[0] = animacion{};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
   memoria_ejecucion& m = memoria();
-  {
-    documento_prueba doc;
+  documento_prueba doc;
 #ifdef ORVA_TRAZA_LECTURA
-    std::vector<campo_leido>& campos = m.campos;
-    if (recibe_traza_entrada) {
-      campos.clear();
-      traza_lectura = &campos;
-    }
-    const int codigo = lee_en_documento(reinterpret_cast<const char*>(datos), n);
-    traza_lectura = nullptr;
-    if (recibe_traza_entrada) recibe_traza_entrada(datos, n, campos);
+  if (recibe_traza_entrada) traza_lectura = &traza_para(m.almacen, m.traza, n);
+  const int codigo = lee_en_documento(reinterpret_cast<const char*>(datos), n);
+  traza_lectura = nullptr;
+  if (recibe_traza_entrada) recibe_traza_entrada(datos, n, m.traza);
 #else
-    const int codigo = lee_en_documento(reinterpret_cast<const char*>(datos), n);
+  const int codigo = lee_en_documento(reinterpret_cast<const char*>(datos), n);
 #endif
-    if (codigo != fichero_documento && codigo != fichero_documento_visor) return 0;
-    // What the reader accepts must be a list the program could have built.
-    if (!comprueba_lista(doc.d->primero(), doc.d->ultimo()).empty()) falla("an accepted list fails the list checker");
-    if (bytes_documento(m.primera) != 0) falla("an accepted document cannot be saved");
-  }
+  if (codigo != fichero_documento && codigo != fichero_documento_visor) return 0;
+  // What the reader accepts must be a list the program could have built.
+  if (!comprueba_lista(doc.d->primero(), doc.d->ultimo()).empty()) falla("an accepted list fails the list checker");
+  if (bytes_documento(m.primera) != 0) falla("an accepted document cannot be saved");
   const std::string& primera = m.primera.datos;
   // A document saved as it was read reads back as the input did, which the
   // reader has just done: the second reading would repeat the first.
   if (primera.size() == n && std::memcmp(primera.data(), datos, n) == 0) return 0;
-  documento_prueba doc;
+  vacia_documento(doc.d);
   if (lee_en_documento(primera.data(), primera.size()) != fichero_documento)
     falla("a saved document does not read back");
   if (bytes_documento(m.segunda) != 0 || m.segunda.datos != primera) falla("a document changes between two saves");

@@ -23,7 +23,8 @@
 #include "kernel/memoria.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* datos, size_t n, size_t maximo);
-extern void (*recibe_traza_entrada)(const uint8_t* datos, size_t n, std::vector<campo_leido>& campos);
+extern void (*recibe_traza_entrada)(const uint8_t* datos, size_t n, const traza_campos& traza);
+traza_campos& traza_para(std::vector<campo_leido>& almacen, traza_campos& t, size_t n);
 
 namespace {
 
@@ -35,8 +36,8 @@ using azar = std::minstd_rand;
 // (recibe_traza_entrada); a crossing takes a second corpus input. Either way
 // most traces are found here rather than read again, which would cost as
 // much as the run itself. A table of fixed places, each input's by its hash;
-// a trace is swapped in, so that the places and the caller's buffer keep
-// their storage and keeping a trace neither copies nor allocates.
+// each place keeps its storage, so that keeping a trace copies it without
+// allocating.
 class trazas_recientes {
  public:
   trazas_recientes() {
@@ -47,16 +48,14 @@ class trazas_recientes {
     const entrada& e = tabla_[h % capacidad];
     return e.usada && e.huella == h && e.n == n ? &e.campos : nullptr;
   }
-  // Takes the trace (the caller gets back an emptied buffer) and keeps the
-  // fields that lie inside the input: a trace never leaves it, but a
-  // mutation must not trust that.
-  const std::vector<campo_leido>& guarda(uint64_t h, size_t n, std::vector<campo_leido>& campos) {
+  // Keeps the fields of the trace that lie inside the input: a trace never
+  // leaves it, but a mutation must not trust that.
+  const std::vector<campo_leido>& guarda(uint64_t h, size_t n, const traza_campos& t) {
     entrada& e = tabla_[h % capacidad];
     e.usada = true;
     e.huella = h;
     e.n = n;
-    e.campos.swap(campos);
-    campos.clear();
+    e.campos.assign(t.campos, t.campos + t.n);
     std::erase_if(e.campos, [n](const campo_leido& c) { return c.inicio > n || c.n > n - c.inicio; });
     return e.campos;
   }
@@ -88,8 +87,8 @@ trazas_recientes& leidas() {
   return t;
 }
 
-void guarda_traza(const uint8_t* datos, size_t n, std::vector<campo_leido>& campos) {
-  ejecutadas().guarda(huella(datos, n), n, campos);
+void guarda_traza(const uint8_t* datos, size_t n, const traza_campos& t) {
+  ejecutadas().guarda(huella(datos, n), n, t);
 }
 
 // The trace of an input, read again only when it is not kept; the reference
@@ -98,9 +97,9 @@ const std::vector<campo_leido>& traza(const uint8_t* datos, size_t n) {
   const uint64_t h = huella(datos, n);
   if (const std::vector<campo_leido>* t = ejecutadas().busca(h, n)) return *t;
   if (const std::vector<campo_leido>* t = leidas().busca(h, n)) return *t;
-  static std::vector<campo_leido> campos;
-  campos.clear();
-  traza_lectura = &campos;
+  static std::vector<campo_leido> almacen;
+  static traza_campos campos;
+  traza_lectura = &traza_para(almacen, campos, n);
   {
     documento_prueba doc;
     int codigo = 0;
