@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "documents/ajustes.h"
+#include "documents/deshacer.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
 #include "kernel/documento.h"
@@ -70,6 +71,11 @@ struct figura : documento_bench {
   ~figura() {
     arrastrando = 0;
     elem_bajo_cursor[0] = nullptr;
+    // The undo snapshot the drag's start took goes with the document.
+    libera_lista_elementos(doc.lista_deshacer.primero);
+    doc.lista_deshacer = lista_elem{};
+    doc.hay_deshacer = 0;
+    doc_copia_paso = nullptr;
   }
 };
 
