@@ -370,12 +370,19 @@ int paso_arrastre(punto W) {
   // threads after the strokes are queued. The repaint would wait for it
   // next anyway.
   if (l) l->termina();
-  const auto t = std::chrono::steady_clock::now() - t0;
+  const auto t = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0);
+  if (arrastre_no_llega(t, pasos_lentos)) arrastre_rapido = 1;
+  return r;
+}
+
+bool arrastre_no_llega(std::chrono::microseconds paso, int& lentos) {
   // Two 60 Hz frames: a drag that keeps up at 30 Hz stays antialiased. One
   // step slower than that may be a busy machine's hiccup; two in a row, or
   // one of four frames, hand the rest of the drag to the quick strokes.
   constexpr std::chrono::microseconds dos_marcos{33333}, cuatro_marcos{66667};
-  if (t > cuatro_marcos || (t > dos_marcos && ++pasos_lentos >= 2)) arrastre_rapido = 1;
-  else if (t <= dos_marcos) pasos_lentos = 0;
-  return r;
+  if (paso <= dos_marcos) {
+    lentos = 0;
+    return false;
+  }
+  return paso > cuatro_marcos || ++lentos >= 2;
 }
