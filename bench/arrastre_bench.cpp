@@ -3,10 +3,10 @@
 // redraw of the drawing bitmap and the copy of the drawing area to a
 // window-sized image, as the mouse-move handler does it. The drag is left to
 // itself: once its antialiased steps could not keep up at 30 Hz it falls
-// back to the quick strokes, as in the program. Goals: 1,000 under 8 ms and 10,000 under
-// 16.7 ms on 8 cores (under 33 ms with `taskset -c 0,1`), both antialiased
-// from the first step to the last (pasos_rapidos 0); 100,000 under 50 ms on
-// 8 cores, falling back allowed. Counters: ms_paso, milliseconds per step;
+// back to the quick strokes, as in the program. Goals: 1,000 under 8 ms and
+// 10,000 under 16.7 ms on 8 cores (under 33 ms with `taskset -c 0,1`), both
+// antialiased from the first step to the last (pasos_rapidos 0); 100,000
+// under 50 ms on 8 cores, falling back allowed. Counters: ms_paso, milliseconds per step;
 // ms_cpu the processor time of all the threads per step; pasos_rapidos the
 // steps drawn with the quick strokes; rapido_al_final whether the drag had
 // fallen back by its last step; ms_primer_paso the first step of the last
