@@ -2,13 +2,16 @@
 // 100,000 elements: the move, the recomputation of the marked elements, the
 // redraw of the drawing bitmap and the copy of the drawing area to a
 // window-sized image, as the mouse-move handler does it. The drag is left to
-// itself: once a step overran a 60 Hz frame it falls back to the quick
-// strokes, as in the program. Goals: 1,000 under 8 ms and 10,000 under
-// 16.7 ms on 8 cores (under 33 ms with `taskset -c 0,1`), both antialiased
-// from the first step to the last (pasos_rapidos 0); 100,000 under 50 ms on
-// 8 cores, falling back allowed. Counters: ms_paso, milliseconds per step;
+// itself: once its antialiased steps could not keep up at 30 Hz it falls
+// back to the quick strokes, as in the program. Goals: 1,000 under 8 ms and
+// 10,000 under 16.7 ms on 8 cores (under 33 ms with `taskset -c 0,1`), both
+// antialiased from the first step to the last (pasos_rapidos 0); 100,000
+// under 50 ms on 8 cores, falling back allowed. Counters: ms_paso, milliseconds per step;
 // ms_cpu the processor time of all the threads per step; pasos_rapidos the
-// steps drawn with the quick strokes; hilos the threads the redraw may use.
+// steps drawn with the quick strokes; rapido_al_final whether the drag had
+// fallen back by its last step; ms_primer_paso the first step of the last
+// run, which should cost what the others do; hilos the threads the redraw
+// may use.
 #include <benchmark/benchmark.h>
 
 #include "construccion_bench.h"
@@ -21,6 +24,7 @@
 #include <memory>
 
 #include "documents/ajustes.h"
+#include "documents/deshacer.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
 #include "kernel/documento.h"
@@ -57,6 +61,8 @@ struct figura : documento_bench {
     motor = libre(ancho / 2.0, alto / 2.0);
     anade_anclas(motor, anclas);
     recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+    // The window's paint finishes the picture before any drag can start.
+    dibujo.imagen();
     elem_bajo_cursor[0] = motor;
     elem_bajo_cursor[1] = nullptr;
     prepara_arrastre({motor->x, motor->y});
@@ -65,6 +71,11 @@ struct figura : documento_bench {
   ~figura() {
     arrastrando = 0;
     elem_bajo_cursor[0] = nullptr;
+    // The undo snapshot the drag's start took goes with the document.
+    libera_lista_elementos(doc.lista_deshacer.primero);
+    doc.lista_deshacer = lista_elem{};
+    doc.hay_deshacer = 0;
+    doc_copia_paso = nullptr;
   }
 };
 
@@ -77,7 +88,7 @@ void BM_PasoArrastre(benchmark::State& state) {
     dibujables += es_dibujable(e);
   }
   QImage ventana(ancho_area, alto_area, QImage::Format_RGB32);
-  double total = 0, cpu = 0;
+  double total = 0, cpu = 0, primero = 0;
   int paso = 0;
   using reloj = std::chrono::steady_clock;
   for (auto _ : state) {
@@ -92,7 +103,9 @@ void BM_PasoArrastre(benchmark::State& state) {
       p.drawImage(QPoint(0, 0), f.dibujo.imagen(), QRect(0, 0, ancho_area, alto_area));
     }
     benchmark::DoNotOptimize(ventana.constBits());
-    total += std::chrono::duration<double, std::milli>(reloj::now() - t0).count();
+    const double ms = std::chrono::duration<double, std::milli>(reloj::now() - t0).count();
+    if (paso == 1) primero = ms;
+    total += ms;
     cpu += ms_cpu_proceso() - c0;
   }
   {
@@ -108,6 +121,7 @@ void BM_PasoArrastre(benchmark::State& state) {
   state.counters["marcados"] = marcados;
   state.counters["dibujables"] = dibujables;
   state.counters["ms_paso"] = total / static_cast<double>(state.iterations());
+  state.counters["ms_primer_paso"] = primero;
   // With every thread busy, the step would take about ms_cpu / hilos; a
   // step far longer than that waited for a shared machine's processors.
   state.counters["ms_cpu"] = cpu / static_cast<double>(state.iterations());

@@ -6,7 +6,8 @@
 
 inline auto& animacion_en_curso = dibujo_principal.animacion_en_curso;
 
-// Set by a drag whose antialiased step overran one 60 Hz frame: the rest of
-// that drag takes the quick strokes, so the figure keeps up with the mouse.
+// Set by a drag whose antialiased steps could not keep up at 30 Hz (two in a
+// row over two 60 Hz frames, or one over four): the rest of that drag takes
+// the quick strokes, so the figure keeps up with the mouse.
 // Every drag starts antialiased, and the redraw at its release is full.
 inline auto& arrastre_rapido = dibujo_principal.arrastre_rapido;

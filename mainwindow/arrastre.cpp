@@ -19,8 +19,13 @@
 #include "kernel/listas.h"
 #include "kernel/pendiente.h"
 #include "kernel/posiciones.h"
+#include "platform/lienzo.h"
 
 namespace {
+
+// The antialiased steps in a row of this drag that overran the time the
+// drag allows a step.
+int pasos_lentos = 0;
 
 elem* cabeza() { return doc_actual ? doc_actual->lista_elementos.primero : nullptr; }
 
@@ -376,6 +381,7 @@ int es_clase_texto(const elem* e) {
 void prepara_arrastre(punto W0) {
   elem* E = elem_bajo_cursor[0];
   arrastre_rapido = 0;
+  pasos_lentos = 0;
   borra_marcas();
   guarda_deshacer();
   if (!E) return;
@@ -397,11 +403,31 @@ void prepara_arrastre(punto W0) {
 int paso_arrastre(punto W) {
   if (!doc_actual || !elem_bajo_cursor[0]) return 0;
   doc_actual->modificado = 1;
-  // One 60 Hz frame: an antialiased step that takes longer hands the rest of
-  // the drag to the quick strokes.
-  constexpr std::chrono::microseconds marco{16667};
+  plataforma::TCanvas* l = lienzo_dibujo();
+  // What an earlier redraw left drawing on the other threads is finished
+  // before the clock starts: it is not this step's, and a drag begun just
+  // after a full redraw would otherwise take it for its own first step.
+  if (l) l->termina();
   const auto t0 = std::chrono::steady_clock::now();
   const int r = mueve_seleccion == 0 ? traslada_marcados(W) : mueve_por_reglas(W);
-  if (r && !arrastre_rapido && std::chrono::steady_clock::now() - t0 > marco) arrastre_rapido = 1;
+  if (!r || arrastre_rapido) return r;
+  // The step is over when its picture is: most of it is drawn on the other
+  // threads after the strokes are queued. The repaint would wait for it
+  // next anyway.
+  if (l) l->termina();
+  const auto t = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0);
+  if (arrastre_no_llega(t, pasos_lentos)) arrastre_rapido = 1;
   return r;
+}
+
+bool arrastre_no_llega(std::chrono::microseconds paso, int& lentos) {
+  // Two 60 Hz frames: a drag that keeps up at 30 Hz stays antialiased. One
+  // step slower than that may be a busy machine's hiccup; two in a row, or
+  // one of four frames, hand the rest of the drag to the quick strokes.
+  constexpr std::chrono::microseconds dos_marcos{33333}, cuatro_marcos{66667};
+  if (paso <= dos_marcos) {
+    lentos = 0;
+    return false;
+  }
+  return paso > cuatro_marcos || ++lentos >= 2;
 }

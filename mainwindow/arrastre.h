@@ -4,6 +4,8 @@
 // benchmark drives them straight.
 #pragma once
 
+#include <chrono>
+
 #include "kernel/elementos.h"
 #include "kernel/primitivas.h"
 
@@ -21,6 +23,12 @@ void prepara_arrastre(punto W0);
 // the drag is moving and Shift is up): moves, recomputes and redraws into the
 // drawing bitmap. 1 when something was redrawn and wants a repaint.
 int paso_arrastre(punto W);
+
+// The fallback rule of a drag: whether, after an antialiased step that took
+// `paso` from a finished picture to its own, the rest of the drag takes the
+// quick strokes. `lentos` counts the slow steps in a row before it and is
+// kept up to date here; a drag starts it at 0.
+bool arrastre_no_llega(std::chrono::microseconds paso, int& lentos);
 
 // Two rules of paso_arrastre that live in their own file.
 // The locus search: E is traced by the locus L; moves L's driving point to

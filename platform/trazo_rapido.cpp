@@ -127,10 +127,24 @@ void elipse_rapida(QImage& im, int l, int t, int r, int b, QRgb pluma, bool rell
   // The outer columns of a pair are the inner ones of the pair before.
   const double fuera = ancho(std::max(0.0, d0 + static_cast<double>(k0) - 0.5) / ry);
   int a = f.columna(cx - fuera), c = f.columna(cx + fuera);
+  // The inner columns of a run of pairs are worked out before any of their
+  // rows is painted: the square roots of one run then overlap, instead of
+  // each waiting behind the branches of the row painted before it.
+  constexpr int tanda = 64;
+  int izq[tanda], der[tanda];
+  int64_t hecho = k0;  // the first pair whose columns are not worked out yet
   for (int64_t k = k0; k <= k1; ++k) {
+    if (k == hecho) {
+      const int n = static_cast<int>(std::min<int64_t>(tanda, k1 - k + 1));
+      for (int i = 0; i < n; ++i) {
+        const double dentro = ancho((d0 + static_cast<double>(k + i) + 0.5) / ry);
+        izq[i] = f.columna(cx - dentro);
+        der[i] = f.columna(cx + dentro);
+      }
+      hecho = k + n;
+    }
     const double d = d0 + static_cast<double>(k);
-    const double dentro = ancho((d + 0.5) / ry);
-    const int ad = f.columna(cx - dentro), cd = f.columna(cx + dentro);
+    const int ad = izq[(k - k0) % tanda], cd = der[(k - k0) % tanda];
     const int ai = std::max(a, ad), ci = std::min(c, cd);
     // The row's pixels: the outline from a to ai and from ci to c, and the
     // inside between them; all of them cut to the image's columns.
