@@ -8,6 +8,9 @@
 #pragma once
 
 #include <cmath>
+#if defined(__x86_64__) && defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "kernel/constantes.h"
 #include "kernel/elementos.h"
@@ -70,6 +73,19 @@ int punto_en_caja_segmento(punto P, segmento S);
 
 // --- the inline primitives ------------------------------------------------------
 
+// The square root as the processor gives it. std::sqrt may have to set errno,
+// and in the recomputation GCC compiled the inline distances' roots as calls
+// into the C library, spilling every live register around each. The
+// instruction gives the same correctly rounded root that the library returns,
+// and raises the same flags.
+inline double raiz_cuadrada(double v) {
+#if defined(__x86_64__) && defined(__SSE2__)
+  return _mm_cvtsd_f64(_mm_sqrt_sd(_mm_set_sd(v), _mm_set_sd(v)));
+#else
+  return std::sqrt(v);
+#endif
+}
+
 // Above this magnitude the difference of two finite doubles may overflow.
 constexpr double limite_resta = 0x1p1022;
 
@@ -86,7 +102,7 @@ inline double distancia(punto P, punto Q) {
       std::islessequal(std::fabs(Q.y), limite_resta)) {
     const double dx = P.x - Q.x;
     const double dy = P.y - Q.y;
-    return std::fabs(std::sqrt(std::fabs(dx * dx + dy * dy)));
+    return std::fabs(raiz_cuadrada(std::fabs(dx * dx + dy * dy)));
   }
   return distancia_guardada(P, Q);
 }
