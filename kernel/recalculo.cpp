@@ -230,8 +230,9 @@ inline bool datos_finitos(elem* e) {
 // clear on entry and are left clear, so that a single guard serves a whole
 // pass: reading the flags once per element is cheap, while saving, clearing
 // and restoring them around every element cost more than most elements'
-// computations.
-inline void recalcula_bajo(elem* e, plataforma::guarda_fp_rapida& guarda) {
+// computations. It is inlined into the passes' loops, which then make one
+// call per element, the case's own.
+[[gnu::always_inline]] inline void recalcula_bajo(elem* e, plataforma::guarda_fp_rapida& guarda) {
   // Kept to undo a fault that left infinities or NaNs behind: lines through
   // one point and circles by their centre build on their own stored points,
   // and a non-finite leftover would keep them undefined for good.
