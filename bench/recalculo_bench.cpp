@@ -3,7 +3,7 @@
 // circles, intersections, measures), against a loop that computes the same
 // formulas inline on plain arrays. The counters
 // give the time per element and the ratio of the two; the goal is a ratio of
-// at most 3.
+// at most 2.5.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

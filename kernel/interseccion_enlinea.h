@@ -55,8 +55,11 @@ inline int resuelve_sistema(double a1, double b1, double a2, double b2, double c
   return 1;
 }
 
-// The foot F of the perpendicular from P on the line L.
-inline int pie_perpendicular(segmento L, punto P, punto& F) {
+// The foot F of the perpendicular from P on the line L. Always inlined: the
+// line-circle crossing's tangency test calls it on every pass, and out of line
+// its segment went through the stack in two halves that were read back whole,
+// which stalled the callee on every call.
+[[gnu::always_inline]] inline int pie_perpendicular(segmento L, punto P, punto& F) {
   segmento N;
   if (!perpendicular(P, L, N)) return 0;
   return corta_rectas(L, N, F);
@@ -84,7 +87,7 @@ inline int resuelve_cuadratica(double a, double b, double c, double& r1, double&
     r1 = -b / (2.0 * a);
     return 1;
   }
-  r1 = (std::sqrt(disc) - b) / (2.0 * a);
+  r1 = (raiz_cuadrada(disc) - b) / (2.0 * a);
   r2 = -(b / a + r1);
   return 2;
 }

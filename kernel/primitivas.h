@@ -8,6 +8,9 @@
 #pragma once
 
 #include <cmath>
+#if defined(__x86_64__) && defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "kernel/constantes.h"
 #include "kernel/elementos.h"
@@ -70,6 +73,19 @@ int punto_en_caja_segmento(punto P, segmento S);
 
 // --- the inline primitives ------------------------------------------------------
 
+// The square root as the processor gives it. std::sqrt may have to set errno,
+// and in the recomputation GCC compiled the inline distances' roots as calls
+// into the C library, spilling every live register around each. The
+// instruction gives the same correctly rounded root that the library returns,
+// and raises the same flags.
+inline double raiz_cuadrada(double v) {
+#if defined(__x86_64__) && defined(__SSE2__)
+  return _mm_cvtsd_f64(_mm_sqrt_sd(_mm_set_sd(v), _mm_set_sd(v)));
+#else
+  return std::sqrt(v);
+#endif
+}
+
 // Above this magnitude the difference of two finite doubles may overflow.
 constexpr double limite_resta = 0x1p1022;
 
@@ -77,16 +93,35 @@ constexpr double limite_resta = 0x1p1022;
 // each difference that faults is taken as 0.
 double distancia_guardada(punto P, punto Q);
 
-inline double distancia(punto P, punto Q) {
+// True when the differences of the coordinates of P and Q cannot fault: none
+// is a NaN, an infinity or larger than limite_resta.
+inline bool coordenadas_moderadas(punto P, punto Q) {
+#if defined(__x86_64__) && defined(__SSE2__)
+  // The four tests at once on the high words of the numbers, in integer
+  // arithmetic, so that a NaN raises no flag in the caller's guard. A number
+  // of exactly limite_resta fails it and takes the guarded path, which gives
+  // it the same result.
+  const __m128 p = _mm_castpd_ps(_mm_set_pd(P.y, P.x));
+  const __m128 q = _mm_castpd_ps(_mm_set_pd(Q.y, Q.x));
+  const __m128 altos_pq = _mm_shuffle_ps(p, q, _MM_SHUFFLE(3, 1, 3, 1));
+  const __m128i altos = _mm_and_si128(_mm_castps_si128(altos_pq), _mm_set1_epi32(0x7FFFFFFF));
+  const __m128i bajo = _mm_cmpgt_epi32(_mm_set1_epi32(0x7FD00000), altos);
+  return _mm_movemask_ps(_mm_castsi128_ps(bajo)) == 0xF;
+#else
   // islessequal is quiet, so a NaN goes to the guarded path without raising
   // a flag in the caller's guard.
-  if (std::islessequal(std::fabs(P.x), limite_resta) &&
-      std::islessequal(std::fabs(Q.x), limite_resta) &&
-      std::islessequal(std::fabs(P.y), limite_resta) &&
-      std::islessequal(std::fabs(Q.y), limite_resta)) {
+  return std::islessequal(std::fabs(P.x), limite_resta) &&
+         std::islessequal(std::fabs(Q.x), limite_resta) &&
+         std::islessequal(std::fabs(P.y), limite_resta) &&
+         std::islessequal(std::fabs(Q.y), limite_resta);
+#endif
+}
+
+inline double distancia(punto P, punto Q) {
+  if (coordenadas_moderadas(P, Q)) {
     const double dx = P.x - Q.x;
     const double dy = P.y - Q.y;
-    return std::fabs(std::sqrt(std::fabs(dx * dx + dy * dy)));
+    return std::fabs(raiz_cuadrada(std::fabs(dx * dx + dy * dy)));
   }
   return distancia_guardada(P, Q);
 }

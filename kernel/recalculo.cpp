@@ -4,6 +4,9 @@
 #include "kernel/recalculo.h"
 
 #include <cmath>
+#if defined(__x86_64__) && defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "kernel/documento.h"
 #include "kernel/recalculo_casos.h"
@@ -152,7 +155,23 @@ namespace {
   return false;
 }
 
-bool finito(const elem* e) { return plataforma::son_finitos(e->x, e->y, e->x2, e->y2); }
+// The four numbers of the record. Every element is tested after its case, so
+// the four tests are made at once: a number is not finite when its exponent
+// field is all ones. Each is read on its own, as the cases store them one by
+// one (a wider read of two separate stores waits for both to reach the cache).
+bool finito(const elem* e) {
+#if defined(__x86_64__) && defined(__SSE2__)
+  auto lee = [](const double& v) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&v)); };
+  const __m128i exponente = _mm_set1_epi64x(0x7FF0000000000000);
+  const __m128i a = _mm_and_si128(_mm_unpacklo_epi64(lee(e->x), lee(e->y)), exponente);
+  const __m128i b = _mm_and_si128(_mm_unpacklo_epi64(lee(e->x2), lee(e->y2)), exponente);
+  const __m128i todos_unos = _mm_or_si128(_mm_cmpeq_epi32(a, exponente), _mm_cmpeq_epi32(b, exponente));
+  // The high half of each number, where its exponent lies.
+  return (_mm_movemask_ps(_mm_castsi128_ps(todos_unos)) & 0b1010) == 0;
+#else
+  return plataforma::son_finitos(e->x, e->y, e->x2, e->y2);
+#endif
+}
 
 // The parts of the larger records: each defined part holds finite numbers.
 bool partes_finitas(elem* e) {
@@ -211,8 +230,9 @@ inline bool datos_finitos(elem* e) {
 // clear on entry and are left clear, so that a single guard serves a whole
 // pass: reading the flags once per element is cheap, while saving, clearing
 // and restoring them around every element cost more than most elements'
-// computations.
-inline void recalcula_bajo(elem* e, plataforma::guarda_fp_rapida& guarda) {
+// computations. It is inlined into the passes' loops, which then make one
+// call per element, the case's own.
+[[gnu::always_inline]] inline void recalcula_bajo(elem* e, plataforma::guarda_fp_rapida& guarda) {
   // Kept to undo a fault that left infinities or NaNs behind: lines through
   // one point and circles by their centre build on their own stored points,
   // and a non-finite leftover would keep them undefined for good.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "kernel/puntos_comunes.h"
 #include "kernel/recalculo.h"
 #include "kernel/recalculo_casos.h"
 
@@ -94,10 +95,11 @@ void define_en(elem* e, punto p) {
 // With two solutions and exactly one point K common to both parents by
 // construction, the solution that is not K. Returns false when the rule does
 // not apply.
-bool otra_que_la_comun(const elem* e, punto s1, punto s2, punto& elegida) {
+[[gnu::always_inline]] inline bool otra_que_la_comun(const elem* e, punto s1, punto s2,
+                                                     punto& elegida) {
   punto k;
   punto k2;
-  if (puntos_comunes(e->padre1, e->padre2, k, k2) != 1) return false;
+  if (comunes_por_construccion(e->padre1, e->padre2, k, k2) != 1) return false;
   elegida = distancia(k, s1) < distintos ? s2 : s1;
   return true;
 }

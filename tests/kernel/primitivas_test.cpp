@@ -75,6 +75,33 @@ TEST(Distancia, DiferenciaQueDesbordaCuentaComoCero) {
   EXPECT_EQ(distancia({3, 0}, {0, 4}), 5.0);
 }
 
+// Each coordinate on its own: a huge one whose difference overflows counts
+// as no difference, a NaN is carried along, and a coordinate at the limit of
+// the plain path gives the plain result; none of them raises a flag.
+TEST(Distancia, CadaCoordenadaEnormeONaN) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct caso {
+    punto P, Q;
+    double d;  // NaN: the result must be a NaN
+  } casos[] = {
+      {{1e308, 0}, {-1e308, 3}, 3.0},   {{0, 1e308}, {4, -1e308}, 4.0},
+      {{-1e308, 5}, {1e308, 0}, 5.0},   {{6, -1e308}, {0, 1e308}, 6.0},
+      {{nan, 0}, {1, 0}, nan},          {{0, nan}, {1, 0}, nan},
+      {{1, 0}, {nan, 0}, nan},          {{1, 0}, {0, nan}, nan},
+      {{limite_resta, 0}, {limite_resta, 3}, 3.0},
+      {{0, -limite_resta}, {4, -limite_resta}, 4.0},
+      {{std::nextafter(limite_resta, 0.0), 5}, {std::nextafter(limite_resta, 0.0), 0}, 5.0},
+  };
+  for (const caso& c : casos) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const double d = distancia(c.P, c.Q);
+    EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0) << c.P.x << " " << c.P.y;
+    if (std::isnan(c.d)) EXPECT_TRUE(std::isnan(d)) << c.P.x << " " << c.P.y;
+    else EXPECT_EQ(d, c.d) << c.P.x << " " << c.P.y;
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
+
 TEST(Distancia, ConservaLasBanderasDeFuera) {
   std::feclearexcept(FE_ALL_EXCEPT);
   std::feraiseexcept(FE_DIVBYZERO);
