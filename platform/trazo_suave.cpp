@@ -214,14 +214,83 @@ inline bool raya_encendida(int64_t i, lote_trazos::raya r) {
   return m < 9 || (m >= 15 && m < 18);
 }
 
+// The steps of a thin line that can touch a band, as the line walks them:
+// its longer axis, its direction and start along it, the steps [i0, i1] of
+// the n it takes, and the across coordinate of step i0 in 32.32 fixed
+// point. That coordinate is counted from the line's first step on the
+// image, which is the same for every band, so every band puts each step's
+// ink on the same pixels.
+struct pasos_linea {
+  bool en_x;
+  int paso_mayor;
+  int64_t am;
+  int64_t i0, i1;
+  int64_t mf0, paso_menor;
+  // The across coordinate of step i, for i0 <= i <= i1.
+  int64_t menor(int64_t i) const { return mf0 + (i - i0) * paso_menor; }
+};
+
+// False when none of the line's steps touches the band.
+bool pasos_linea_en(const banda& b, const lote_trazos::trazo& t, pasos_linea& r) {
+  const int64_t dx = static_cast<int64_t>(t.x) - t.a, dy = static_cast<int64_t>(t.y) - t.b;
+  const int64_t n = std::max(std::llabs(dx), std::llabs(dy));
+  if (n == 0) return false;
+  const bool en_x = std::llabs(dx) >= std::llabs(dy);
+  const int paso_mayor = (en_x ? dx : dy) > 0 ? 1 : -1;
+  const double s = static_cast<double>(en_x ? dy : dx) / static_cast<double>(n);
+  const double a_mayor = en_x ? t.a : t.b, a_menor = en_x ? t.b : t.a;
+  const int lim_mayor = en_x ? b.W : b.H, lim_menor = en_x ? b.H : b.W;
+  // The steps that can touch the image; across the line two pixels a step.
+  int64_t v0 = 0, v1 = n - 1;
+  pasos_en(a_mayor, paso_mayor, 0, lim_mayor, 0.0, 0.0, v0, v1);
+  pasos_en(a_menor, s, 0, lim_menor, 1.0, 1.0, v0, v1);
+  if (v1 < v0) return false;
+  // Of those, the ones that can touch the band's rows.
+  int64_t i0 = v0, i1 = v1;
+  if (en_x)
+    pasos_en(a_menor, s, b.y0, b.y1, 1.0, 1.0, i0, i1);
+  else
+    pasos_en(a_mayor, paso_mayor, b.y0, b.y1, 0.0, 0.0, i0, i1);
+  if (i1 < i0) return false;
+  constexpr double uno = 4294967296.0;
+  const int64_t base = std::llround((a_menor + static_cast<double>(v0) * s) * uno);
+  const int64_t paso_menor = std::llround(s * uno);
+  // The steps whose coordinate along the line lies on the image, and for a
+  // steep line on the band's rows: a whole number of pixels a step, so the
+  // bounds are exact and the loops check only the other coordinate.
+  const int64_t am = static_cast<int64_t>(a_mayor);
+  const int64_t hasta = en_x ? lim_mayor : b.y1, desde = en_x ? 0 : b.y0;
+  if (paso_mayor > 0) {
+    i0 = std::max(i0, desde - am);
+    i1 = std::min(i1, hasta - 1 - am);
+  } else {
+    i0 = std::max(i0, am - (hasta - 1));
+    i1 = std::min(i1, am - desde);
+  }
+  if (i1 < i0) return false;
+  r = {en_x, paso_mayor, am, i0, i1, base + (i0 - v0) * paso_menor, paso_menor};
+  return true;
+}
+
+// A thin antialiased line laid over a wide one along the same segment (a
+// selected element's stroke over its highlight), drawn step by step with
+// it: each step's wide ink first, then the thin line's.
+struct linea_encima {
+  pasos_linea pasos;
+  QRgb color;
+  lote_trazos::raya r;
+};
+
 // A wide antialiased line with round ends: every pixel whose centre lies
 // within w / 2 + 1/2 of the segment between the two ends' pixel centres,
 // by that distance. It runs along the line's longer axis, a few pixels
 // across at each step, the distance growing linearly across; only the
 // steps near the ends measure the distance to the segment in full. Which
 // way a pixel is measured depends only on its step, so every band gives it
-// the same value.
-void linea_ancha_en(const banda& b, const lote_trazos::trazo& t) {
+// the same value. Across the middle of a step the pen covers whole pixels:
+// those are written without their coverage being measured, and a thin line
+// over them (encima) blends into the pen's colour without reading them.
+void linea_ancha_en(const banda& b, const lote_trazos::trazo& t, const linea_encima* encima) {
   const double alcance = t.ancho * 0.5 + 0.5;
   const bool en_x = std::llabs(static_cast<int64_t>(t.x) - t.a) >= std::llabs(static_cast<int64_t>(t.y) - t.b);
   // Along and across the longer axis: for a steep line x and y swap roles.
@@ -233,12 +302,10 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t) {
   // Across, how far from the centre line a step reaches, and near the ends,
   // where the round end lies beyond the line's own width.
   const double medio = alcance / coseno, medio_extremo = medio + alcance;
+  // Across, how near the centre line a pixel is wholly covered: its
+  // coverage is at least 1, with a margin far above the rounding.
+  const double interior = (alcance - 1.0) / coseno - 1e-6;
   const QRgb c = t.pluma | 0xFF000000u;
-  auto pon = [c](QRgb& p, double cobertura) {
-    if (!(cobertura > 0.0)) return;
-    const int a = static_cast<int>(cobertura * 256.0 + 0.5);
-    if (a > 0) mezcla_en(p, c, a);
-  };
   // The distance from a pixel (p along, q across, from the start) to the
   // segment itself.
   auto exacta = [&](double p, double q) {
@@ -271,6 +338,12 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t) {
   // Across: the band's rows for a level line, the image's columns for a
   // steep one.
   const int64_t q_min = en_x ? b.y0 : 0, q_max = en_x ? b.y1 - 1 : b.W - 1;
+  // Pixel (i along, j across) lies at i * paso_i + j * paso_j from the
+  // image's first.
+  QRgb* const pixeles = reinterpret_cast<QRgb*>(b.base);
+  const qsizetype fila = b.paso / static_cast<qsizetype>(sizeof(QRgb));
+  const qsizetype paso_i = en_x ? 1 : fila, paso_j = en_x ? fila : 1;
+  const QRgb c_encima = encima ? encima->color | 0xFF000000u : 0u;
   for (int64_t i = std::max<int64_t>(i0, 0); i <= std::min<int64_t>(i1, lim_mayor - 1); ++i) {
     const double p = static_cast<double>(i) - a_mayor;
     const double centro = a_menor + p * m;
@@ -280,59 +353,62 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t) {
     if (hi < static_cast<double>(q_min) || lo > static_cast<double>(q_max)) continue;
     const int64_t j0 = std::max<int64_t>(q_min, static_cast<int64_t>(lo));
     const int64_t j1 = std::min<int64_t>(q_max, static_cast<int64_t>(hi));
-    for (int64_t j = j0; j <= j1; ++j) {
+    // The wholly covered pixels [f0, f1]; none near the ends.
+    int64_t f0 = j1 + 1, f1 = j1;
+    if (!extremo) {
+      const int64_t g0 = std::max<int64_t>(j0, static_cast<int64_t>(techo(centro - interior)));
+      const int64_t g1 = std::min<int64_t>(j1, static_cast<int64_t>(suelo(centro + interior)));
+      if (g0 <= g1) {
+        f0 = g0;
+        f1 = g1;
+      }
+    }
+    QRgb* const paso = pixeles + i * paso_i;
+    auto pon = [&](int64_t j) {
       const double q = static_cast<double>(j) - a_menor;
       const double cobertura = extremo ? exacta(p, q) : alcance - std::fabs(static_cast<double>(j) - centro) * coseno;
-      QRgb& px = en_x ? b.fila(static_cast<int>(j))[i] : b.fila(static_cast<int>(i))[j];
-      pon(px, cobertura);
-    }
+      if (!(cobertura > 0.0)) return;
+      const int a = static_cast<int>(cobertura * 256.0 + 0.5);
+      if (a > 0) mezcla_en(paso[j * paso_j], c, a);
+    };
+    int64_t j = j0;
+    for (; j < f0; ++j) pon(j);
+    for (QRgb* px = paso + j * paso_j; j <= f1; ++j, px += paso_j) *px = c;
+    for (; j <= j1; ++j) pon(j);
+    if (!encima) continue;
+    // The thin line's step at this place along, if it has one here.
+    const pasos_linea& f = encima->pasos;
+    const int64_t k = f.paso_mayor > 0 ? i - f.am : f.am - i;
+    if (k < f.i0 || k > f.i1) continue;
+    if (encima->r != lote_trazos::raya::ninguna && !raya_encendida(k, encima->r)) continue;
+    const int64_t mf = f.menor(k);
+    const int64_t q = mf >> 32;
+    const int a = static_cast<int>((mf >> 24) & 0xFF);
+    auto tinta = [&](int64_t jj, int cobertura) {
+      if (jj < q_min || jj > q_max) return;
+      QRgb& px = paso[jj * paso_j];
+      if (jj >= f0 && jj <= f1) {
+        QRgb v = c;
+        mezcla_en(v, c_encima, cobertura);
+        px = v;
+      } else {
+        mezcla_en(px, c_encima, cobertura);
+      }
+    };
+    tinta(q, 256 - a);
+    if (a > 0) tinta(q + 1, a);
   }
 }
 
 void linea_en(const banda& b, const lote_trazos::trazo& t, bool suave) {
-  const int64_t dx = static_cast<int64_t>(t.x) - t.a, dy = static_cast<int64_t>(t.y) - t.b;
-  const int64_t n = std::max(std::llabs(dx), std::llabs(dy));
-  if (n == 0) return;
-  const bool en_x = std::llabs(dx) >= std::llabs(dy);
-  const int paso_mayor = (en_x ? dx : dy) > 0 ? 1 : -1;
-  const double s = static_cast<double>(en_x ? dy : dx) / static_cast<double>(n);
-  const double a_mayor = en_x ? t.a : t.b, a_menor = en_x ? t.b : t.a;
-  const int lim_mayor = en_x ? b.W : b.H, lim_menor = en_x ? b.H : b.W;
-  // The steps that can touch the image; across the line two pixels a step.
-  int64_t v0 = 0, v1 = n - 1;
-  pasos_en(a_mayor, paso_mayor, 0, lim_mayor, 0.0, 0.0, v0, v1);
-  pasos_en(a_menor, s, 0, lim_menor, 1.0, 1.0, v0, v1);
-  if (v1 < v0) return;
-  // Of those, the ones that can touch the band's rows.
-  int64_t i0 = v0, i1 = v1;
-  if (en_x)
-    pasos_en(a_menor, s, b.y0, b.y1, 1.0, 1.0, i0, i1);
-  else
-    pasos_en(a_mayor, paso_mayor, b.y0, b.y1, 0.0, 0.0, i0, i1);
-  if (i1 < i0) return;
-  // The across coordinate in 32.32 fixed point from the first step on the
-  // image, which is the same for every band: every band puts each step's
-  // ink on the same pixels.
-  constexpr double uno = 4294967296.0;
-  const int64_t base = std::llround((a_menor + static_cast<double>(v0) * s) * uno);
-  const int64_t paso_menor = std::llround(s * uno);
-  // The steps whose coordinate along the line lies on the image, and for a
-  // steep line on the band's rows: a whole number of pixels a step, so the
-  // bounds are exact and the loops below check only the other coordinate.
-  const int64_t am = static_cast<int64_t>(a_mayor);
-  const int64_t hasta = en_x ? lim_mayor : b.y1, desde = en_x ? 0 : b.y0;
-  if (paso_mayor > 0) {
-    i0 = std::max(i0, desde - am);
-    i1 = std::min(i1, hasta - 1 - am);
-  } else {
-    i0 = std::max(i0, am - (hasta - 1));
-    i1 = std::min(i1, am - desde);
-  }
-  if (i1 < i0) return;
+  pasos_linea ps;
+  if (!pasos_linea_en(b, t, ps)) return;
   const QRgb c = t.pluma | 0xFF000000u;
-  int64_t mf = base + (i0 - v0) * paso_menor;
-  const int64_t cuenta = i1 - i0 + 1;
-  if (en_x) {
+  const int paso_mayor = ps.paso_mayor;
+  const int64_t am = ps.am, i0 = ps.i0, paso_menor = ps.paso_menor;
+  int64_t mf = ps.mf0;
+  const int64_t cuenta = ps.i1 - ps.i0 + 1;
+  if (ps.en_x) {
     // Level lines: the column is the step, the row runs in fixed point.
     const uint64_t alto = static_cast<uint64_t>(b.y1 - b.y0);
     const int64_t y0 = b.y0;
@@ -420,7 +496,11 @@ double distancia_elipse(double dx, double dy, double rx, double ry) {
   return (g - 1.0) * g / std::sqrt(gx * gx + gy * gy);
 }
 
-void elipse_suave_en(const banda& b, const lote_trazos::trazo& t) {
+// An antialiased ellipse. A thin circle laid over a wide one of the same box
+// (a selected circle over its highlight) is drawn with it, pixel by pixel
+// (encima: its colour): every pixel the thin pen reaches is one the wide pen
+// covers wholly, so it takes the blend of the two colours without being read.
+void elipse_suave_en(const banda& b, const lote_trazos::trazo& t, const QRgb* encima = nullptr) {
   const caja e = caja_de(t);
   // How far from the curve a pixel centre still takes ink: 1 for the thin
   // pen, w / 2 + 1/2 for a wide one.
@@ -449,17 +529,42 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t) {
         QRgb* fila = b.fila(y);
         const QRgb c = t.pluma | 0xFF000000u;
         constexpr int64_t trozo = 64;
-        double cob[trozo];
+        double cob[trozo];  // the distances to the curve, then
         for (int64_t x = x0; x <= x1; x += trozo) {
           const int n = static_cast<int>(std::min<int64_t>(trozo, x1 - x + 1));
           for (int i = 0; i < n; ++i) {
             const double dx = static_cast<double>(x + i) - e.cx;
-            cob[i] = k - std::fabs(std::sqrt(dx * dx + dy2) - e.rx);
+            cob[i] = std::fabs(std::sqrt(dx * dx + dy2) - e.rx);
           }
+          QRgb* const px = fila + x;
+          if (!encima) {
+            for (int i = 0; i < n; ++i) {
+              const double cobertura = k - cob[i];
+              if (cobertura >= 1.0) {
+                px[i] = c;
+              } else if (cobertura > 0.0) {
+                const int a = static_cast<int>(cobertura * 256.0 + 0.5);
+                if (a > 0) mezcla_en(px[i], c, a);
+              }
+            }
+            continue;
+          }
+          // The thin pen's coverage is the same distance's, from 1.
+          const QRgb ce = *encima | 0xFF000000u;
           for (int i = 0; i < n; ++i) {
-            if (!(cob[i] > 0.0)) continue;
-            const int a = static_cast<int>(cob[i] * 256.0 + 0.5);
-            if (a > 0) mezcla_en(fila[x + i], c, a);
+            const double cobertura = k - cob[i];
+            if (cobertura >= 1.0) {
+              QRgb v = c;
+              const double fina = 1.0 - cob[i];
+              if (fina > 0.0) {
+                const int a = static_cast<int>(fina * 256.0 + 0.5);
+                if (a > 0) mezcla_en(v, ce, a);
+              }
+              px[i] = v;
+            } else if (cobertura > 0.0) {
+              const int a = static_cast<int>(cobertura * 256.0 + 0.5);
+              if (a > 0) mezcla_en(px[i], c, a);
+            }
           }
         }
         return;
@@ -564,8 +669,18 @@ void dibuja_en(const banda& b, const lote_trazos::trazo& t, QImage& vista) {
   switch (t.c) {
     case lote_trazos::clase::linea_suave: linea_en(b, t, true); return;
     case lote_trazos::clase::linea_rapida: linea_en(b, t, false); return;
-    case lote_trazos::clase::linea_ancha: linea_ancha_en(b, t); return;
+    case lote_trazos::clase::linea_ancha: linea_ancha_en(b, t, nullptr); return;
+    case lote_trazos::clase::linea_resaltada: {
+      lote_trazos::trazo fina = t;
+      fina.c = lote_trazos::clase::linea_suave;
+      fina.ancho = 1;
+      fina.pluma = t.brocha;
+      linea_encima encima{{}, t.brocha, t.r};
+      linea_ancha_en(b, t, pasos_linea_en(b, fina, encima.pasos) ? &encima : nullptr);
+      return;
+    }
     case lote_trazos::clase::elipse_suave: elipse_suave_en(b, t); return;
+    case lote_trazos::clase::elipse_resaltada: elipse_suave_en(b, t, &t.brocha); return;
     case lote_trazos::clase::elipse_pequena:
     case lote_trazos::clase::caja_pequena: elipse_pequena_en(b, t); return;
     case lote_trazos::clase::elipse_rapida:
@@ -591,6 +706,7 @@ void filas_de(const lote_trazos::trazo& t, int64_t& y0, int64_t& y1) {
     case lote_trazos::clase::linea_suave:
     case lote_trazos::clase::linea_rapida:
     case lote_trazos::clase::linea_ancha:
+    case lote_trazos::clase::linea_resaltada:
       y0 = static_cast<int64_t>(std::min(t.b, t.y)) - 2 - t.ancho / 2;
       y1 = static_cast<int64_t>(std::max(t.b, t.y)) + 2 + t.ancho / 2;
       return;
@@ -744,6 +860,38 @@ void lote_trazos::empieza_flujo(bool cerrado) {
   reparto::uno().arranca(hilos - 1, [f] { f->trabaja(); });
 }
 
+bool lote_trazos::encima_del_anterior(const trazo& t, int64_t trabajo) {
+  // A segment's wide stroke may be followed by the pixel at its end.
+  size_t i = trazos_.size();
+  if (i > 0 && t.c == clase::linea_suave && trazos_[i - 1].c == clase::punto && trazos_[i - 1].a == t.x &&
+      trazos_[i - 1].b == t.y)
+    --i;
+  if (i == 0) return false;
+  // What the other threads may be drawing already stays as it is.
+  if (flujo_ && static_cast<int64_t>(i - 1) < flujo_->publicados.load(std::memory_order_acquire)) return false;
+  trazo& w = trazos_[i - 1];
+  // The thin pen's pixels must be ones the wide pen covers wholly: from a
+  // width of 3 on.
+  if (w.ancho < 3 || t.ancho != 1 || w.a != t.a || w.b != t.b || w.x != t.x || w.y != t.y) return false;
+  if (t.c == clase::linea_suave) {
+    // The thin line leaves out its last pixel, so the pixel set between at
+    // its end comes the same after it.
+    if (w.c != clase::linea_ancha) return false;
+    w.c = clase::linea_resaltada;
+    w.r = t.r;
+  } else {
+    // Circles only: for an ellipse the thin pen's reach is not measured as
+    // the wide pen's is.
+    if (t.c != clase::elipse_suave || w.c != clase::elipse_suave || w.relleno || t.relleno ||
+        std::llabs(static_cast<int64_t>(w.x) - w.a) != std::llabs(static_cast<int64_t>(w.y) - w.b))
+      return false;
+    w.c = clase::elipse_resaltada;
+  }
+  w.brocha = t.pluma;
+  trabajo_ += trabajo;
+  return true;
+}
+
 void lote_trazos::linea(int ax, int ay, int bx, int by, QRgb color, bool suave, int ancho, raya r) {
   const int64_t n = std::max(std::llabs(static_cast<int64_t>(bx) - ax), std::llabs(static_cast<int64_t>(by) - ay));
   const uint8_t w = static_cast<uint8_t>(std::clamp(ancho, 1, ancho_maximo));
@@ -754,9 +902,11 @@ void lote_trazos::linea(int ax, int ay, int bx, int by, QRgb color, bool suave, 
           std::min<int64_t>(n, 8192) * (w + 2) + (w + 2) * (w + 2));
     return;
   }
-  anade({suave ? clase::linea_suave : clase::linea_rapida, false, 1, suave ? r : raya::ninguna, ax, ay, bx, by, color,
-         0},
-        std::min<int64_t>(n, 8192) * (suave ? 2 : 1));
+  const trazo t{suave ? clase::linea_suave : clase::linea_rapida, false, 1, suave ? r : raya::ninguna, ax, ay, bx, by,
+                color, 0};
+  const int64_t trabajo = std::min<int64_t>(n, 8192) * (suave ? 2 : 1);
+  if (suave && encima_del_anterior(t, trabajo)) return;
+  anade(t, trabajo);
 }
 
 void lote_trazos::elipse(int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha, bool suave, int ancho) {
@@ -768,9 +918,11 @@ void lote_trazos::elipse(int l, int t, int r, int b, QRgb pluma, bool relleno, Q
     anade({clase::elipse_pequena, relleno, 1, raya::ninguna, l, t, r, b, pluma, brocha}, (w + 2) * (h + 2) * 2);
     return;
   }
-  anade({suave ? clase::elipse_suave : clase::elipse_rapida, relleno, suave ? a : uint8_t{1}, raya::ninguna, l, t, r,
-         b, pluma, brocha},
-        (w + h) * 4 * a + (relleno ? w * h : 0));
+  const trazo e{suave ? clase::elipse_suave : clase::elipse_rapida, relleno, suave ? a : uint8_t{1}, raya::ninguna, l, t,
+                r, b, pluma, brocha};
+  const int64_t trabajo = (w + h) * 4 * a + (relleno ? w * h : 0);
+  if (suave && encima_del_anterior(e, trabajo)) return;
+  anade(e, trabajo);
 }
 
 bool lote_trazos::caja_admitida(int l, int t, int r, int b) {

@@ -324,6 +324,64 @@ void dibuja_anchos_y_rayas(TCanvas* c) {
   }
 }
 
+// Selected elements as the redraw draws them: each segment's highlight, the
+// pixel at its end, then its own thin stroke, solid, dotted or dash-dot;
+// each circle's highlight, then its own. With apartados, a pixel off the
+// image comes between the highlight and the stroke over it.
+void dibuja_resaltados(TCanvas* c, bool apartados) {
+  c->Brush.Color = 0xFFFFFF;
+  c->PatBlt(0, 0, 400, 300);
+  c->Brush.Style = estilo_brocha::nula;
+  const estilo_pluma estilos[] = {estilo_pluma::solida, estilo_pluma::punteada, estilo_pluma::raya_punto};
+  auto aparta = [&] {
+    if (apartados) c->SetPixel(-1, -1, 0);
+  };
+  for (int i = 0; i < 6000; ++i) {
+    const int32_t color = static_cast<int32_t>((static_cast<uint32_t>(i) * 0x1F3D5Bu) & 0xFFFFFFu);
+    const int32_t resalte = static_cast<int32_t>((static_cast<uint32_t>(i) * 0x2A1B0Cu) & 0xFFFFFFu);
+    const int ancho = i % 5 == 0 ? 5 : 3;
+    // Level, steep and slanting, both ways, some crossing the image's edges.
+    const int ax = (i * 37) % 460 - 30, ay = (i * 53) % 360 - 30;
+    const int bx = i % 3 == 0 ? ax + 1 + i % 9 : (i * 71) % 460 - 30, by = i % 3 == 1 ? ay - i % 7 : (i * 29) % 360 - 30;
+    c->Pen.Color = resalte;
+    c->Pen.Width = ancho;
+    c->Pen.Style = estilo_pluma::solida;
+    c->MoveTo(ax, ay);
+    c->LineTo(bx, by);
+    c->SetPixel(bx, by, resalte);
+    aparta();
+    c->Pen.Color = color;
+    c->Pen.Width = 1;
+    c->Pen.Style = estilos[i % 3];
+    c->MoveTo(ax, ay);
+    c->LineTo(bx, by);
+    c->SetPixel(bx, by, color);
+    const int r = 6 + i % 140, x = (i * 41) % 440 - 20, y = (i * 47) % 340 - 20;
+    c->Pen.Color = resalte;
+    c->Pen.Width = ancho;
+    c->Pen.Style = estilo_pluma::solida;
+    c->Ellipse(x - r, y - r, x + r + 1, y + r + 1);
+    aparta();
+    c->Pen.Color = color;
+    c->Pen.Width = 1;
+    c->Ellipse(x - r, y - r, x + r + 1, y + r + 1);
+  }
+}
+void dibuja_resaltados_juntos(TCanvas* c) { dibuja_resaltados(c, false); }
+
+// A thin stroke straight over its highlight is drawn with it in one pass:
+// the picture is the one the two give drawn one after the other.
+TEST(TrazoSuave, UnTrazoSobreSuResalteEsElDeLosDosUnoTrasOtro) {
+  QImage imagenes[2];
+  for (int i = 0; i < 2; ++i) {
+    TBitmap b;
+    b.SetSize(400, 300);
+    dibuja_resaltados(b.Canvas(), i == 1);
+    imagenes[i] = b.imagen().copy();
+  }
+  EXPECT_EQ(imagenes[0], imagenes[1]);
+}
+
 TEST(TrazoSuave, LasBandasDanLaMismaImagenQueUnSoloHilo) {
   struct caso {
     const char* nombre;
@@ -337,6 +395,7 @@ TEST(TrazoSuave, LasBandasDanLaMismaImagenQueUnSoloHilo) {
       {"quick, drawn while it fills", true, dibuja_lote_grande},
       {"wide, dashed and points' marks, drawn while it fills", false, dibuja_anchos_y_rayas},
       {"the same among quick strokes", true, dibuja_anchos_y_rayas},
+      {"thin strokes over their highlights", false, dibuja_resaltados_juntos},
   };
   for (const caso& k : casos) {
     SCOPED_TRACE(k.nombre);
