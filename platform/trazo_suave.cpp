@@ -124,6 +124,14 @@ inline void mezcla_en(QRgb& p, QRgb c, int a) {
   p = 0xFF000000u | rb | g;
 }
 
+// The same for a in 1..255, without a branch.
+inline void mezcla_parcial(QRgb& p, QRgb c, uint32_t a) {
+  const uint32_t b = 256u - a;
+  const uint32_t rb = (((c & 0xFF00FFu) * a + (p & 0xFF00FFu) * b) >> 8) & 0xFF00FFu;
+  const uint32_t g = (((c & 0x00FF00u) * a + (p & 0x00FF00u) * b) >> 8) & 0x00FF00u;
+  p = 0xFF000000u | rb | g;
+}
+
 // The pixel blended towards the opaque colour c by a/255 as the painter
 // blends a solid colour's coverage into an opaque image.
 inline uint32_t multiplica(uint32_t x, uint32_t a) {
@@ -302,9 +310,6 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t, const linea_enc
   // Across, how far from the centre line a step reaches, and near the ends,
   // where the round end lies beyond the line's own width.
   const double medio = alcance / coseno, medio_extremo = medio + alcance;
-  // Across, how near the centre line a pixel is wholly covered: its
-  // coverage is at least 1, with a margin far above the rounding.
-  const double interior = (alcance - 1.0) / coseno - 1e-6;
   const QRgb c = t.pluma | 0xFF000000u;
   // The distance from a pixel (p along, q across, from the start) to the
   // segment itself.
@@ -344,50 +349,22 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t, const linea_enc
   const qsizetype fila = b.paso / static_cast<qsizetype>(sizeof(QRgb));
   const qsizetype paso_i = en_x ? 1 : fila, paso_j = en_x ? fila : 1;
   const QRgb c_encima = encima ? encima->color | 0xFF000000u : 0u;
-  for (int64_t i = std::max<int64_t>(i0, 0); i <= std::min<int64_t>(i1, lim_mayor - 1); ++i) {
-    const double p = static_cast<double>(i) - a_mayor;
-    const double centro = a_menor + p * m;
-    const bool extremo = std::fabs(p) < alcance + 2.0 || std::fabs(static_cast<double>(i) - fin) < alcance + 2.0;
-    const double ancho_paso = extremo ? medio_extremo : medio;
-    const double lo = suelo(centro - ancho_paso), hi = techo(centro + ancho_paso);
-    if (hi < static_cast<double>(q_min) || lo > static_cast<double>(q_max)) continue;
-    const int64_t j0 = std::max<int64_t>(q_min, static_cast<int64_t>(lo));
-    const int64_t j1 = std::min<int64_t>(q_max, static_cast<int64_t>(hi));
-    // The wholly covered pixels [f0, f1]; none near the ends.
-    int64_t f0 = j1 + 1, f1 = j1;
-    if (!extremo) {
-      const int64_t g0 = std::max<int64_t>(j0, static_cast<int64_t>(techo(centro - interior)));
-      const int64_t g1 = std::min<int64_t>(j1, static_cast<int64_t>(suelo(centro + interior)));
-      if (g0 <= g1) {
-        f0 = g0;
-        f1 = g1;
-      }
-    }
-    QRgb* const paso = pixeles + i * paso_i;
-    auto pon = [&](int64_t j) {
-      const double q = static_cast<double>(j) - a_menor;
-      const double cobertura = extremo ? exacta(p, q) : alcance - std::fabs(static_cast<double>(j) - centro) * coseno;
-      if (!(cobertura > 0.0)) return;
-      const int a = static_cast<int>(cobertura * 256.0 + 0.5);
-      if (a > 0) mezcla_en(paso[j * paso_j], c, a);
-    };
-    int64_t j = j0;
-    for (; j < f0; ++j) pon(j);
-    for (QRgb* px = paso + j * paso_j; j <= f1; ++j, px += paso_j) *px = c;
-    for (; j <= j1; ++j) pon(j);
-    if (!encima) continue;
-    // The thin line's step at this place along, if it has one here.
+  // The thin line's pixels at step i (along) over the wide ink, [f0, f1]
+  // being the pixels across that the wide pen covered wholly: blended into
+  // the pen's colour there without being read, elsewhere into what the
+  // pixel holds.
+  auto encima_en = [&](int64_t i, QRgb* paso, int64_t f0, int64_t f1) {
     const pasos_linea& f = encima->pasos;
     const int64_t k = f.paso_mayor > 0 ? i - f.am : f.am - i;
-    if (k < f.i0 || k > f.i1) continue;
-    if (encima->r != lote_trazos::raya::ninguna && !raya_encendida(k, encima->r)) continue;
+    if (k < f.i0 || k > f.i1) return;
+    if (encima->r != lote_trazos::raya::ninguna && !raya_encendida(k, encima->r)) return;
     const int64_t mf = f.menor(k);
     const int64_t q = mf >> 32;
     const int a = static_cast<int>((mf >> 24) & 0xFF);
-    auto tinta = [&](int64_t jj, int cobertura) {
-      if (jj < q_min || jj > q_max) return;
-      QRgb& px = paso[jj * paso_j];
-      if (jj >= f0 && jj <= f1) {
+    auto tinta = [&](int64_t j, int cobertura) {
+      if (j < q_min || j > q_max) return;
+      QRgb& px = paso[j * paso_j];
+      if (j >= f0 && j <= f1) {
         QRgb v = c;
         mezcla_en(v, c_encima, cobertura);
         px = v;
@@ -397,7 +374,71 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t, const linea_enc
     };
     tinta(q, 256 - a);
     if (a > 0) tinta(q + 1, a);
+  };
+  // A step near either end: the distance to the segment in full, in
+  // floating point.
+  auto paso_extremo = [&](int64_t i) {
+    const double p = static_cast<double>(i) - a_mayor;
+    const double centro = a_menor + p * m;
+    const double lo = suelo(centro - medio_extremo), hi = techo(centro + medio_extremo);
+    if (hi < static_cast<double>(q_min) || lo > static_cast<double>(q_max)) return;
+    const int64_t j0 = std::max<int64_t>(q_min, static_cast<int64_t>(lo));
+    const int64_t j1 = std::min<int64_t>(q_max, static_cast<int64_t>(hi));
+    QRgb* const paso = pixeles + i * paso_i;
+    for (int64_t j = j0; j <= j1; ++j) {
+      const double cobertura = exacta(p, static_cast<double>(j) - a_menor);
+      if (!(cobertura > 0.0)) continue;
+      const int a = static_cast<int>(cobertura * 256.0 + 0.5);
+      if (a > 0) mezcla_en(paso[j * paso_j], c, a);
+    }
+    if (encima) encima_en(i, paso, j1 + 1, j1);
+  };
+  const int64_t desde = std::max<int64_t>(i0, 0), hasta = std::min<int64_t>(i1, lim_mayor - 1);
+  // Away from both ends (steps [m0, m1]) a pixel's coverage runs in fixed
+  // point: at D (in 2^-32 pixels) across from the step's centre it is
+  // (A - D K) >> 48 of 256; D_tinta is the furthest with some ink, D_lleno
+  // the furthest wholly covered, so each step's pixels fall in runs found
+  // with shifts. The centre moves by dC a step from its value at the first
+  // such step on the image, so it is the same for every band. Ends far
+  // beyond the integers' reach in fixed point take the slow steps only.
+  const int64_t m0 = std::max<int64_t>(static_cast<int64_t>(techo(std::min(a_mayor, fin) + alcance + 2.0)), 0);
+  const int64_t m1 = static_cast<int64_t>(suelo(std::max(a_mayor, fin) - alcance - 2.0));
+  constexpr double limite_fijo = 1073741824.0;
+  const bool fijo = m0 <= m1 && std::fabs(a_menor) < limite_fijo && std::fabs(a_menor + d_menor) < limite_fijo;
+  const int64_t r0 = fijo ? std::max(desde, m0) : hasta + 1, r1 = fijo ? std::min(hasta, m1) : hasta;
+  for (int64_t i = desde; i <= std::min(hasta, r0 - 1); ++i) paso_extremo(i);
+  if (r0 <= r1) {
+    constexpr double uno = 4294967296.0;
+    const int64_t K = std::llround(256.0 * 65536.0 * coseno);
+    const int64_t A = std::llround(256.0 * alcance * 281474976710656.0) + (int64_t{1} << 47);
+    const int64_t D_tinta = (A - (int64_t{1} << 48)) / K, D_lleno = (A - (int64_t{1} << 56)) / K;
+    const int64_t dC = std::llround(m * uno);
+    const int64_t C_ref = std::llround((a_menor + (static_cast<double>(m0) - a_mayor) * m) * uno);
+    int64_t C = C_ref + (r0 - m0) * dC;
+    for (int64_t i = r0; i <= r1; ++i, C += dC) {
+      const int64_t j0 = std::max<int64_t>(q_min, -((D_tinta - C) >> 32));
+      const int64_t j1 = std::min<int64_t>(q_max, (C + D_tinta) >> 32);
+      if (j0 > j1) continue;
+      int64_t f0 = std::max<int64_t>(j0, -((D_lleno - C) >> 32));
+      int64_t f1 = std::min<int64_t>(j1, (C + D_lleno) >> 32);
+      if (f0 > f1) {
+        f0 = j1 + 1;
+        f1 = j1;
+      }
+      QRgb* const paso = pixeles + i * paso_i;
+      // Partly covered: 1 to 255.
+      auto borde = [&](int64_t j) {
+        const int64_t d = (j << 32) - C;
+        mezcla_parcial(paso[j * paso_j], c, static_cast<uint32_t>((A - (d < 0 ? -d : d) * K) >> 48));
+      };
+      int64_t j = j0;
+      for (; j < f0; ++j) borde(j);
+      for (QRgb* px = paso + j * paso_j; j <= f1; ++j, px += paso_j) *px = c;
+      for (; j <= j1; ++j) borde(j);
+      if (encima) encima_en(i, paso, f0, f1);
+    }
   }
+  for (int64_t i = std::max(r1 + 1, desde); i <= hasta; ++i) paso_extremo(i);
 }
 
 void linea_en(const banda& b, const lote_trazos::trazo& t, bool suave) {
