@@ -415,7 +415,35 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t, const linea_enc
     const int64_t dC = std::llround(m * uno);
     const int64_t C_ref = std::llround((a_menor + (static_cast<double>(m0) - a_mayor) * m) * uno);
     int64_t C = C_ref + (r0 - m0) * dC;
+    // The thin line's steps among these, [e0, e1], its across coordinate
+    // moving by dmf a step.
+    int64_t e0 = 1, e1 = 0, mf = 0, dmf = 0;
+    if (encima) {
+      const pasos_linea& f = encima->pasos;
+      const int64_t t0 = f.paso_mayor > 0 ? f.am + f.i0 : f.am - f.i1;
+      const int64_t t1 = f.paso_mayor > 0 ? f.am + f.i1 : f.am - f.i0;
+      e0 = std::max(r0, t0);
+      e1 = std::min(r1, t1);
+      if (e0 <= e1) mf = f.menor((e0 - f.am) * f.paso_mayor);
+      dmf = f.paso_mayor * f.paso_menor;
+    }
+    const bool rayada = encima && encima->r != lote_trazos::raya::ninguna;
+    // The pixels a few steps ahead are asked for early: a step's first
+    // pixel is often on a row or a cache line the line had not reached.
+    constexpr int64_t adelanto = 6;
+    const int64_t ultimo_adelanto = std::min<int64_t>(r1, lim_mayor - 1) - adelanto;
     for (int64_t i = r0; i <= r1; ++i, C += dC) {
+      if (i <= ultimo_adelanto) {
+        const int64_t C2 = C + adelanto * dC;
+        const int64_t a0 = std::clamp<int64_t>(-((D_tinta - C2) >> 32), q_min, q_max);
+        const int64_t a1 = std::clamp<int64_t>((C2 + D_tinta) >> 32, q_min, q_max);
+        const QRgb* const siguiente = pixeles + (i + adelanto) * paso_i;
+        __builtin_prefetch(siguiente + a0 * paso_j, 1);
+        __builtin_prefetch(siguiente + a1 * paso_j, 1);
+      }
+      const bool fina = i >= e0 && i <= e1;
+      const int64_t mf_paso = mf;
+      if (fina) mf += dmf;
       const int64_t j0 = std::max<int64_t>(q_min, -((D_tinta - C) >> 32));
       const int64_t j1 = std::min<int64_t>(q_max, (C + D_tinta) >> 32);
       if (j0 > j1) continue;
@@ -435,7 +463,24 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t, const linea_enc
       for (; j < f0; ++j) borde(j);
       for (QRgb* px = paso + j * paso_j; j <= f1; ++j, px += paso_j) *px = c;
       for (; j <= j1; ++j) borde(j);
-      if (encima) encima_en(i, paso, f0, f1);
+      if (!fina) continue;
+      if (rayada && !raya_encendida(encima->pasos.paso_mayor > 0 ? i - encima->pasos.am : encima->pasos.am - i, encima->r))
+        continue;
+      const int64_t q = mf_paso >> 32;
+      const int a = static_cast<int>((mf_paso >> 24) & 0xFF);
+      auto tinta = [&](int64_t jj, int cobertura) {
+        if (jj < q_min || jj > q_max) return;
+        QRgb& px = paso[jj * paso_j];
+        if (jj >= f0 && jj <= f1) {
+          QRgb v = c;
+          mezcla_en(v, c_encima, cobertura);
+          px = v;
+        } else {
+          mezcla_en(px, c_encima, cobertura);
+        }
+      };
+      tinta(q, 256 - a);
+      if (a > 0) tinta(q + 1, a);
     }
   }
   for (int64_t i = std::max(r1 + 1, desde); i <= hasta; ++i) paso_extremo(i);
