@@ -660,12 +660,19 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t, const QRgb* en
         b.cubre(static_cast<int>(x), y, t.pluma, k - std::fabs(d));
       }
     };
-    const int64_t a0 = static_cast<int64_t>(std::ceil(e.cx - xo)), a1 = static_cast<int64_t>(std::floor(e.cx + xo));
+    const int64_t a0 = static_cast<int64_t>(techo(e.cx - xo)), a1 = static_cast<int64_t>(suelo(e.cx + xo));
+    // The ring's ends two rows on are asked for early: the sides of a
+    // circle reach a new cache line at nearly every row.
+    if (y64 + 2 <= f1 && a0 <= a1) {
+      const QRgb* const mas = b.fila(y + 2);
+      __builtin_prefetch(mas + std::clamp<int64_t>(a0, 0, b.W - 1), 1);
+      __builtin_prefetch(mas + std::clamp<int64_t>(a1, 0, b.W - 1), 1);
+    }
     if (xi < 0.0) {
       pinta(a0, a1);
       continue;
     }
-    const int64_t m0 = static_cast<int64_t>(std::floor(e.cx - xi)), m1 = static_cast<int64_t>(std::ceil(e.cx + xi));
+    const int64_t m0 = static_cast<int64_t>(suelo(e.cx - xi)), m1 = static_cast<int64_t>(techo(e.cx + xi));
     if (m0 + 1 >= m1) {
       pinta(a0, a1);
     } else {
