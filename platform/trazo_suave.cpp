@@ -428,6 +428,8 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t, const linea_enc
       dmf = f.paso_mayor * f.paso_menor;
     }
     const bool rayada = encima && encima->r != lote_trazos::raya::ninguna;
+    const uint32_t c_rb = c & 0xFF00FFu, c_g = c & 0x00FF00u, ce_rb = c_encima & 0xFF00FFu,
+                   ce_g = c_encima & 0x00FF00u;
     // The pixels a few steps ahead are asked for early: a step's first
     // pixel is often on a row or a cache line the line had not reached.
     constexpr int64_t adelanto = 6;
@@ -468,6 +470,18 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t, const linea_enc
         continue;
       const int64_t q = mf_paso >> 32;
       const int a = static_cast<int>((mf_paso >> 24) & 0xFF);
+      if (q >= f0 && q + 1 <= f1) {
+        // Both over the wholly covered pixels, the common case: the two
+        // blends of the same colours share their products.
+        const uint32_t ua = static_cast<uint32_t>(a);
+        const uint32_t erb = ce_rb * ua, crb = c_rb * ua, eg = ce_g * ua, cg = c_g * ua;
+        paso[q * paso_j] = 0xFF000000u | (((ce_rb * 256u - erb + crb) >> 8) & 0xFF00FFu) |
+                           (((ce_g * 256u - eg + cg) >> 8) & 0x00FF00u);
+        if (a > 0)
+          paso[(q + 1) * paso_j] = 0xFF000000u | (((erb + c_rb * 256u - crb) >> 8) & 0xFF00FFu) |
+                                   (((eg + c_g * 256u - cg) >> 8) & 0x00FF00u);
+        continue;
+      }
       auto tinta = [&](int64_t jj, int cobertura) {
         if (jj < q_min || jj > q_max) return;
         QRgb& px = paso[jj * paso_j];
