@@ -607,12 +607,18 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t, const QRgb* en
   const double k = t.ancho * 0.5 + 0.5;
   const int64_t f0 = std::max<int64_t>({b.y0, 0, static_cast<int64_t>(std::ceil(e.cy - e.ry - k))});
   const int64_t f1 = std::min<int64_t>({b.y1 - 1, b.H - 1, static_cast<int64_t>(std::floor(e.cy + e.ry + k))});
+  const bool circulo = e.rx == e.ry;
   for (int64_t y64 = f0; y64 <= f1; ++y64) {
     const int y = static_cast<int>(y64);
     const double dy = static_cast<double>(y) - e.cy;
     const double ady = std::fabs(dy);
     if (ady >= e.ry + k) continue;
-    auto media = [&](double r, double ryy) { return r * std::sqrt(std::max(0.0, 1.0 - (dy / ryy) * (dy / ryy))); };
+    // Half the width of the ellipse of radii r, ryy at this row; for a
+    // circle without the divisions.
+    auto media = [&](double r, double ryy) {
+      if (circulo) return std::sqrt(std::max(0.0, r * r - dy * dy));
+      return r * std::sqrt(std::max(0.0, 1.0 - (dy / ryy) * (dy / ryy)));
+    };
     const double xo = media(e.rx + k, e.ry + k);
     const double xi = (ady < e.ry - k && e.rx > k) ? media(e.rx - k, e.ry - k) : -1.0;
     if (t.relleno && ady < e.ry) {
