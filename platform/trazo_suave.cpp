@@ -705,6 +705,8 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t, const QRgb* en
 // Ellipses whose box is under this many pixels a side are a point's mark
 // more than a curve: they take the painter's own coverage.
 constexpr int lado_pequeno = 12;
+// The smallest box of a circle drawn with a wide pen by the batch.
+constexpr int circulo_ancho_minimo = 6;
 
 // The painter's coverage of the fill and of the thin pen of an antialiased
 // ellipse or box (a round or a square point's mark) of box w x h, in 0..255, pixel (i, j) standing one pixel left of
@@ -937,8 +939,12 @@ bool lote_trazos::elipse_admitida(int l, int t, int r, int b, int ancho) {
   const int64_t w = std::llabs(static_cast<int64_t>(r) - l), h = std::llabs(static_cast<int64_t>(b) - t);
   if (ancho < 1 || ancho > ancho_maximo) return false;
   if (w >= lado_pequeno && h >= lado_pequeno) return true;
+  // A small circle with a wide pen (a small selected circle's highlight)
+  // still has its ring as its ink: left to the painter, it would empty the
+  // batch in the middle of a redraw.
+  if (ancho > 1 && w == h && w >= circulo_ancho_minimo) return true;
   // A point's mark, drawn with the painter's coverage; a long thin box and
-  // a small one with a wide pen are left to the painter.
+  // any other small one with a wide pen are left to the painter.
   return ancho == 1 && w < lado_pequeno && h < lado_pequeno;
 }
 

@@ -85,6 +85,9 @@ TEST(TrazoSuave, LaTintaCaeDondeLaPoneElPintor) {
       {figura::linea, 5, 30, 90, 30, 3},  {figura::linea, 10, 5, 80, 55, 3}, {figura::linea, 50, 62, 53, 3, 3},
       {figura::linea, 80, 5, 12, 58, 5},  {figura::circulo, 10, 10, 61, 61, 3},
       {figura::circulo, 30, 15, 71, 56, 5}, {figura::circulo, 5, 20, 96, 45, 3},
+      // The highlights of small circles.
+      {figura::circulo, 20, 20, 31, 31, 3}, {figura::circulo, 40, 30, 49, 39, 3}, {figura::circulo, 60, 10, 67, 17, 3},
+      {figura::circulo, 70, 40, 76, 46, 3}, {figura::circulo, 10, 40, 21, 51, 5},
       // Dotted and dash-dot thin lines, level, steep and slanting.
       {figura::linea, 3, 30, 97, 30, 1, punteada}, {figura::linea, 10, 5, 80, 55, 1, punteada},
       {figura::linea, 50, 62, 53, 3, 1, punteada}, {figura::linea, 97, 10, 3, 12, 1, raya_punto},
@@ -356,7 +359,7 @@ void dibuja_resaltados(TCanvas* c, bool apartados) {
     c->MoveTo(ax, ay);
     c->LineTo(bx, by);
     c->SetPixel(bx, by, color);
-    const int r = 6 + i % 140, x = (i * 41) % 440 - 20, y = (i * 47) % 340 - 20;
+    const int r = 2 + i % 140, x = (i * 41) % 440 - 20, y = (i * 47) % 340 - 20;
     c->Pen.Color = resalte;
     c->Pen.Width = ancho;
     c->Pen.Style = estilo_pluma::solida;
