@@ -16,6 +16,9 @@
 #if defined(__linux__)
 #include <sched.h>
 #endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace plataforma {
 
@@ -629,8 +632,8 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t, const QRgb* en
       x0 = std::max<int64_t>(x0, 0);
       x1 = std::min<int64_t>(x1, b.W - 1);
       if (e.rx == e.ry) {
-        // A circle: the coverages of a run of pixels first, in a loop the
-        // compiler can keep in vector registers, then the blends.
+        // A circle: the distances of a run of pixels to the curve first,
+        // then the blends.
         const double dy2 = dy * dy;
         QRgb* fila = b.fila(y);
         const QRgb c = t.pluma | 0xFF000000u;
@@ -638,9 +641,22 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t, const QRgb* en
         double cob[trozo];  // the distances to the curve, then
         for (int64_t x = x0; x <= x1; x += trozo) {
           const int n = static_cast<int>(std::min<int64_t>(trozo, x1 - x + 1));
-          for (int i = 0; i < n; ++i) {
-            const double dx = static_cast<double>(x + i) - e.cx;
-            cob[i] = std::fabs(std::sqrt(dx * dx + dy2) - e.rx);
+          int u = 0;
+#if defined(__SSE2__)
+          // Two at a time: the compiler keeps the square root scalar, for
+          // the library's error reporting of negative arguments, which
+          // these never are. The same operations, so the same values.
+          const __m128d cx2 = _mm_set1_pd(e.cx), dy22 = _mm_set1_pd(dy2), rx2 = _mm_set1_pd(e.rx);
+          const __m128d signo = _mm_set1_pd(-0.0);
+          for (; u + 1 < n; u += 2) {
+            const __m128d dx = _mm_sub_pd(_mm_set_pd(static_cast<double>(x + u + 1), static_cast<double>(x + u)), cx2);
+            const __m128d r = _mm_sub_pd(_mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dx, dx), dy22)), rx2);
+            _mm_storeu_pd(cob + u, _mm_andnot_pd(signo, r));
+          }
+#endif
+          for (; u < n; ++u) {
+            const double dx = static_cast<double>(x + u) - e.cx;
+            cob[u] = std::fabs(std::sqrt(dx * dx + dy2) - e.rx);
           }
           QRgb* const px = fila + x;
           if (!encima) {
