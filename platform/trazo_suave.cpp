@@ -16,6 +16,9 @@
 #if defined(__linux__)
 #include <sched.h>
 #endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace plataforma {
 
@@ -124,6 +127,14 @@ inline void mezcla_en(QRgb& p, QRgb c, int a) {
   p = 0xFF000000u | rb | g;
 }
 
+// The same for a in 1..255, without a branch.
+inline void mezcla_parcial(QRgb& p, QRgb c, uint32_t a) {
+  const uint32_t b = 256u - a;
+  const uint32_t rb = (((c & 0xFF00FFu) * a + (p & 0xFF00FFu) * b) >> 8) & 0xFF00FFu;
+  const uint32_t g = (((c & 0x00FF00u) * a + (p & 0x00FF00u) * b) >> 8) & 0x00FF00u;
+  p = 0xFF000000u | rb | g;
+}
+
 // The pixel blended towards the opaque colour c by a/255 as the painter
 // blends a solid colour's coverage into an opaque image.
 inline uint32_t multiplica(uint32_t x, uint32_t a) {
@@ -214,14 +225,83 @@ inline bool raya_encendida(int64_t i, lote_trazos::raya r) {
   return m < 9 || (m >= 15 && m < 18);
 }
 
+// The steps of a thin line that can touch a band, as the line walks them:
+// its longer axis, its direction and start along it, the steps [i0, i1] of
+// the n it takes, and the across coordinate of step i0 in 32.32 fixed
+// point. That coordinate is counted from the line's first step on the
+// image, which is the same for every band, so every band puts each step's
+// ink on the same pixels.
+struct pasos_linea {
+  bool en_x;
+  int paso_mayor;
+  int64_t am;
+  int64_t i0, i1;
+  int64_t mf0, paso_menor;
+  // The across coordinate of step i, for i0 <= i <= i1.
+  int64_t menor(int64_t i) const { return mf0 + (i - i0) * paso_menor; }
+};
+
+// False when none of the line's steps touches the band.
+bool pasos_linea_en(const banda& b, const lote_trazos::trazo& t, pasos_linea& r) {
+  const int64_t dx = static_cast<int64_t>(t.x) - t.a, dy = static_cast<int64_t>(t.y) - t.b;
+  const int64_t n = std::max(std::llabs(dx), std::llabs(dy));
+  if (n == 0) return false;
+  const bool en_x = std::llabs(dx) >= std::llabs(dy);
+  const int paso_mayor = (en_x ? dx : dy) > 0 ? 1 : -1;
+  const double s = static_cast<double>(en_x ? dy : dx) / static_cast<double>(n);
+  const double a_mayor = en_x ? t.a : t.b, a_menor = en_x ? t.b : t.a;
+  const int lim_mayor = en_x ? b.W : b.H, lim_menor = en_x ? b.H : b.W;
+  // The steps that can touch the image; across the line two pixels a step.
+  int64_t v0 = 0, v1 = n - 1;
+  pasos_en(a_mayor, paso_mayor, 0, lim_mayor, 0.0, 0.0, v0, v1);
+  pasos_en(a_menor, s, 0, lim_menor, 1.0, 1.0, v0, v1);
+  if (v1 < v0) return false;
+  // Of those, the ones that can touch the band's rows.
+  int64_t i0 = v0, i1 = v1;
+  if (en_x)
+    pasos_en(a_menor, s, b.y0, b.y1, 1.0, 1.0, i0, i1);
+  else
+    pasos_en(a_mayor, paso_mayor, b.y0, b.y1, 0.0, 0.0, i0, i1);
+  if (i1 < i0) return false;
+  constexpr double uno = 4294967296.0;
+  const int64_t base = std::llround((a_menor + static_cast<double>(v0) * s) * uno);
+  const int64_t paso_menor = std::llround(s * uno);
+  // The steps whose coordinate along the line lies on the image, and for a
+  // steep line on the band's rows: a whole number of pixels a step, so the
+  // bounds are exact and the loops check only the other coordinate.
+  const int64_t am = static_cast<int64_t>(a_mayor);
+  const int64_t hasta = en_x ? lim_mayor : b.y1, desde = en_x ? 0 : b.y0;
+  if (paso_mayor > 0) {
+    i0 = std::max(i0, desde - am);
+    i1 = std::min(i1, hasta - 1 - am);
+  } else {
+    i0 = std::max(i0, am - (hasta - 1));
+    i1 = std::min(i1, am - desde);
+  }
+  if (i1 < i0) return false;
+  r = {en_x, paso_mayor, am, i0, i1, base + (i0 - v0) * paso_menor, paso_menor};
+  return true;
+}
+
+// A thin antialiased line laid over a wide one along the same segment (a
+// selected element's stroke over its highlight), drawn step by step with
+// it: each step's wide ink first, then the thin line's.
+struct linea_encima {
+  pasos_linea pasos;
+  QRgb color;
+  lote_trazos::raya r;
+};
+
 // A wide antialiased line with round ends: every pixel whose centre lies
 // within w / 2 + 1/2 of the segment between the two ends' pixel centres,
 // by that distance. It runs along the line's longer axis, a few pixels
 // across at each step, the distance growing linearly across; only the
 // steps near the ends measure the distance to the segment in full. Which
 // way a pixel is measured depends only on its step, so every band gives it
-// the same value.
-void linea_ancha_en(const banda& b, const lote_trazos::trazo& t) {
+// the same value. Across the middle of a step the pen covers whole pixels:
+// those are written without their coverage being measured, and a thin line
+// over them (encima) blends into the pen's colour without reading them.
+void linea_ancha_en(const banda& b, const lote_trazos::trazo& t, const linea_encima* encima) {
   const double alcance = t.ancho * 0.5 + 0.5;
   const bool en_x = std::llabs(static_cast<int64_t>(t.x) - t.a) >= std::llabs(static_cast<int64_t>(t.y) - t.b);
   // Along and across the longer axis: for a steep line x and y swap roles.
@@ -234,11 +314,6 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t) {
   // where the round end lies beyond the line's own width.
   const double medio = alcance / coseno, medio_extremo = medio + alcance;
   const QRgb c = t.pluma | 0xFF000000u;
-  auto pon = [c](QRgb& p, double cobertura) {
-    if (!(cobertura > 0.0)) return;
-    const int a = static_cast<int>(cobertura * 256.0 + 0.5);
-    if (a > 0) mezcla_en(p, c, a);
-  };
   // The distance from a pixel (p along, q across, from the start) to the
   // segment itself.
   auto exacta = [&](double p, double q) {
@@ -271,68 +346,172 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t) {
   // Across: the band's rows for a level line, the image's columns for a
   // steep one.
   const int64_t q_min = en_x ? b.y0 : 0, q_max = en_x ? b.y1 - 1 : b.W - 1;
-  for (int64_t i = std::max<int64_t>(i0, 0); i <= std::min<int64_t>(i1, lim_mayor - 1); ++i) {
+  // Pixel (i along, j across) lies at i * paso_i + j * paso_j from the
+  // image's first.
+  QRgb* const pixeles = reinterpret_cast<QRgb*>(b.base);
+  const qsizetype fila = b.paso / static_cast<qsizetype>(sizeof(QRgb));
+  const qsizetype paso_i = en_x ? 1 : fila, paso_j = en_x ? fila : 1;
+  const QRgb c_encima = encima ? encima->color | 0xFF000000u : 0u;
+  // The thin line's pixels at step i (along) over the wide ink, [f0, f1]
+  // being the pixels across that the wide pen covered wholly: blended into
+  // the pen's colour there without being read, elsewhere into what the
+  // pixel holds.
+  auto encima_en = [&](int64_t i, QRgb* paso, int64_t f0, int64_t f1) {
+    const pasos_linea& f = encima->pasos;
+    const int64_t k = f.paso_mayor > 0 ? i - f.am : f.am - i;
+    if (k < f.i0 || k > f.i1) return;
+    if (encima->r != lote_trazos::raya::ninguna && !raya_encendida(k, encima->r)) return;
+    const int64_t mf = f.menor(k);
+    const int64_t q = mf >> 32;
+    const int a = static_cast<int>((mf >> 24) & 0xFF);
+    auto tinta = [&](int64_t j, int cobertura) {
+      if (j < q_min || j > q_max) return;
+      QRgb& px = paso[j * paso_j];
+      if (j >= f0 && j <= f1) {
+        QRgb v = c;
+        mezcla_en(v, c_encima, cobertura);
+        px = v;
+      } else {
+        mezcla_en(px, c_encima, cobertura);
+      }
+    };
+    tinta(q, 256 - a);
+    if (a > 0) tinta(q + 1, a);
+  };
+  // A step near either end: the distance to the segment in full, in
+  // floating point.
+  auto paso_extremo = [&](int64_t i) {
     const double p = static_cast<double>(i) - a_mayor;
     const double centro = a_menor + p * m;
-    const bool extremo = std::fabs(p) < alcance + 2.0 || std::fabs(static_cast<double>(i) - fin) < alcance + 2.0;
-    const double ancho_paso = extremo ? medio_extremo : medio;
-    const double lo = suelo(centro - ancho_paso), hi = techo(centro + ancho_paso);
-    if (hi < static_cast<double>(q_min) || lo > static_cast<double>(q_max)) continue;
+    const double lo = suelo(centro - medio_extremo), hi = techo(centro + medio_extremo);
+    if (hi < static_cast<double>(q_min) || lo > static_cast<double>(q_max)) return;
     const int64_t j0 = std::max<int64_t>(q_min, static_cast<int64_t>(lo));
     const int64_t j1 = std::min<int64_t>(q_max, static_cast<int64_t>(hi));
+    QRgb* const paso = pixeles + i * paso_i;
     for (int64_t j = j0; j <= j1; ++j) {
-      const double q = static_cast<double>(j) - a_menor;
-      const double cobertura = extremo ? exacta(p, q) : alcance - std::fabs(static_cast<double>(j) - centro) * coseno;
-      QRgb& px = en_x ? b.fila(static_cast<int>(j))[i] : b.fila(static_cast<int>(i))[j];
-      pon(px, cobertura);
+      const double cobertura = exacta(p, static_cast<double>(j) - a_menor);
+      if (!(cobertura > 0.0)) continue;
+      const int a = static_cast<int>(cobertura * 256.0 + 0.5);
+      if (a > 0) mezcla_en(paso[j * paso_j], c, a);
+    }
+    if (encima) encima_en(i, paso, j1 + 1, j1);
+  };
+  const int64_t desde = std::max<int64_t>(i0, 0), hasta = std::min<int64_t>(i1, lim_mayor - 1);
+  // Away from both ends (steps [m0, m1]) a pixel's coverage runs in fixed
+  // point: at D (in 2^-32 pixels) across from the step's centre it is
+  // (A - D K) >> 48 of 256; D_tinta is the furthest with some ink, D_lleno
+  // the furthest wholly covered, so each step's pixels fall in runs found
+  // with shifts. The centre moves by dC a step from its value at the first
+  // such step on the image, so it is the same for every band. Ends far
+  // beyond the integers' reach in fixed point take the slow steps only.
+  const int64_t m0 = std::max<int64_t>(static_cast<int64_t>(techo(std::min(a_mayor, fin) + alcance + 2.0)), 0);
+  const int64_t m1 = static_cast<int64_t>(suelo(std::max(a_mayor, fin) - alcance - 2.0));
+  constexpr double limite_fijo = 1073741824.0;
+  const bool fijo = m0 <= m1 && std::fabs(a_menor) < limite_fijo && std::fabs(a_menor + d_menor) < limite_fijo;
+  const int64_t r0 = fijo ? std::max(desde, m0) : hasta + 1, r1 = fijo ? std::min(hasta, m1) : hasta;
+  for (int64_t i = desde; i <= std::min(hasta, r0 - 1); ++i) paso_extremo(i);
+  if (r0 <= r1) {
+    constexpr double uno = 4294967296.0;
+    const int64_t K = std::llround(256.0 * 65536.0 * coseno);
+    const int64_t A = std::llround(256.0 * alcance * 281474976710656.0) + (int64_t{1} << 47);
+    const int64_t D_tinta = (A - (int64_t{1} << 48)) / K, D_lleno = (A - (int64_t{1} << 56)) / K;
+    const int64_t dC = std::llround(m * uno);
+    const int64_t C_ref = std::llround((a_menor + (static_cast<double>(m0) - a_mayor) * m) * uno);
+    int64_t C = C_ref + (r0 - m0) * dC;
+    // The thin line's steps among these, [e0, e1], its across coordinate
+    // moving by dmf a step.
+    int64_t e0 = 1, e1 = 0, mf = 0, dmf = 0;
+    if (encima) {
+      const pasos_linea& f = encima->pasos;
+      const int64_t t0 = f.paso_mayor > 0 ? f.am + f.i0 : f.am - f.i1;
+      const int64_t t1 = f.paso_mayor > 0 ? f.am + f.i1 : f.am - f.i0;
+      e0 = std::max(r0, t0);
+      e1 = std::min(r1, t1);
+      if (e0 <= e1) mf = f.menor((e0 - f.am) * f.paso_mayor);
+      dmf = f.paso_mayor * f.paso_menor;
+    }
+    const bool rayada = encima && encima->r != lote_trazos::raya::ninguna;
+    const uint32_t c_rb = c & 0xFF00FFu, c_g = c & 0x00FF00u, ce_rb = c_encima & 0xFF00FFu,
+                   ce_g = c_encima & 0x00FF00u;
+    // The pixels a few steps ahead are asked for early: a step's first
+    // pixel is often on a row or a cache line the line had not reached.
+    constexpr int64_t adelanto = 6;
+    const int64_t ultimo_adelanto = std::min<int64_t>(r1, lim_mayor - 1) - adelanto;
+    for (int64_t i = r0; i <= r1; ++i, C += dC) {
+      if (i <= ultimo_adelanto) {
+        const int64_t C2 = C + adelanto * dC;
+        const int64_t a0 = std::clamp<int64_t>(-((D_tinta - C2) >> 32), q_min, q_max);
+        const int64_t a1 = std::clamp<int64_t>((C2 + D_tinta) >> 32, q_min, q_max);
+        const QRgb* const siguiente = pixeles + (i + adelanto) * paso_i;
+        __builtin_prefetch(siguiente + a0 * paso_j, 1);
+        __builtin_prefetch(siguiente + a1 * paso_j, 1);
+      }
+      const bool fina = i >= e0 && i <= e1;
+      const int64_t mf_paso = mf;
+      if (fina) mf += dmf;
+      const int64_t j0 = std::max<int64_t>(q_min, -((D_tinta - C) >> 32));
+      const int64_t j1 = std::min<int64_t>(q_max, (C + D_tinta) >> 32);
+      if (j0 > j1) continue;
+      int64_t f0 = std::max<int64_t>(j0, -((D_lleno - C) >> 32));
+      int64_t f1 = std::min<int64_t>(j1, (C + D_lleno) >> 32);
+      if (f0 > f1) {
+        f0 = j1 + 1;
+        f1 = j1;
+      }
+      QRgb* const paso = pixeles + i * paso_i;
+      // Partly covered: 1 to 255.
+      auto borde = [&](int64_t j) {
+        const int64_t d = (j << 32) - C;
+        mezcla_parcial(paso[j * paso_j], c, static_cast<uint32_t>((A - (d < 0 ? -d : d) * K) >> 48));
+      };
+      int64_t j = j0;
+      for (; j < f0; ++j) borde(j);
+      for (QRgb* px = paso + j * paso_j; j <= f1; ++j, px += paso_j) *px = c;
+      for (; j <= j1; ++j) borde(j);
+      if (!fina) continue;
+      if (rayada && !raya_encendida(encima->pasos.paso_mayor > 0 ? i - encima->pasos.am : encima->pasos.am - i, encima->r))
+        continue;
+      const int64_t q = mf_paso >> 32;
+      const int a = static_cast<int>((mf_paso >> 24) & 0xFF);
+      if (q >= f0 && q + 1 <= f1) {
+        // Both over the wholly covered pixels, the common case: the two
+        // blends of the same colours share their products.
+        const uint32_t ua = static_cast<uint32_t>(a);
+        const uint32_t erb = ce_rb * ua, crb = c_rb * ua, eg = ce_g * ua, cg = c_g * ua;
+        paso[q * paso_j] = 0xFF000000u | (((ce_rb * 256u - erb + crb) >> 8) & 0xFF00FFu) |
+                           (((ce_g * 256u - eg + cg) >> 8) & 0x00FF00u);
+        if (a > 0)
+          paso[(q + 1) * paso_j] = 0xFF000000u | (((erb + c_rb * 256u - crb) >> 8) & 0xFF00FFu) |
+                                   (((eg + c_g * 256u - cg) >> 8) & 0x00FF00u);
+        continue;
+      }
+      auto tinta = [&](int64_t jj, int cobertura) {
+        if (jj < q_min || jj > q_max) return;
+        QRgb& px = paso[jj * paso_j];
+        if (jj >= f0 && jj <= f1) {
+          QRgb v = c;
+          mezcla_en(v, c_encima, cobertura);
+          px = v;
+        } else {
+          mezcla_en(px, c_encima, cobertura);
+        }
+      };
+      tinta(q, 256 - a);
+      if (a > 0) tinta(q + 1, a);
     }
   }
+  for (int64_t i = std::max(r1 + 1, desde); i <= hasta; ++i) paso_extremo(i);
 }
 
 void linea_en(const banda& b, const lote_trazos::trazo& t, bool suave) {
-  const int64_t dx = static_cast<int64_t>(t.x) - t.a, dy = static_cast<int64_t>(t.y) - t.b;
-  const int64_t n = std::max(std::llabs(dx), std::llabs(dy));
-  if (n == 0) return;
-  const bool en_x = std::llabs(dx) >= std::llabs(dy);
-  const int paso_mayor = (en_x ? dx : dy) > 0 ? 1 : -1;
-  const double s = static_cast<double>(en_x ? dy : dx) / static_cast<double>(n);
-  const double a_mayor = en_x ? t.a : t.b, a_menor = en_x ? t.b : t.a;
-  const int lim_mayor = en_x ? b.W : b.H, lim_menor = en_x ? b.H : b.W;
-  // The steps that can touch the image; across the line two pixels a step.
-  int64_t v0 = 0, v1 = n - 1;
-  pasos_en(a_mayor, paso_mayor, 0, lim_mayor, 0.0, 0.0, v0, v1);
-  pasos_en(a_menor, s, 0, lim_menor, 1.0, 1.0, v0, v1);
-  if (v1 < v0) return;
-  // Of those, the ones that can touch the band's rows.
-  int64_t i0 = v0, i1 = v1;
-  if (en_x)
-    pasos_en(a_menor, s, b.y0, b.y1, 1.0, 1.0, i0, i1);
-  else
-    pasos_en(a_mayor, paso_mayor, b.y0, b.y1, 0.0, 0.0, i0, i1);
-  if (i1 < i0) return;
-  // The across coordinate in 32.32 fixed point from the first step on the
-  // image, which is the same for every band: every band puts each step's
-  // ink on the same pixels.
-  constexpr double uno = 4294967296.0;
-  const int64_t base = std::llround((a_menor + static_cast<double>(v0) * s) * uno);
-  const int64_t paso_menor = std::llround(s * uno);
-  // The steps whose coordinate along the line lies on the image, and for a
-  // steep line on the band's rows: a whole number of pixels a step, so the
-  // bounds are exact and the loops below check only the other coordinate.
-  const int64_t am = static_cast<int64_t>(a_mayor);
-  const int64_t hasta = en_x ? lim_mayor : b.y1, desde = en_x ? 0 : b.y0;
-  if (paso_mayor > 0) {
-    i0 = std::max(i0, desde - am);
-    i1 = std::min(i1, hasta - 1 - am);
-  } else {
-    i0 = std::max(i0, am - (hasta - 1));
-    i1 = std::min(i1, am - desde);
-  }
-  if (i1 < i0) return;
+  pasos_linea ps;
+  if (!pasos_linea_en(b, t, ps)) return;
   const QRgb c = t.pluma | 0xFF000000u;
-  int64_t mf = base + (i0 - v0) * paso_menor;
-  const int64_t cuenta = i1 - i0 + 1;
-  if (en_x) {
+  const int paso_mayor = ps.paso_mayor;
+  const int64_t am = ps.am, i0 = ps.i0, paso_menor = ps.paso_menor;
+  int64_t mf = ps.mf0;
+  const int64_t cuenta = ps.i1 - ps.i0 + 1;
+  if (ps.en_x) {
     // Level lines: the column is the step, the row runs in fixed point.
     const uint64_t alto = static_cast<uint64_t>(b.y1 - b.y0);
     const int64_t y0 = b.y0;
@@ -420,19 +599,29 @@ double distancia_elipse(double dx, double dy, double rx, double ry) {
   return (g - 1.0) * g / std::sqrt(gx * gx + gy * gy);
 }
 
-void elipse_suave_en(const banda& b, const lote_trazos::trazo& t) {
+// An antialiased ellipse. A thin circle laid over a wide one of the same box
+// (a selected circle over its highlight) is drawn with it, pixel by pixel
+// (encima: its colour): every pixel the thin pen reaches is one the wide pen
+// covers wholly, so it takes the blend of the two colours without being read.
+void elipse_suave_en(const banda& b, const lote_trazos::trazo& t, const QRgb* encima = nullptr) {
   const caja e = caja_de(t);
   // How far from the curve a pixel centre still takes ink: 1 for the thin
   // pen, w / 2 + 1/2 for a wide one.
   const double k = t.ancho * 0.5 + 0.5;
   const int64_t f0 = std::max<int64_t>({b.y0, 0, static_cast<int64_t>(std::ceil(e.cy - e.ry - k))});
   const int64_t f1 = std::min<int64_t>({b.y1 - 1, b.H - 1, static_cast<int64_t>(std::floor(e.cy + e.ry + k))});
+  const bool circulo = e.rx == e.ry;
   for (int64_t y64 = f0; y64 <= f1; ++y64) {
     const int y = static_cast<int>(y64);
     const double dy = static_cast<double>(y) - e.cy;
     const double ady = std::fabs(dy);
     if (ady >= e.ry + k) continue;
-    auto media = [&](double r, double ryy) { return r * std::sqrt(std::max(0.0, 1.0 - (dy / ryy) * (dy / ryy))); };
+    // Half the width of the ellipse of radii r, ryy at this row; for a
+    // circle without the divisions.
+    auto media = [&](double r, double ryy) {
+      if (circulo) return std::sqrt(std::max(0.0, r * r - dy * dy));
+      return r * std::sqrt(std::max(0.0, 1.0 - (dy / ryy) * (dy / ryy)));
+    };
     const double xo = media(e.rx + k, e.ry + k);
     const double xi = (ady < e.ry - k && e.rx > k) ? media(e.rx - k, e.ry - k) : -1.0;
     if (t.relleno && ady < e.ry) {
@@ -443,23 +632,61 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t) {
       x0 = std::max<int64_t>(x0, 0);
       x1 = std::min<int64_t>(x1, b.W - 1);
       if (e.rx == e.ry) {
-        // A circle: the coverages of a run of pixels first, in a loop the
-        // compiler can keep in vector registers, then the blends.
+        // A circle: the distances of a run of pixels to the curve first,
+        // then the blends.
         const double dy2 = dy * dy;
         QRgb* fila = b.fila(y);
         const QRgb c = t.pluma | 0xFF000000u;
         constexpr int64_t trozo = 64;
-        double cob[trozo];
+        double cob[trozo];  // the distances to the curve, then
         for (int64_t x = x0; x <= x1; x += trozo) {
           const int n = static_cast<int>(std::min<int64_t>(trozo, x1 - x + 1));
-          for (int i = 0; i < n; ++i) {
-            const double dx = static_cast<double>(x + i) - e.cx;
-            cob[i] = k - std::fabs(std::sqrt(dx * dx + dy2) - e.rx);
+          int u = 0;
+#if defined(__SSE2__)
+          // Two at a time: the compiler keeps the square root scalar, for
+          // the library's error reporting of negative arguments, which
+          // these never are. The same operations, so the same values.
+          const __m128d cx2 = _mm_set1_pd(e.cx), dy22 = _mm_set1_pd(dy2), rx2 = _mm_set1_pd(e.rx);
+          const __m128d signo = _mm_set1_pd(-0.0);
+          for (; u + 1 < n; u += 2) {
+            const __m128d dx = _mm_sub_pd(_mm_set_pd(static_cast<double>(x + u + 1), static_cast<double>(x + u)), cx2);
+            const __m128d r = _mm_sub_pd(_mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dx, dx), dy22)), rx2);
+            _mm_storeu_pd(cob + u, _mm_andnot_pd(signo, r));
           }
+#endif
+          for (; u < n; ++u) {
+            const double dx = static_cast<double>(x + u) - e.cx;
+            cob[u] = std::fabs(std::sqrt(dx * dx + dy2) - e.rx);
+          }
+          QRgb* const px = fila + x;
+          if (!encima) {
+            for (int i = 0; i < n; ++i) {
+              const double cobertura = k - cob[i];
+              if (cobertura >= 1.0) {
+                px[i] = c;
+              } else if (cobertura > 0.0) {
+                const int a = static_cast<int>(cobertura * 256.0 + 0.5);
+                if (a > 0) mezcla_en(px[i], c, a);
+              }
+            }
+            continue;
+          }
+          // The thin pen's coverage is the same distance's, from 1.
+          const QRgb ce = *encima | 0xFF000000u;
           for (int i = 0; i < n; ++i) {
-            if (!(cob[i] > 0.0)) continue;
-            const int a = static_cast<int>(cob[i] * 256.0 + 0.5);
-            if (a > 0) mezcla_en(fila[x + i], c, a);
+            const double cobertura = k - cob[i];
+            if (cobertura >= 1.0) {
+              QRgb v = c;
+              const double fina = 1.0 - cob[i];
+              if (fina > 0.0) {
+                const int a = static_cast<int>(fina * 256.0 + 0.5);
+                if (a > 0) mezcla_en(v, ce, a);
+              }
+              px[i] = v;
+            } else if (cobertura > 0.0) {
+              const int a = static_cast<int>(cobertura * 256.0 + 0.5);
+              if (a > 0) mezcla_en(px[i], c, a);
+            }
           }
         }
         return;
@@ -469,12 +696,19 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t) {
         b.cubre(static_cast<int>(x), y, t.pluma, k - std::fabs(d));
       }
     };
-    const int64_t a0 = static_cast<int64_t>(std::ceil(e.cx - xo)), a1 = static_cast<int64_t>(std::floor(e.cx + xo));
+    const int64_t a0 = static_cast<int64_t>(techo(e.cx - xo)), a1 = static_cast<int64_t>(suelo(e.cx + xo));
+    // The ring's ends two rows on are asked for early: the sides of a
+    // circle reach a new cache line at nearly every row.
+    if (y64 + 2 <= f1 && a0 <= a1) {
+      const QRgb* const mas = b.fila(y + 2);
+      __builtin_prefetch(mas + std::clamp<int64_t>(a0, 0, b.W - 1), 1);
+      __builtin_prefetch(mas + std::clamp<int64_t>(a1, 0, b.W - 1), 1);
+    }
     if (xi < 0.0) {
       pinta(a0, a1);
       continue;
     }
-    const int64_t m0 = static_cast<int64_t>(std::floor(e.cx - xi)), m1 = static_cast<int64_t>(std::ceil(e.cx + xi));
+    const int64_t m0 = static_cast<int64_t>(suelo(e.cx - xi)), m1 = static_cast<int64_t>(techo(e.cx + xi));
     if (m0 + 1 >= m1) {
       pinta(a0, a1);
     } else {
@@ -487,6 +721,8 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t) {
 // Ellipses whose box is under this many pixels a side are a point's mark
 // more than a curve: they take the painter's own coverage.
 constexpr int lado_pequeno = 12;
+// The smallest box of a circle drawn with a wide pen by the batch.
+constexpr int circulo_ancho_minimo = 6;
 
 // The painter's coverage of the fill and of the thin pen of an antialiased
 // ellipse or box (a round or a square point's mark) of box w x h, in 0..255, pixel (i, j) standing one pixel left of
@@ -564,8 +800,18 @@ void dibuja_en(const banda& b, const lote_trazos::trazo& t, QImage& vista) {
   switch (t.c) {
     case lote_trazos::clase::linea_suave: linea_en(b, t, true); return;
     case lote_trazos::clase::linea_rapida: linea_en(b, t, false); return;
-    case lote_trazos::clase::linea_ancha: linea_ancha_en(b, t); return;
+    case lote_trazos::clase::linea_ancha: linea_ancha_en(b, t, nullptr); return;
+    case lote_trazos::clase::linea_resaltada: {
+      lote_trazos::trazo fina = t;
+      fina.c = lote_trazos::clase::linea_suave;
+      fina.ancho = 1;
+      fina.pluma = t.brocha;
+      linea_encima encima{{}, t.brocha, t.r};
+      linea_ancha_en(b, t, pasos_linea_en(b, fina, encima.pasos) ? &encima : nullptr);
+      return;
+    }
     case lote_trazos::clase::elipse_suave: elipse_suave_en(b, t); return;
+    case lote_trazos::clase::elipse_resaltada: elipse_suave_en(b, t, &t.brocha); return;
     case lote_trazos::clase::elipse_pequena:
     case lote_trazos::clase::caja_pequena: elipse_pequena_en(b, t); return;
     case lote_trazos::clase::elipse_rapida:
@@ -591,6 +837,7 @@ void filas_de(const lote_trazos::trazo& t, int64_t& y0, int64_t& y1) {
     case lote_trazos::clase::linea_suave:
     case lote_trazos::clase::linea_rapida:
     case lote_trazos::clase::linea_ancha:
+    case lote_trazos::clase::linea_resaltada:
       y0 = static_cast<int64_t>(std::min(t.b, t.y)) - 2 - t.ancho / 2;
       y1 = static_cast<int64_t>(std::max(t.b, t.y)) + 2 + t.ancho / 2;
       return;
@@ -708,8 +955,12 @@ bool lote_trazos::elipse_admitida(int l, int t, int r, int b, int ancho) {
   const int64_t w = std::llabs(static_cast<int64_t>(r) - l), h = std::llabs(static_cast<int64_t>(b) - t);
   if (ancho < 1 || ancho > ancho_maximo) return false;
   if (w >= lado_pequeno && h >= lado_pequeno) return true;
+  // A small circle with a wide pen (a small selected circle's highlight)
+  // still has its ring as its ink: left to the painter, it would empty the
+  // batch in the middle of a redraw.
+  if (ancho > 1 && w == h && w >= circulo_ancho_minimo) return true;
   // A point's mark, drawn with the painter's coverage; a long thin box and
-  // a small one with a wide pen are left to the painter.
+  // any other small one with a wide pen are left to the painter.
   return ancho == 1 && w < lado_pequeno && h < lado_pequeno;
 }
 
@@ -744,6 +995,38 @@ void lote_trazos::empieza_flujo(bool cerrado) {
   reparto::uno().arranca(hilos - 1, [f] { f->trabaja(); });
 }
 
+bool lote_trazos::encima_del_anterior(const trazo& t, int64_t trabajo) {
+  // A segment's wide stroke may be followed by the pixel at its end.
+  size_t i = trazos_.size();
+  if (i > 0 && t.c == clase::linea_suave && trazos_[i - 1].c == clase::punto && trazos_[i - 1].a == t.x &&
+      trazos_[i - 1].b == t.y)
+    --i;
+  if (i == 0) return false;
+  // What the other threads may be drawing already stays as it is.
+  if (flujo_ && static_cast<int64_t>(i - 1) < flujo_->publicados.load(std::memory_order_acquire)) return false;
+  trazo& w = trazos_[i - 1];
+  // The thin pen's pixels must be ones the wide pen covers wholly: from a
+  // width of 3 on.
+  if (w.ancho < 3 || t.ancho != 1 || w.a != t.a || w.b != t.b || w.x != t.x || w.y != t.y) return false;
+  if (t.c == clase::linea_suave) {
+    // The thin line leaves out its last pixel, so the pixel set between at
+    // its end comes the same after it.
+    if (w.c != clase::linea_ancha) return false;
+    w.c = clase::linea_resaltada;
+    w.r = t.r;
+  } else {
+    // Circles only: for an ellipse the thin pen's reach is not measured as
+    // the wide pen's is.
+    if (t.c != clase::elipse_suave || w.c != clase::elipse_suave || w.relleno || t.relleno ||
+        std::llabs(static_cast<int64_t>(w.x) - w.a) != std::llabs(static_cast<int64_t>(w.y) - w.b))
+      return false;
+    w.c = clase::elipse_resaltada;
+  }
+  w.brocha = t.pluma;
+  trabajo_ += trabajo;
+  return true;
+}
+
 void lote_trazos::linea(int ax, int ay, int bx, int by, QRgb color, bool suave, int ancho, raya r) {
   const int64_t n = std::max(std::llabs(static_cast<int64_t>(bx) - ax), std::llabs(static_cast<int64_t>(by) - ay));
   const uint8_t w = static_cast<uint8_t>(std::clamp(ancho, 1, ancho_maximo));
@@ -754,9 +1037,11 @@ void lote_trazos::linea(int ax, int ay, int bx, int by, QRgb color, bool suave, 
           std::min<int64_t>(n, 8192) * (w + 2) + (w + 2) * (w + 2));
     return;
   }
-  anade({suave ? clase::linea_suave : clase::linea_rapida, false, 1, suave ? r : raya::ninguna, ax, ay, bx, by, color,
-         0},
-        std::min<int64_t>(n, 8192) * (suave ? 2 : 1));
+  const trazo t{suave ? clase::linea_suave : clase::linea_rapida, false, 1, suave ? r : raya::ninguna, ax, ay, bx, by,
+                color, 0};
+  const int64_t trabajo = std::min<int64_t>(n, 8192) * (suave ? 2 : 1);
+  if (suave && encima_del_anterior(t, trabajo)) return;
+  anade(t, trabajo);
 }
 
 void lote_trazos::elipse(int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha, bool suave, int ancho) {
@@ -768,9 +1053,11 @@ void lote_trazos::elipse(int l, int t, int r, int b, QRgb pluma, bool relleno, Q
     anade({clase::elipse_pequena, relleno, 1, raya::ninguna, l, t, r, b, pluma, brocha}, (w + 2) * (h + 2) * 2);
     return;
   }
-  anade({suave ? clase::elipse_suave : clase::elipse_rapida, relleno, suave ? a : uint8_t{1}, raya::ninguna, l, t, r,
-         b, pluma, brocha},
-        (w + h) * 4 * a + (relleno ? w * h : 0));
+  const trazo e{suave ? clase::elipse_suave : clase::elipse_rapida, relleno, suave ? a : uint8_t{1}, raya::ninguna, l, t,
+                r, b, pluma, brocha};
+  const int64_t trabajo = (w + h) * 4 * a + (relleno ? w * h : 0);
+  if (suave && encima_del_anterior(e, trabajo)) return;
+  anade(e, trabajo);
 }
 
 bool lote_trazos::caja_admitida(int l, int t, int r, int b) {

@@ -25,6 +25,11 @@
 // the line's start as the painter measures its dash pattern. An ellipse too
 // small for its curve to be its ink (a point's mark) takes the coverage the
 // painter gives an ellipse of its size, measured once per size.
+//
+// A thin line or circle drawn straight after a wide one along the same
+// segment or circle (a selected element over its highlight) is drawn in the
+// same pass, each pixel taking the wide ink and then the thin, so the
+// picture is the one the two strokes give one after the other.
 #pragma once
 
 #include <QImage>
@@ -80,7 +85,9 @@ class lote_trazos {
     linea_suave,
     linea_rapida,
     linea_ancha,
+    linea_resaltada,  // a thin line (brocha, r) over a wide one (pluma, ancho)
     elipse_suave,
+    elipse_resaltada,  // a thin circle (brocha) over a wide one (pluma, ancho)
     elipse_rapida,
     elipse_pequena,
     caja_pequena,
@@ -99,6 +106,10 @@ class lote_trazos {
  private:
   struct flujo;
   void anade(const trazo& t, int64_t trabajo);
+  // A thin antialiased line or circle along the same segment or box as the
+  // wide one just before it (a selected element over its highlight) joins
+  // that stroke, to be drawn with it in one pass; false when it cannot.
+  bool encima_del_anterior(const trazo& t, int64_t trabajo);
   void empieza_flujo(bool cerrado);
 
   QImage* destino_;

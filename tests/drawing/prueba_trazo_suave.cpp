@@ -85,6 +85,9 @@ TEST(TrazoSuave, LaTintaCaeDondeLaPoneElPintor) {
       {figura::linea, 5, 30, 90, 30, 3},  {figura::linea, 10, 5, 80, 55, 3}, {figura::linea, 50, 62, 53, 3, 3},
       {figura::linea, 80, 5, 12, 58, 5},  {figura::circulo, 10, 10, 61, 61, 3},
       {figura::circulo, 30, 15, 71, 56, 5}, {figura::circulo, 5, 20, 96, 45, 3},
+      // The highlights of small circles.
+      {figura::circulo, 20, 20, 31, 31, 3}, {figura::circulo, 40, 30, 49, 39, 3}, {figura::circulo, 60, 10, 67, 17, 3},
+      {figura::circulo, 70, 40, 76, 46, 3}, {figura::circulo, 10, 40, 21, 51, 5},
       // Dotted and dash-dot thin lines, level, steep and slanting.
       {figura::linea, 3, 30, 97, 30, 1, punteada}, {figura::linea, 10, 5, 80, 55, 1, punteada},
       {figura::linea, 50, 62, 53, 3, 1, punteada}, {figura::linea, 97, 10, 3, 12, 1, raya_punto},
@@ -324,6 +327,64 @@ void dibuja_anchos_y_rayas(TCanvas* c) {
   }
 }
 
+// Selected elements as the redraw draws them: each segment's highlight, the
+// pixel at its end, then its own thin stroke, solid, dotted or dash-dot;
+// each circle's highlight, then its own. With apartados, a pixel off the
+// image comes between the highlight and the stroke over it.
+void dibuja_resaltados(TCanvas* c, bool apartados) {
+  c->Brush.Color = 0xFFFFFF;
+  c->PatBlt(0, 0, 400, 300);
+  c->Brush.Style = estilo_brocha::nula;
+  const estilo_pluma estilos[] = {estilo_pluma::solida, estilo_pluma::punteada, estilo_pluma::raya_punto};
+  auto aparta = [&] {
+    if (apartados) c->SetPixel(-1, -1, 0);
+  };
+  for (int i = 0; i < 6000; ++i) {
+    const int32_t color = static_cast<int32_t>((static_cast<uint32_t>(i) * 0x1F3D5Bu) & 0xFFFFFFu);
+    const int32_t resalte = static_cast<int32_t>((static_cast<uint32_t>(i) * 0x2A1B0Cu) & 0xFFFFFFu);
+    const int ancho = i % 5 == 0 ? 5 : 3;
+    // Level, steep and slanting, both ways, some crossing the image's edges.
+    const int ax = (i * 37) % 460 - 30, ay = (i * 53) % 360 - 30;
+    const int bx = i % 3 == 0 ? ax + 1 + i % 9 : (i * 71) % 460 - 30, by = i % 3 == 1 ? ay - i % 7 : (i * 29) % 360 - 30;
+    c->Pen.Color = resalte;
+    c->Pen.Width = ancho;
+    c->Pen.Style = estilo_pluma::solida;
+    c->MoveTo(ax, ay);
+    c->LineTo(bx, by);
+    c->SetPixel(bx, by, resalte);
+    aparta();
+    c->Pen.Color = color;
+    c->Pen.Width = 1;
+    c->Pen.Style = estilos[i % 3];
+    c->MoveTo(ax, ay);
+    c->LineTo(bx, by);
+    c->SetPixel(bx, by, color);
+    const int r = 2 + i % 140, x = (i * 41) % 440 - 20, y = (i * 47) % 340 - 20;
+    c->Pen.Color = resalte;
+    c->Pen.Width = ancho;
+    c->Pen.Style = estilo_pluma::solida;
+    c->Ellipse(x - r, y - r, x + r + 1, y + r + 1);
+    aparta();
+    c->Pen.Color = color;
+    c->Pen.Width = 1;
+    c->Ellipse(x - r, y - r, x + r + 1, y + r + 1);
+  }
+}
+void dibuja_resaltados_juntos(TCanvas* c) { dibuja_resaltados(c, false); }
+
+// A thin stroke straight over its highlight is drawn with it in one pass:
+// the picture is the one the two give drawn one after the other.
+TEST(TrazoSuave, UnTrazoSobreSuResalteEsElDeLosDosUnoTrasOtro) {
+  QImage imagenes[2];
+  for (int i = 0; i < 2; ++i) {
+    TBitmap b;
+    b.SetSize(400, 300);
+    dibuja_resaltados(b.Canvas(), i == 1);
+    imagenes[i] = b.imagen().copy();
+  }
+  EXPECT_EQ(imagenes[0], imagenes[1]);
+}
+
 TEST(TrazoSuave, LasBandasDanLaMismaImagenQueUnSoloHilo) {
   struct caso {
     const char* nombre;
@@ -337,6 +398,7 @@ TEST(TrazoSuave, LasBandasDanLaMismaImagenQueUnSoloHilo) {
       {"quick, drawn while it fills", true, dibuja_lote_grande},
       {"wide, dashed and points' marks, drawn while it fills", false, dibuja_anchos_y_rayas},
       {"the same among quick strokes", true, dibuja_anchos_y_rayas},
+      {"thin strokes over their highlights", false, dibuja_resaltados_juntos},
   };
   for (const caso& k : casos) {
     SCOPED_TRACE(k.nombre);
