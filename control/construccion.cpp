@@ -98,7 +98,11 @@ controlador& control() {
   return c;
 }
 
-void reinicia_control() { control().ventana = ganchos_controlador{}; }
+void reinicia_control() {
+  control().ventana = ganchos_controlador{};
+  pulsando_mas_menos = 0;
+  pulsando_flechas = 0;
+}
 
 respuesta_clic controlador::pulsa_en(punto W, Qt::MouseButton boton, Qt::KeyboardModifiers teclas) {
   const punto_pantalla p = a_pantalla(W);

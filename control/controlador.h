@@ -11,6 +11,7 @@
 #include <QtCore/qnamespace.h>
 
 #include <functional>
+#include <string>
 
 #include "kernel/elementos.h"
 
@@ -59,7 +60,22 @@ struct ganchos_controlador {
   std::function<void()> muestra_calculadora;
   // The click of an object tool: view pixel and world point.
   std::function<void(grupo_objeto, int X, int Y, punto W)> caso_objeto;
+  // A step of the view pan to view pixel (x, y), and a step of the drag to
+  // world point W.
+  std::function<void(int x, int y)> paso_desplazamiento;
+  std::function<void(Qt::KeyboardModifiers, punto W)> paso_arrastre;
+  // Whether the status panel shows this text already.
+  std::function<bool(const std::string&)> muestra_estado;
 };
+
+// The virtual key codes the keyboard steps take besides the arrows
+// (kernel/pendiente.h): Ctrl.
+constexpr int tecla_control = 0x11;
+
+// A run of "+"/"-" presses or of arrow keys is in progress and has taken its
+// undo snapshot; the next key release ends it.
+extern int pulsando_mas_menos;
+extern int pulsando_flechas;
 
 class controlador {
  public:
@@ -72,6 +88,17 @@ class controlador {
                           Qt::KeyboardModifiers teclas = Qt::NoModifier);
   // A double click (after its press).
   void doble_clic();
+  // A move of the mouse to view pixel (x, y): the pan, or the hover followed
+  // by the tool's reaction (the rubber band, the drag, the zoom, the
+  // preview).
+  void mueve(Qt::KeyboardModifiers teclas, int x, int y);
+  // A step of the zoom drag, the cursor at W.
+  void paso_zoom(punto W);
+  // The keys of the drawing area: a character typed (Esc, "+", "-"), a key
+  // down (Ctrl, the arrows) by its virtual code, a key up.
+  void tecla_pulsada(char c);
+  void tecla_abajo(int tecla, Qt::KeyboardModifiers teclas);
+  void tecla_arriba();
 
   // The point a click at (X, Y) designates on e (null: a free point), made
   // with the construction's undo snapshot; with redibuja the view is redrawn.

@@ -22,8 +22,6 @@ int estilo_punto_actual = modo_punto_normal;
 int estilo_linea_actual = modo_linea_normal;
 int estilo_angulo_actual = modo_marca_angulo_1;
 int comprobacion_actual = modo_comp_paralelismo;
-int pulsando_mas_menos = 0;
-int pulsando_flechas = 0;
 
 void reinicia_paletas() {
   estilo_punto_actual = modo_punto_normal;

@@ -7,6 +7,7 @@
 #include "dialogs/v_calc.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
+#include "platform/cp1252.h"
 
 void TForm1::conecta_controlador() {
   ganchos_controlador& g = control().ventana;
@@ -32,6 +33,11 @@ void TForm1::conecta_controlador() {
     if (V_calc) V_calc->show();
   };
   g.caso_objeto = [this](grupo_objeto c, int X, int Y, punto W) { casos_objetos(static_cast<int>(c), X, Y, W); };
+  g.paso_desplazamiento = [this](int x, int y) { paso_desplazamiento(x, y); };
+  g.paso_arrastre = [this](Qt::KeyboardModifiers m, punto W) { paso_arrastre_raton(m, W); };
+  g.muestra_estado = [this](const std::string& t) {
+    return !StatusBar1 || StatusBar1->panel(2) == plataforma::a_qstring(t);
+  };
 }
 
 void TForm1::casos_objetos(int grupo, int X, int Y, punto W) {
