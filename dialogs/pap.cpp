@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <cstring>
 
+#include "control/construccion.h"
+#include "control/controlador.h"
 #include "dialogs/avisos.h"
 #include "documents/deshacer.h"
 #include "documents/rotulos.h"
@@ -197,10 +199,10 @@ void TPaP::muestra_paso() {
   // a step that is no longer in the document is never drawn or described.
   if (!paso_actual || !en_documento_actual(paso_actual)) return;
   dibuja_paso(paso_actual, Timer1->isActive() || TB->isSliderDown());
-  if (Form1) Form1->FormPaint();
+  repinta();
   lista_excluidos[0] = paso_actual;
   lista_excluidos[1] = nullptr;
-  if (Form1 && Form1->temporizador_parpadeo) Form1->temporizador_parpadeo->start();
+  construccion::parpadea();
   Label1->setText(plataforma::a_qstring(descripcion_paso(paso_actual)));
   B_Primero->setEnabled(paso_actual != paso_inicial);
   B_Unoatras->setEnabled(paso_actual != paso_inicial);
@@ -313,6 +315,6 @@ void TPaP::FormClose() {
   if (cerrado_) return;
   cerrado_ = true;
   Timer1->stop();
-  if (Form1) Form1->reinicia_construccion();
+  if (Form1) control().reinicia_construccion(true);
   recalcula_dibuja_y_repinta(0);
 }

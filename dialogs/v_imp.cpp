@@ -155,7 +155,7 @@ void TV_imp::vista_guardada::restaura() {
   std::copy(ventana, ventana + 4, doc->ventana);
   pon_ventana(doc, 1);
   if (doc == doc_actual && bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
-  if (Form1) Form1->FormPaint();
+  repinta();
 }
 
 TV_imp::TV_imp(QWidget* owner) : QDialog(owner) {

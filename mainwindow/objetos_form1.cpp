@@ -17,7 +17,11 @@ void TForm1::conecta_controlador() {
     else temporizador_parpadeo->stop();
   };
   g.cambia_modo = [this](int n) {
-    boton_rapido* b = n == modo_mover ? Sel : n == modo_calcular ? B_N_calcular : n == modo_funcion ? B_N_funcion : nullptr;
+    boton_rapido* b = nullptr;
+    if (n == modo_mover) b = Sel;
+    else if (n == modo_calcular) b = B_N_calcular;
+    else if (n == modo_funcion) b = B_N_funcion;
+    else if (n == modo_macro_aplicar || n == modo_macro_iniciales || n == modo_macro_finales) b = B_MacCon;
     cambia_modo(n, b);
   };
   g.empieza_arrastre = [this] {
