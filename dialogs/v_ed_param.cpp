@@ -15,7 +15,6 @@
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "kernel/evaluacion.h"
-#include "mainwindow/form1.h"
 #include "mainwindow/vista_form1.h"
 #include "platform/cp1252.h"
 

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "dialogs/avisos.h"
+#include "documents/documentos.h"
 #include "documents/ficheros.h"
 #include "documents/rotulos.h"
 #include "drawing/redibujo.h"
@@ -25,7 +26,6 @@
 #include "kernel/estado.h"
 #include "kernel/mensajes.h"
 #include "mainwindow/cursores.h"
-#include "mainwindow/form1.h"
 #include "platform/cp1252.h"
 #include "platform/lienzo.h"
 
