@@ -92,6 +92,12 @@ class controlador {
   // by the tool's reaction (the rubber band, the drag, the zoom, the
   // preview).
   void mueve(Qt::KeyboardModifiers teclas, int x, int y);
+  // The release of the button: the end of a pan, a zoom drag, a rubber band
+  // (which selects what it meets) and a drag.
+  void suelta(Qt::KeyboardModifiers teclas);
+  // The end of a rubber band: a big enough one selects what it meets, unless
+  // Ctrl only records it.
+  void fin_rectangulo(Qt::KeyboardModifiers teclas);
   // A step of the zoom drag, the cursor at W.
   void paso_zoom(punto W);
   // The keys of the drawing area: a character typed (Esc, "+", "-"), a key
@@ -127,6 +133,9 @@ class controlador {
   void casos_medidas(int X, int Y, punto W);
   void casos_objetos(int X, int Y, punto W);
 };
+
+// A name label shares its element's selection.
+void copia_seleccion_etiqueta(elem* e);
 
 // The program's one controller.
 controlador& control();

@@ -12,6 +12,7 @@
 #include "kernel/listas.h"
 #include "kernel/mensajes.h"
 #include "kernel/patrones.h"
+#include "control/controlador.h"
 #include "drawing/filtros.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/paletas.h"
@@ -348,6 +349,4 @@ void TForm1::elige_fuente(elem* E) {
   }
 }
 
-void TForm1::copia_seleccion_etiqueta(elem* e) {
-  if (e && e->etiqueta && e->etiqueta->subtipo == 0) e->etiqueta->seleccionado = e->seleccionado;
-}
+void TForm1::copia_seleccion_etiqueta(elem* e) { ::copia_seleccion_etiqueta(e); }

@@ -1,8 +1,10 @@
 // The window's side of the controller: the hooks through which it starts
 // the blink and the drag, opens the editors and the calculator, changes the
-// tool with its button, and serves the object tools' clicks. Each group of
+// tool with its button, and serves the object tools' clicks (each group of
 // object tools has its own handler, kept beside the window or the module it
-// serves.
+// serves); and the mouse handlers, which hand their events to it.
+#include <QMenu>
+
 #include "control/controlador.h"
 #include "dialogs/v_calc.h"
 #include "mainwindow/cliente.h"
@@ -67,6 +69,19 @@ void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, 
   if (r.captura_raton && cliente) cliente->grabMouse();
   if (r.menu_candidatos) menu_candidatos(X, Y);
 }
+
+void TForm1::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers Shift, int X, int Y) {
+  // A release while the candidate menu is open belongs to that menu: the
+  // press that opened it already cleared the hover state.
+  if (menu_candidatos_popup && menu_candidatos_popup->isVisible()) return;
+  raton_x = X;
+  raton_y = Y;
+  raton_conocido = true;
+  if (desplazando_vista && cliente && QWidget::mouseGrabber() == cliente) cliente->releaseMouse();
+  control().suelta(Shift);
+}
+
+void TForm1::fin_rectangulo(Qt::KeyboardModifiers Shift) { control().fin_rectangulo(Shift); }
 
 void TForm1::FormDblClick() { control().doble_clic(); }
 

@@ -182,6 +182,30 @@ TEST(Raton, LaBandaElasticaSigueAlCursorYElPaneoYElArrastreSonDeLaVentana) {
   EXPECT_EQ(arrastres.size(), 1u);
 }
 
+TEST(Raton, LaBandaElasticaEligeAlSoltarLoQueEncierraYConCtrlSoloSeAnota) {
+  movimiento v;
+  v.herramienta(modo_mover);
+  elem* dentro = v.punto_libre(10, 10);
+  elem* fuera = v.punto_libre(200, 10);
+  auto banda = [&](punto a, punto b, Qt::KeyboardModifiers m) {
+    v.apunta(a);
+    control().pulsa(Qt::LeftButton, m, v.raton.x, v.raton.y);
+    v.mueve(b, m);
+    control().suelta(m);
+  };
+  banda({-50, 50}, {50, -50}, Qt::ControlModifier);
+  EXPECT_EQ(v.f->rectangulo_valido, 1);
+  EXPECT_EQ(v.f->rectangulo_activo, 0);
+  EXPECT_EQ(dentro->seleccionado, 0);
+  banda({-50, 50}, {50, -50}, {});
+  EXPECT_EQ(dentro->seleccionado, 1);
+  EXPECT_EQ(fuera->seleccionado, 0);
+  // Too small a band selects nothing, and a new one clears the selection.
+  banda({-50, 50}, {-49, 49}, {});
+  EXPECT_EQ(v.f->rectangulo_valido, 0);
+  EXPECT_EQ(dentro->seleccionado, 0);
+}
+
 TEST(Raton, ElMovimientoEligeElPoligonoRegularQueElTercerClicConstruye) {
   movimiento v;
   v.herramienta(modo_poligono_regular);
