@@ -1,8 +1,9 @@
 // The click machine of the drawing area: the fixed frame every press goes
 // through, the point a click designates, the end of a construction and the
 // start of the next one, the double click and the change of tool. The
-// tools' own cases are in construccion_figuras.cpp and
-// construccion_medidas.cpp; the object tools are the window's.
+// tools' own cases are in construccion_figuras.cpp, construccion_medidas.cpp
+// and construccion_objetos.cpp; the object tools that open a window of their
+// own are served by the window.
 #include "control/construccion.h"
 
 #include <cstring>
@@ -334,34 +335,36 @@ void controlador::doble_clic() {
 }
 
 void controlador::casos_objetos(int X, int Y, punto W) {
-  if (!ventana.caso_objeto) return;
+  const auto de_ventana = [&](grupo_objeto g) {
+    if (ventana.caso_objeto) ventana.caso_objeto(g, X, Y, W);
+  };
   switch (datos_form1->modo) {
     case modo_calcular: case modo_parametro: case modo_funcion:
-      ventana.caso_objeto(grupo_objeto::calculadora, X, Y, W);
+      de_ventana(grupo_objeto::calculadora);
       break;
     case modo_redefinir_punto:
-      ventana.caso_objeto(grupo_objeto::redefinicion, X, Y, W);
+      caso_redefinicion(X, Y, W);
       break;
     case modo_traza: case modo_animacion:
-      ventana.caso_objeto(grupo_objeto::traza_animacion, X, Y, W);
+      caso_traza_animacion();
       break;
     case modo_zoom:
-      ventana.caso_objeto(grupo_objeto::zoom, X, Y, W);
+      caso_zoom();
       break;
     case modo_macro_aplicar: case modo_macro_iniciales: case modo_macro_finales:
-      ventana.caso_objeto(grupo_objeto::macro, X, Y, W);
+      de_ventana(grupo_objeto::macro);
       break;
     case modo_texto:
-      ventana.caso_objeto(grupo_objeto::texto, X, Y, W);
+      de_ventana(grupo_objeto::texto);
       break;
     case modo_boton_ocultar_ver: case modo_boton_movimiento:
-      ventana.caso_objeto(grupo_objeto::botones, X, Y, W);
+      caso_botones(W);
       break;
     case modo_bitmap:
-      ventana.caso_objeto(grupo_objeto::imagen, X, Y, W);
+      de_ventana(grupo_objeto::imagen);
       break;
     case modo_color_parametrico: case modo_relleno_parametrico:
-      ventana.caso_objeto(grupo_objeto::color_parametrico, X, Y, W);
+      de_ventana(grupo_objeto::color_parametrico);
       break;
     case modo_mover: case modo_ocultar_ver: case modo_editar: case modo_eliminar:  // move and attribute tools
     case modo_tipo_letra: case modo_color: case modo_color_relleno: case modo_punto_normal: case modo_punto_cruz:

@@ -25,15 +25,12 @@ struct respuesta_clic {
   int elementos_nuevos = 0;
 };
 
-// The groups of object tools, each served by the window or module beside it.
+// The groups of object tools that open a window of their own, each served
+// by the window or module beside it.
 enum class grupo_objeto {
   calculadora,        // calculation, parameter, function (41-43)
-  redefinicion,       // redefinition of a point (45)
-  traza_animacion,    // trace and animation (46, 47)
-  zoom,               // zoom (48)
   macro,              // macros (50-52)
   texto,              // text (53)
-  botones,            // buttons (55, 56)
   imagen,             // picture (57)
   color_parametrico,  // colour and fill by parameter (64, 65)
 };
@@ -66,6 +63,11 @@ struct ganchos_controlador {
   std::function<void(Qt::KeyboardModifiers, punto W)> paso_arrastre;
   // Whether the status panel shows this text already.
   std::function<bool(const std::string&)> muestra_estado;
+  // A warning box over the main window.
+  std::function<void(const std::string&)> advierte;
+  // The animation tool turned the animation of e on or off: the animation
+  // bar shows it.
+  std::function<void(elem* e)> animacion_elegida;
 };
 
 // The virtual key codes the keyboard steps take besides the arrows
@@ -132,6 +134,10 @@ class controlador {
   void casos_construccion(int X, int Y, punto W);
   void casos_medidas(int X, int Y, punto W);
   void casos_objetos(int X, int Y, punto W);
+  void caso_redefinicion(int X, int Y, punto W);
+  void caso_traza_animacion();
+  void caso_zoom();
+  void caso_botones(punto W);
 };
 
 // A name label shares its element's selection.

@@ -236,16 +236,11 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void conecta_controlador();
   // The click of an object tool, by its group.
   void casos_objetos(int grupo, int X, int Y, punto W);
-  // The groups of casos_objetos: calculator tools (41-43), redefinition (45),
-  // trace and animation (46, 47), zoom (48), macros (50-52), text (53),
-  // buttons (55, 56), picture (57), colour by parameter (64, 65).
+  // The groups of casos_objetos: calculator tools (41-43), macros (50-52),
+  // text (53), picture (57), colour by parameter (64, 65).
   void caso_calculadora(int X, int Y, punto W);
-  void caso_redefinicion(int X, int Y, punto W);
-  void caso_traza_animacion(int X, int Y, punto W);
-  void caso_zoom(int X, int Y, punto W);
   void caso_macro(int X, int Y, punto W);
   void caso_texto(int X, int Y, punto W);
-  void caso_botones(int X, int Y, punto W);
   void caso_imagen(int X, int Y, punto W);
   void caso_color_parametrico(int X, int Y, punto W);
   // Opens the text editor on an existing text element.

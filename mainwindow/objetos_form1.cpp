@@ -4,8 +4,11 @@
 // object tools has its own handler, kept beside the window or the module it
 // serves); and the mouse handlers, which hand their events to it.
 #include <QMenu>
+#include <QMessageBox>
 
 #include "control/controlador.h"
+#include "dialogs/avisos.h"
+#include "dialogs/v_animac.h"
 #include "dialogs/v_calc.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
@@ -41,6 +44,11 @@ void TForm1::conecta_controlador() {
   g.caso_objeto = [this](grupo_objeto c, int X, int Y, punto W) { casos_objetos(static_cast<int>(c), X, Y, W); };
   g.paso_desplazamiento = [this](int x, int y) { paso_desplazamiento(x, y); };
   g.paso_arrastre = [this](Qt::KeyboardModifiers m, punto W) { paso_arrastre_raton(m, W); };
+  g.advierte = [this](const std::string& t) { aviso_orva(this, t, QMessageBox::Warning); };
+  g.animacion_elegida = [this](elem* e) {
+    if (V_animac) V_animac->elemento_elegido = e;
+    llena_animaciones();
+  };
   g.muestra_estado = [this](const std::string& t) {
     return !StatusBar1 || StatusBar1->panel(2) == plataforma::a_qstring(t);
   };
@@ -49,12 +57,8 @@ void TForm1::conecta_controlador() {
 void TForm1::casos_objetos(int grupo, int X, int Y, punto W) {
   switch (static_cast<grupo_objeto>(grupo)) {
     case grupo_objeto::calculadora: caso_calculadora(X, Y, W); break;
-    case grupo_objeto::redefinicion: caso_redefinicion(X, Y, W); break;
-    case grupo_objeto::traza_animacion: caso_traza_animacion(X, Y, W); break;
-    case grupo_objeto::zoom: caso_zoom(X, Y, W); break;
     case grupo_objeto::macro: caso_macro(X, Y, W); break;
     case grupo_objeto::texto: caso_texto(X, Y, W); break;
-    case grupo_objeto::botones: caso_botones(X, Y, W); break;
     case grupo_objeto::imagen: caso_imagen(X, Y, W); break;
     case grupo_objeto::color_parametrico: caso_color_parametrico(X, Y, W); break;
   }
