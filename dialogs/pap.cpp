@@ -18,7 +18,6 @@
 #include "kernel/listas.h"
 #include "kernel/mensajes.h"
 #include "kernel/validacion.h"
-#include "mainwindow/form1.h"
 #include "mainwindow/vista_form1.h"
 #include "platform/cp1252.h"
 
@@ -272,7 +271,7 @@ void TPaP::Timer1Timer() { B_UnoadelClick(); }
 void TPaP::AceptarClick() {
   Timer1->stop();
   if (paso_actual != paso_final && paso_actual && en_documento_actual(paso_actual)) {
-    const auto r = aviso_orva(Form1, datos_form1->mensaje(msj_mantener_paso), QMessageBox::Question,
+    const auto r = aviso_orva(ventana_principal(), datos_form1->mensaje(msj_mantener_paso), QMessageBox::Question,
                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (r == QMessageBox::Yes) {
       guarda_deshacer();
@@ -315,6 +314,6 @@ void TPaP::FormClose() {
   if (cerrado_) return;
   cerrado_ = true;
   Timer1->stop();
-  if (Form1) control().reinicia_construccion(true);
+  if (ventana_principal()) control().reinicia_construccion(true);
   recalcula_dibuja_y_repinta(0);
 }
