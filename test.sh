@@ -63,7 +63,7 @@ ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300
 semilla=${ORVA_SEMILLA:-$((RANDOM % 99999 + 1))}
 echo "In-process shuffled pass, seed $semilla"
 pasadas=()
-for p in pruebas_plataforma pruebas_nucleo pruebas_dibujo pruebas_documentos pruebas_ui; do
+for p in pruebas_plataforma pruebas_nucleo pruebas_dibujo pruebas_documentos pruebas_control pruebas_ui; do
   [[ -x $dir/$p ]] || continue
   env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$PWD/$dir/test-config" XDG_DATA_HOME="$PWD/$dir/test-data" \
       XDG_RUNTIME_DIR="$PWD/$dir/test-runtime" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \

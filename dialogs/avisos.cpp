@@ -1,7 +1,6 @@
 #include "dialogs/avisos.h"
 
 #include "kernel/estado.h"
-#include "mainwindow/form1.h"
 #include "platform/cp1252.h"
 
 QWidget* ventana_principal() { return dynamic_cast<QWidget*>(datos_form1); }
@@ -16,6 +15,6 @@ QMessageBox::StandardButton aviso_orva(QWidget* padre, const std::string& texto,
 
 QMessageBox::StandardButton pregunta_orva(const std::string& titulo, const std::string& texto) {
   QMessageBox caja(QMessageBox::Warning, plataforma::a_qstring(titulo), plataforma::a_qstring(texto),
-                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Form1);
+                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, ventana_principal());
   return static_cast<QMessageBox::StandardButton>(caja.exec());
 }

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <string>
 
+#include "control/construccion.h"
 #include "dialogs/edit_elem.h"
 #include "dialogs/edit_elem_internos.h"
 #include "drawing/redibujo.h"
@@ -273,7 +274,7 @@ void TEdit_elem::FormClose() {
   // calculator's lists and the hover state are still put right.
   try {
     if (resultado == 0) {
-      if (Form1 && Form1->temporizador_parpadeo) Form1->temporizador_parpadeo->stop();
+      construccion::sin_parpadeo();
       lista_excluidos[0] = nullptr;
     }
   } catch (...) {

@@ -2,6 +2,7 @@
 // controls the element's class and kind call for.
 #include <cmath>
 
+#include "control/construccion.h"
 #include "dialogs/edit_elem.h"
 #include "dialogs/edit_elem_internos.h"
 #include "drawing/dibujo_circulos.h"
@@ -42,7 +43,7 @@ void TEdit_elem::FormShow() {
   nombre_cambiado = 0;
   resultado = 0;
   if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
-  if (Form1) Form1->FormPaint();
+  repinta();
 
   elem* e = actual();
   if (!e) return;
@@ -176,13 +177,13 @@ void TEdit_elem::FormShow() {
       lista_param_calc[nv] = nullptr;
       lista_func_calc[nf] = nullptr;
       if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
-      if (Form1) Form1->FormPaint();
+      repinta();
     }
     lista_excluidos[0] = e->padre1;
     lista_excluidos[1] = e->padre2;
     lista_excluidos[2] = e->padre3;
     lista_excluidos[3] = nullptr;
-    if (Form1 && Form1->temporizador_parpadeo) Form1->temporizador_parpadeo->start();
+    construccion::parpadea();
   }
 
   if (e->tipo == k_bitmap) {
@@ -233,6 +234,6 @@ void TEdit_elem::resalta_angulo() {
   const double r = std::min(std::hypot(A.x - V.x, A.y - V.y), std::hypot(B.x - V.x, B.y - V.y)) / 2.0;
   if (std::fabs(e->x) > 0.0001) {
     dibuja_angulo(bitmap_dibujo->Canvas(), datos_form1->color_seleccion, 1, -1, r, A, V, B);
-    if (Form1) Form1->FormPaint();
+    repinta();
   }
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "control/controlador.h"
 #include "dialogs/dialogos_fichero.h"
 #include "documents/ajustes.h"
 #include "dialogs/avisos.h"
@@ -90,7 +91,7 @@ void marca_construibles(elem* const* iniciales) {
 
 void repinta_principal() {
   if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
-  if (Form1) Form1->FormPaint();
+  repinta();
 }
 
 }  // namespace
@@ -297,7 +298,7 @@ void TMacCon::FormShow() {
   muestra_macro();
   B_no->setFocus();
   setWindowTitle(texto_msg(msj_macros) + QStringLiteral(" - ") + QString::fromStdString(nombre_documento(doc_actual)));
-  const int modo = Form1 ? static_cast<int>(Form1->modo) : static_cast<int>(modo_mover);
+  const int modo = datos_form1->modo;
   if (modo == modo_macro_iniciales) {
     B_eini->setEnabled(true);
     B_efin->setEnabled(lista_excluidos[0] != nullptr);
@@ -332,7 +333,7 @@ void TMacCon::toma_finales() {
 
 void TMacCon::elige(int modo, elem** guardada) {
   if (!Form1) return;
-  Form1->cambia_modo(modo, Form1->B_MacCon);
+  control().cambia_modo(modo);
   // The final picks are refused unless the initial ones build them: the
   // marks say which, and are set again here in case anything changed them.
   if (modo == modo_macro_finales) {
@@ -355,7 +356,7 @@ void TMacCon::B_efinClick() { elige(modo_macro_finales, lista_finales); }
 
 void TMacCon::B_compClick() {
   if (!Form1 || !doc_actual || numero_de_macros() >= max_macros) return;
-  Form1->cambia_modo(modo_macro_aplicar, Form1->B_MacCon);
+  control().cambia_modo(modo_macro_aplicar);
   std::string nombre;
   pide_nombre(this, std::string(), nombre);
   if (en_blanco(nombre)) {
@@ -391,8 +392,8 @@ void TMacCon::activa_macro() {
   if (k < 0 || !Form1) return;
   Memo1Exit();
   guarda_deshacer();
-  Form1->macro_actual = &doc_actual->macros[k];
-  Form1->cambia_modo(modo_macro_aplicar, Form1->B_MacCon);
+  datos_form1->macro_actual = &doc_actual->macros[k];
+  control().cambia_modo(modo_macro_aplicar);
   done(1);
 }
 
@@ -498,7 +499,7 @@ void TMacCon::borra_macro(int k) {
   // The macro being applied may be this one or move with the slots.
   if (Form1)
     for (macro& m : d->macros)
-      if (Form1->macro_actual == &m) Form1->macro_actual = nullptr;
+      if (datos_form1->macro_actual == &m) datos_form1->macro_actual = nullptr;
   libera_macro(d->macros[k]);
   for (int i = k; i < n - 1; ++i) d->macros[i] = std::move(d->macros[i + 1]);
   d->macros[n - 1] = macro{};

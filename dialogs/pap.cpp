@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <cstring>
 
+#include "control/construccion.h"
+#include "control/controlador.h"
 #include "dialogs/avisos.h"
 #include "documents/deshacer.h"
 #include "documents/rotulos.h"
@@ -16,7 +18,6 @@
 #include "kernel/listas.h"
 #include "kernel/mensajes.h"
 #include "kernel/validacion.h"
-#include "mainwindow/form1.h"
 #include "mainwindow/vista_form1.h"
 #include "platform/cp1252.h"
 
@@ -197,10 +198,10 @@ void TPaP::muestra_paso() {
   // a step that is no longer in the document is never drawn or described.
   if (!paso_actual || !en_documento_actual(paso_actual)) return;
   dibuja_paso(paso_actual, Timer1->isActive() || TB->isSliderDown());
-  if (Form1) Form1->FormPaint();
+  repinta();
   lista_excluidos[0] = paso_actual;
   lista_excluidos[1] = nullptr;
-  if (Form1 && Form1->temporizador_parpadeo) Form1->temporizador_parpadeo->start();
+  construccion::parpadea();
   Label1->setText(plataforma::a_qstring(descripcion_paso(paso_actual)));
   B_Primero->setEnabled(paso_actual != paso_inicial);
   B_Unoatras->setEnabled(paso_actual != paso_inicial);
@@ -270,7 +271,7 @@ void TPaP::Timer1Timer() { B_UnoadelClick(); }
 void TPaP::AceptarClick() {
   Timer1->stop();
   if (paso_actual != paso_final && paso_actual && en_documento_actual(paso_actual)) {
-    const auto r = aviso_orva(Form1, datos_form1->mensaje(msj_mantener_paso), QMessageBox::Question,
+    const auto r = aviso_orva(ventana_principal(), datos_form1->mensaje(msj_mantener_paso), QMessageBox::Question,
                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (r == QMessageBox::Yes) {
       guarda_deshacer();
@@ -313,6 +314,6 @@ void TPaP::FormClose() {
   if (cerrado_) return;
   cerrado_ = true;
   Timer1->stop();
-  if (Form1) Form1->reinicia_construccion();
+  if (ventana_principal()) control().reinicia_construccion(true);
   recalcula_dibuja_y_repinta(0);
 }

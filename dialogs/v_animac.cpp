@@ -8,6 +8,7 @@
 #include <charconv>
 #include <string>
 
+#include "control/controlador.h"
 #include "dialogs/animacion.h"
 #include "documents/deshacer.h"
 #include "drawing/redibujo.h"
@@ -243,7 +244,7 @@ void TV_animac::FormHide() {
 }
 
 void TV_animac::FormClose() {
-  if (Form1) Form1->cambia_modo(modo_mover, Form1->Sel);
+  if (Form1) control().cambia_modo(modo_mover);
 }
 
 bool TV_animac::FormKeyPress(int tecla) {
@@ -352,7 +353,7 @@ void llena_animaciones() {
       const elem* e = d->animaciones[i].elemento;
       std::string fila;
       if (tipo_valido(e->tipo))
-        fila = e->tipo == k_parametro ? Form1->descripciones_tipo[e->tipo] : Form1->nombres_tipo[e->tipo];
+        fila = e->tipo == k_parametro ? datos_form1->descripciones_tipo[e->tipo] : datos_form1->nombres_tipo[e->tipo];
       fila += ' ';
       if (const nombre* n = e->etiqueta ? etiqueta_de(e) : nullptr) fila += limpia_nombre(n->texto_nombre);
       v->CB->addItem(plataforma::a_qstring(fila));

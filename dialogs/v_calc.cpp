@@ -9,8 +9,10 @@
 #include <cstring>
 #include <vector>
 
+#include "control/controlador.h"
 #include "dialogs/avisos.h"
 #include "documents/rotulos.h"
+#include "kernel/estado.h"
 #include "kernel/mensajes.h"
 #include "kernel/numeros.h"
 #include "drawing/redibujo.h"
@@ -70,7 +72,7 @@ std::string recorta(const std::string& s) {
 
 void redibuja_sin_recalcular() {
   if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
-  if (Form1) Form1->FormPaint();
+  repinta();
 }
 
 // Drops the entries of a null-terminated array that are not in the current
@@ -278,7 +280,7 @@ void TV_calc::closeEvent(QCloseEvent* e) {
 }
 
 void TV_calc::FormClose() {
-  if (Form1) Form1->cambia_modo(modo_mover, Form1->Sel);
+  if (Form1) control().cambia_modo(modo_mover);
 }
 
 void TV_calc::B_apagaClick() { close(); }

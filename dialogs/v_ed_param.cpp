@@ -15,7 +15,6 @@
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "kernel/evaluacion.h"
-#include "mainwindow/form1.h"
 #include "mainwindow/vista_form1.h"
 #include "platform/cp1252.h"
 
@@ -121,7 +120,7 @@ void TV_ed_param::FormShow() {
     titulo += " " + limpia_nombre(como<nombre>(p->etiqueta)->texto_nombre);
   setWindowTitle(plataforma::a_qstring(titulo));
   if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
-  if (Form1) Form1->FormPaint();
+  repinta();
   Bot_ok->setFocus();
   if (!p) return;
   valor_guardado = p->x;

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "dialogs/avisos.h"
+#include "documents/documentos.h"
 #include "documents/ficheros.h"
 #include "documents/rotulos.h"
 #include "drawing/redibujo.h"
@@ -25,7 +26,6 @@
 #include "kernel/estado.h"
 #include "kernel/mensajes.h"
 #include "mainwindow/cursores.h"
-#include "mainwindow/form1.h"
 #include "platform/cp1252.h"
 #include "platform/lienzo.h"
 
@@ -155,7 +155,7 @@ void TV_imp::vista_guardada::restaura() {
   std::copy(ventana, ventana + 4, doc->ventana);
   pon_ventana(doc, 1);
   if (doc == doc_actual && bitmap_dibujo) recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
-  if (Form1) Form1->FormPaint();
+  repinta();
 }
 
 TV_imp::TV_imp(QWidget* owner) : QDialog(owner) {

@@ -365,7 +365,7 @@ void TV_lista::marca_elemento() {
   e->seleccionado = 1;
   elemento_marcado = e;
   dibuja_todo(lienzo_dibujo(), nullptr);
-  if (Form1) Form1->FormPaint();
+  repinta();
 }
 
 int TV_lista::ListBox1MeasureItem() const {
@@ -491,7 +491,7 @@ void TV_lista::ListBox1DblClick() {
     if (elemento_marcado && en_documento_actual(elemento_marcado)) {
       elemento_marcado->seleccionado = 0;
       dibuja_todo(lienzo_dibujo(), nullptr);
-      Form1->FormPaint();
+      repinta();
     }
     elemento_marcado = nullptr;
     selecciona_fila(-1);
@@ -527,7 +527,7 @@ void TV_lista::FormClose(int resultado) {
   if (elemento_marcado && en_documento_actual(elemento_marcado)) {
     elemento_marcado->seleccionado = 0;
     dibuja_todo(lienzo_dibujo(), nullptr);
-    if (Form1) Form1->FormPaint();
+    repinta();
   }
   elemento_marcado = nullptr;
 }

@@ -12,6 +12,7 @@
 #include "kernel/listas.h"
 #include "kernel/mensajes.h"
 #include "kernel/patrones.h"
+#include "control/controlador.h"
 #include "drawing/filtros.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/paletas.h"
@@ -22,8 +23,6 @@ int estilo_punto_actual = modo_punto_normal;
 int estilo_linea_actual = modo_linea_normal;
 int estilo_angulo_actual = modo_marca_angulo_1;
 int comprobacion_actual = modo_comp_paralelismo;
-int pulsando_mas_menos = 0;
-int pulsando_flechas = 0;
 
 void reinicia_paletas() {
   estilo_punto_actual = modo_punto_normal;
@@ -350,6 +349,4 @@ void TForm1::elige_fuente(elem* E) {
   }
 }
 
-void TForm1::copia_seleccion_etiqueta(elem* e) {
-  if (e && e->etiqueta && e->etiqueta->subtipo == 0) e->etiqueta->seleccionado = e->seleccionado;
-}
+void TForm1::copia_seleccion_etiqueta(elem* e) { ::copia_seleccion_etiqueta(e); }

@@ -4,6 +4,7 @@
 // palettes' current tools, the macro folder, the help and the hooks that
 // answer dialogs; the documents' hooks are set again.
 // A main window (and so every dialog it owns) must be gone already.
+#include "control/controlador.h"
 #include "dialogs/acerca.h"
 #include "dialogs/edit_elem.h"
 #include "dialogs/maccon.h"
@@ -26,6 +27,7 @@
 
 void reinicia_estado_programa() {
   reinicia_estado_documentos();
+  reinicia_control();
   Form1 = nullptr;
   V_inicio = nullptr;
   Acerca = nullptr;

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include "control/controlador.h"
 #include "dialogs/v_calc.h"
 #include "dialogs/v_animac.h"
 #include "dialogs/v_inicio.h"
@@ -54,6 +55,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     y = raton_y;
     return raton_conocido;
   };
+  conecta_controlador();
 
   FormCreate();
   inicia_programa();
@@ -82,6 +84,7 @@ TForm1::~TForm1() {
   ganchos.pon_cursor = nullptr;
   ganchos.cursor_actual = nullptr;
   ganchos.raton_cliente = nullptr;
+  reinicia_control();
   if (Form1 == this) Form1 = nullptr;
 }
 

@@ -223,30 +223,24 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void FormResize();
   void FormCreate();
 
-  // Click construction: the point a click designates, the end of a
-  // construction and the start of the next one, the candidate menu.
+  // Click construction, which the controller (control/controlador.h) runs:
+  // the point a click designates, the end of a construction and the start
+  // of the next one; the candidate menu is the window's.
   elem* crea_punto_clic(elem* e, int X, int Y, int redibuja);
   elem* fin_paso();
   void prepara_paso();
   void paso1colorpar();
   void menu_candidatos(int X, int Y);
   void elige_candidato(QObject* Sender);
-  // The cases of the tools after the frame of FormMouseDown: points, lines,
-  // curves, intersections and loci; transformations, checks, measures and
-  // coordinates; calculator, macro, redefinition and object tools.
-  void casos_construccion(int X, int Y, punto W);
-  void casos_medidas(int X, int Y, punto W);
-  void casos_objetos(int X, int Y, punto W);
-  // The groups of casos_objetos: calculator tools (41-43), redefinition (45),
-  // trace and animation (46, 47), zoom (48), macros (50-52), text (53),
-  // buttons (55, 56), picture (57), colour by parameter (64, 65).
+  // The controller's hooks into this window, set at its construction.
+  void conecta_controlador();
+  // The click of an object tool, by its group.
+  void casos_objetos(int grupo, int X, int Y, punto W);
+  // The groups of casos_objetos: calculator tools (41-43), macros (50-52),
+  // text (53), picture (57), colour by parameter (64, 65).
   void caso_calculadora(int X, int Y, punto W);
-  void caso_redefinicion(int X, int Y, punto W);
-  void caso_traza_animacion(int X, int Y, punto W);
-  void caso_zoom(int X, int Y, punto W);
   void caso_macro(int X, int Y, punto W);
   void caso_texto(int X, int Y, punto W);
-  void caso_botones(int X, int Y, punto W);
   void caso_imagen(int X, int Y, punto W);
   void caso_color_parametrico(int X, int Y, punto W);
   // Opens the text editor on an existing text element.

@@ -1,54 +1,102 @@
-// The cases of the calculator, macro, redefinition and object tools after
-// the frame of the mouse-down. Each group of tools has its own handler, kept
-// beside the window or the module it serves.
-#include "mainwindow/form1.h"
+// The window's side of the controller: the hooks through which it starts
+// the blink and the drag, opens the editors and the calculator, changes the
+// tool with its button, and serves the object tools' clicks (each group of
+// object tools has its own handler, kept beside the window or the module it
+// serves); and the mouse handlers, which hand their events to it.
+#include <QMenu>
+#include <QMessageBox>
 
-void TForm1::casos_objetos(int X, int Y, punto W) {
-  switch (modo) {
-    case modo_calcular: case modo_parametro: case modo_funcion:
-      caso_calculadora(X, Y, W);
-      break;
-    case modo_redefinir_punto:
-      caso_redefinicion(X, Y, W);
-      break;
-    case modo_traza: case modo_animacion:
-      caso_traza_animacion(X, Y, W);
-      break;
-    case modo_zoom:
-      caso_zoom(X, Y, W);
-      break;
-    case modo_macro_aplicar: case modo_macro_iniciales: case modo_macro_finales:
-      caso_macro(X, Y, W);
-      break;
-    case modo_texto:
-      caso_texto(X, Y, W);
-      break;
-    case modo_boton_ocultar_ver: case modo_boton_movimiento:
-      caso_botones(X, Y, W);
-      break;
-    case modo_bitmap:
-      caso_imagen(X, Y, W);
-      break;
-    case modo_color_parametrico: case modo_relleno_parametrico:
-      caso_color_parametrico(X, Y, W);
-      break;
-    case modo_mover: case modo_ocultar_ver: case modo_editar: case modo_eliminar:  // move and attribute tools
-    case modo_tipo_letra: case modo_color: case modo_color_relleno: case modo_punto_normal: case modo_punto_cruz:
-    case modo_punto_grande: case modo_punto_grande2: case modo_linea_normal: case modo_linea_punteada:
-    case modo_linea_punto_raya: case modo_linea_gruesa: case modo_marca_angulo_1: case modo_marca_angulo_2:
-    case modo_marca_angulo_3:
-    case modo_punto: case modo_recta: case modo_semirecta: case modo_conica:  // construction tools
-    case modo_circunferencia: case modo_circunferencia_radio: case modo_recta_paralela: case modo_recta_perpendicular:
-    case modo_segmento: case modo_poligono: case modo_poligono_regular: case modo_vector: case modo_arco:
-    case modo_punto_medio: case modo_bisectriz: case modo_mediatriz: case modo_interseccion:
-    case modo_lugar_geometrico: case modo_angulo:
-    case modo_simetria_central: case modo_simetria_axial: case modo_traslacion:  // transformations and measures
-    case modo_giro: case modo_homotecia: case modo_inversion: case modo_comp_paralelismo:
-    case modo_comp_perpendicularidad: case modo_comp_pertenencia: case modo_comp_equidistancia:
-    case modo_comp_alineacion: case modo_punto_desplazado: case modo_punto_coordenadas: case modo_representar_puntos:
-    case modo_longitud_distancia: case modo_mide_angulo: case modo_area: case modo_pendiente: case modo_proporcion:
-    case modo_ejes: case modo_ecuacion_coordenadas: case modo_cuadricula: case modo_representar_funcion:
-    case modo_tabla:
-      break;
+#include "control/controlador.h"
+#include "dialogs/avisos.h"
+#include "dialogs/v_animac.h"
+#include "dialogs/v_calc.h"
+#include "mainwindow/cliente.h"
+#include "mainwindow/form1.h"
+#include "platform/cp1252.h"
+
+void TForm1::conecta_controlador() {
+  ganchos_controlador& g = control().ventana;
+  g.parpadeo = [this](bool si) {
+    if (!temporizador_parpadeo) return;
+    if (si) temporizador_parpadeo->start();
+    else temporizador_parpadeo->stop();
+  };
+  g.cambia_modo = [this](int n) {
+    boton_rapido* b = nullptr;
+    if (n == modo_mover) b = Sel;
+    else if (n == modo_calcular) b = B_N_calcular;
+    else if (n == modo_funcion) b = B_N_funcion;
+    else if (n == modo_macro_aplicar || n == modo_macro_iniciales || n == modo_macro_finales) b = B_MacCon;
+    cambia_modo(n, b);
+  };
+  g.empieza_arrastre = [this] {
+    temporizador_arrastre->start();
+    empieza_arrastre();
+  };
+  g.boton_pulsandose = [this] { return temporizador_boton->isActive(); };
+  g.edita_elemento = [this] { edita_elemento(); };
+  g.cambia_atributo = [this] { cambia_atributo(); };
+  g.abre_puncoord = [this](elem* e) { abre_puncoord(e); };
+  g.abre_barra_parametro = [this](elem* e) { abre_barra_parametro(e); };
+  g.muestra_calculadora = [this] {
+    if (V_calc) V_calc->show();
+  };
+  g.caso_objeto = [this](grupo_objeto c, int X, int Y, punto W) { casos_objetos(static_cast<int>(c), X, Y, W); };
+  g.paso_desplazamiento = [this](int x, int y) { paso_desplazamiento(x, y); };
+  g.paso_arrastre = [this](Qt::KeyboardModifiers m, punto W) { paso_arrastre_raton(m, W); };
+  g.advierte = [this](const std::string& t) { aviso_orva(this, t, QMessageBox::Warning); };
+  g.animacion_elegida = [this](elem* e) {
+    if (V_animac) V_animac->elemento_elegido = e;
+    llena_animaciones();
+  };
+  g.muestra_estado = [this](const std::string& t) {
+    return !StatusBar1 || StatusBar1->panel(2) == plataforma::a_qstring(t);
+  };
+}
+
+void TForm1::casos_objetos(int grupo, int X, int Y, punto W) {
+  switch (static_cast<grupo_objeto>(grupo)) {
+    case grupo_objeto::calculadora: caso_calculadora(X, Y, W); break;
+    case grupo_objeto::macro: caso_macro(X, Y, W); break;
+    case grupo_objeto::texto: caso_texto(X, Y, W); break;
+    case grupo_objeto::imagen: caso_imagen(X, Y, W); break;
+    case grupo_objeto::color_parametrico: caso_color_parametrico(X, Y, W); break;
   }
 }
+
+// --- the handlers the controller runs ------------------------------------------
+
+void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+  X -= origen_x();
+  Y -= origen_y();
+  const respuesta_clic r = control().pulsa(Button, Shift, X, Y);
+  if (r.captura_raton && cliente) cliente->grabMouse();
+  if (r.menu_candidatos) menu_candidatos(X, Y);
+}
+
+void TForm1::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers Shift, int X, int Y) {
+  // A release while the candidate menu is open belongs to that menu: the
+  // press that opened it already cleared the hover state.
+  if (menu_candidatos_popup && menu_candidatos_popup->isVisible()) return;
+  raton_x = X;
+  raton_y = Y;
+  raton_conocido = true;
+  if (desplazando_vista && cliente && QWidget::mouseGrabber() == cliente) cliente->releaseMouse();
+  control().suelta(Shift);
+}
+
+void TForm1::fin_rectangulo(Qt::KeyboardModifiers Shift) { control().fin_rectangulo(Shift); }
+
+void TForm1::FormDblClick() { control().doble_clic(); }
+
+elem* TForm1::crea_punto_clic(elem* e, int X, int Y, int redibuja) {
+  return control().crea_punto_clic(e, X, Y, redibuja);
+}
+
+elem* TForm1::fin_paso() { return control().fin_paso(); }
+
+void TForm1::prepara_paso() { control().prepara_paso(); }
+
+void TForm1::paso1colorpar() { control().paso1colorpar(); }
+
+void TForm1::muestra_previo(punto W) { control().muestra_previo(W); }

@@ -2,6 +2,8 @@
 // number each style tool gives.
 #pragma once
 
+#include "control/controlador.h"
+
 #include "kernel/elementos.h"
 #include "kernel/modos.h"
 
@@ -12,10 +14,7 @@ extern int estilo_linea_actual;
 extern int estilo_angulo_actual;
 extern int comprobacion_actual;
 
-// A run of "+"/"-" presses or of arrow keys is in progress and has taken its
-// undo snapshot; the next key release ends it.
-extern int pulsando_mas_menos;
-extern int pulsando_flechas;
+// pulsando_mas_menos and pulsando_flechas: control/controlador.h.
 // All of the above back to their values at start.
 void reinicia_paletas();
 

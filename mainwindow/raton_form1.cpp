@@ -1,6 +1,5 @@
-// The main window's mouse moves: each does one thing, a pan step, or the
-// hover hit test followed by the tool's reaction (the drag, the zoom, the
-// preview of the element being built).
+// The main window's mouse moves, which the controller decides: the pan step
+// and the drag step it asks of the window are here.
 //
 // Every move is handled at once and draws nothing twice: no event loop runs
 // inside a step and the repaint is a direct copy of the drawing bitmap, so
@@ -10,6 +9,7 @@
 
 #include <cmath>
 
+#include "control/controlador.h"
 #include "drawing/deteccion.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
@@ -23,76 +23,11 @@
 #include "mainwindow/vista_form1.h"
 #include "platform/cp1252.h"
 
-namespace {
-
-// The previewing tools.
-bool tiene_previo(modo_herramienta m) {
-  switch (m) {
-    case modo_recta:
-    case modo_semirecta:
-    case modo_circunferencia:
-    case modo_segmento:
-    case modo_vector:
-    case modo_poligono:
-    case modo_poligono_regular:
-    case modo_arco:
-    case modo_angulo:
-      return true;
-    case modo_mover: case modo_ocultar_ver: case modo_editar: case modo_eliminar:  // move and attribute tools
-    case modo_tipo_letra: case modo_color: case modo_color_relleno: case modo_punto_normal: case modo_punto_cruz:
-    case modo_punto_grande: case modo_punto_grande2: case modo_linea_normal: case modo_linea_punteada:
-    case modo_linea_punto_raya: case modo_linea_gruesa: case modo_marca_angulo_1: case modo_marca_angulo_2:
-    case modo_marca_angulo_3:
-    case modo_punto: case modo_conica: case modo_circunferencia_radio: case modo_recta_paralela:  // construction tools
-    case modo_recta_perpendicular: case modo_punto_medio: case modo_bisectriz: case modo_mediatriz:
-    case modo_interseccion: case modo_lugar_geometrico:
-    case modo_simetria_central: case modo_simetria_axial: case modo_traslacion:  // transformations and measures
-    case modo_giro: case modo_homotecia: case modo_inversion: case modo_comp_paralelismo:
-    case modo_comp_perpendicularidad: case modo_comp_pertenencia: case modo_comp_equidistancia:
-    case modo_comp_alineacion: case modo_punto_desplazado: case modo_punto_coordenadas: case modo_representar_puntos:
-    case modo_longitud_distancia: case modo_mide_angulo: case modo_area: case modo_pendiente: case modo_proporcion:
-    case modo_ejes: case modo_ecuacion_coordenadas: case modo_cuadricula: case modo_representar_funcion:
-    case modo_tabla:
-    case modo_calcular: case modo_parametro: case modo_funcion: case modo_redefinir_punto:  // object tools
-    case modo_traza: case modo_animacion: case modo_zoom: case modo_macro_aplicar: case modo_macro_iniciales:
-    case modo_macro_finales: case modo_texto: case modo_boton_ocultar_ver: case modo_boton_movimiento:
-    case modo_bitmap: case modo_color_parametrico: case modo_relleno_parametrico:
-      break;
-  }
-  return false;
-}
-
-}  // namespace
-
 void TForm1::FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
   raton_x = X;
   raton_y = Y;
   raton_conocido = true;
-  const int x = X - origen_x(), y = Y - origen_y();
-  const punto W = a_mundo(x, y);
-  if (desplazando_vista) {
-    paso_desplazamiento(x, y);
-    return;
-  }
-  if (!arrastrando && !rectangulo_activo && !(Shift & Qt::ControlModifier)) {
-    num_bajo_cursor = elementos_en_punto(filtro_actual, elem_bajo_cursor, W);
-    if (num_bajo_cursor >= 1) FormPaint();
-    else if (StatusBar1 && StatusBar1->panel(2) != plataforma::a_qstring(texto_estado)) pon_estado(texto_estado, 0);
-  }
-  if (modo == modo_mover) {
-    // The rubber band follows the cursor while it is being dragged.
-    if (rectangulo_activo) {
-      rectangulo_sel[2] = W.x;
-      rectangulo_sel[3] = W.y;
-      dibuja_todo(lienzo_dibujo(), nullptr);
-      FormPaint();
-    }
-    paso_arrastre_raton(Shift, W);
-  } else if (modo == modo_zoom) {
-    paso_zoom(W);
-  } else if (tiene_previo(modo)) {
-    muestra_previo(W);
-  }
+  control().mueve(Shift, X - origen_x(), Y - origen_y());
 }
 
 void TForm1::paso_desplazamiento(int x, int y) {
@@ -118,17 +53,7 @@ void TForm1::paso_desplazamiento(int x, int y) {
   redibuja_vista_movida();
 }
 
-void TForm1::paso_zoom(punto W) {
-  if (num_elegidos != 1) return;
-  double k = 1.0 + 0.003 * (W.y - punto_zoom[1]);
-  // A fast drag downwards asks for a ratio of zero or less, which would
-  // collapse the figure onto the click point or turn it inside out.
-  if (!(k >= razon_minima_escala)) k = razon_minima_escala;
-  escala_figura({desp_arrastre[0], desp_arrastre[1]}, k);
-  recalcula_dibuja_y_repinta(0);
-  punto_zoom[0] = W.x;
-  punto_zoom[1] = W.y;
-}
+void TForm1::paso_zoom(punto W) { control().paso_zoom(W); }
 
 void TForm1::paso_arrastre_raton(Qt::KeyboardModifiers Shift, punto W) {
   if (arrastrando && !elem_bajo_cursor[0]) {

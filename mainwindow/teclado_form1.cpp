@@ -1,8 +1,10 @@
 // The keyboard of the drawing area (Esc, "+" and "-" on loci, the arrow
-// keys, Ctrl) and the layout after a size change.
+// keys, Ctrl), which the controller decides, and the layout after a size
+// change.
 #include <QKeyEvent>
 #include <QMenuBar>
 
+#include "control/controlador.h"
 #include "documents/deshacer.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
@@ -18,8 +20,6 @@
 
 namespace {
 
-constexpr int tecla_control = 0x11;
-
 // The virtual key code of a Qt key, for the keys the drawing area knows;
 // other keys keep Qt's code, which matches none of them.
 int tecla_virtual(int k) {
@@ -31,10 +31,6 @@ int tecla_virtual(int k) {
     case Qt::Key_Control: return tecla_control;
     default: return k;
   }
-}
-
-bool es_flecha(int k) {
-  return k == tecla_izquierda || k == tecla_arriba || k == tecla_derecha || k == tecla_abajo;
 }
 
 }  // namespace
@@ -57,72 +53,11 @@ void TForm1::keyReleaseEvent(QKeyEvent* e) {
   FormKeyUp(k, e->modifiers());
 }
 
-void TForm1::FormKeyPress(char& Key) {
-  Documento_orva* d = doc_actual;
-  if (Key == 27) {
-    cambia_modo(modo_mover, Sel);
-    actualiza_bajo_cursor();
-    FormPaint();
-    return;
-  }
-  if ((Key != '+' && Key != '-') || modo != modo_mover || !d) return;
-  if (!pulsando_mas_menos) guarda_deshacer();
-  pulsando_mas_menos = 1;
-  const int paso = Key == '+' ? 5 : -5;
-  int n = 0;
-  for (elem* e = d->lista_elementos.primero; e; e = e->sig) {
-    if (clase_de(e) != clase_lugar_geometrico || e->registro != reg_curva || !e->seleccionado) continue;
-    if (e->padre2 && e->padre2->tipo == k_punto_en_cuadricula) continue;
-    curva* c = como<curva>(e);
-    cambia_puntos_lugar(c, c->n_muestras + paso);
-    c->seleccionado = 0;
-    if (n < cap_excluidos) lista_excluidos[n++] = c;
-    d->modificado = 1;
-  }
-  lista_excluidos[n] = nullptr;
-  if (n > 0) {
-    // The new sampling shows without the selection's highlight until the
-    // key comes up.
-    dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
-    FormPaint();
-    for (int i = 0; i < n; ++i) lista_excluidos[i]->seleccionado = 1;
-  }
-  lista_excluidos[0] = nullptr;
-}
+void TForm1::FormKeyPress(char& Key) { control().tecla_pulsada(Key); }
 
-void TForm1::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
-  Documento_orva* d = doc_actual;
-  if (Key == tecla_control) {
-    if (hay_bajo_cursor || varios_bajo_cursor) {
-      dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
-      FormPaint();
-      cursor_modo();
-    }
-    hay_bajo_cursor = 0;
-    varios_bajo_cursor = 0;
-    return;
-  }
-  elem* alguno = nullptr;
-  if (!d || modo != modo_mover || !es_flecha(Key) || !siguiente_seleccionado(d->lista_elementos.primero, alguno))
-    return;
-  if (!pulsando_flechas) {
-    pulsando_flechas = 1;
-    guarda_deshacer();
-    d->modificado = 1;
-  }
-  mueve_con_flechas(Key, (Shift & Qt::ControlModifier) ? 1 : 0);
-  recalcula_dibuja_y_repinta(1);
-}
+void TForm1::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) { control().tecla_abajo(Key, Shift); }
 
-void TForm1::FormKeyUp(int&, Qt::KeyboardModifiers) {
-  pulsando_flechas = 0;
-  if (pulsando_mas_menos) {
-    pulsando_mas_menos = 0;
-    dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
-    actualiza_bajo_cursor();
-    FormPaint();
-  }
-}
+void TForm1::FormKeyUp(int&, Qt::KeyboardModifiers) { control().tecla_arriba(); }
 
 namespace {
 // The full-screen place last asked of the desktop: asked once, so that a

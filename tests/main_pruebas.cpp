@@ -12,6 +12,9 @@ using aplicacion_prueba = QGuiApplication;
 
 #if defined(ORVA_PRUEBAS_VENTANAS)
 #include "mainwindow/arranque.h"
+#elif defined(ORVA_PRUEBAS_CONTROL)
+#include "control/controlador.h"
+#include "documents/documentos.h"
 #elif defined(ORVA_PRUEBAS_DOCUMENTOS)
 #include "documents/documentos.h"
 #elif defined(ORVA_PRUEBAS_DIBUJO)
@@ -30,6 +33,9 @@ namespace {
 void reinicia_todo() {
 #if defined(ORVA_PRUEBAS_VENTANAS)
   reinicia_estado_programa();
+#elif defined(ORVA_PRUEBAS_CONTROL)
+  reinicia_estado_documentos();
+  reinicia_control();
 #elif defined(ORVA_PRUEBAS_DOCUMENTOS)
   reinicia_estado_documentos();
 #elif defined(ORVA_PRUEBAS_DIBUJO)

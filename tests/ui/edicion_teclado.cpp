@@ -189,17 +189,6 @@ TEST_F(Edicion, CtrlFlechaMantenidaMueveLaSeleccionConUnaSolaCopia) {
   EXPECT_DOUBLE_EQ(lista()[0]->y, 0.0);
 }
 
-TEST_F(Edicion, FlechasSinSeleccionOFueraDelModoMoverNoHacenNada) {
-  elem* P = libre(0, 0);
-  manten(Qt::Key_Left, {}, 2);
-  EXPECT_DOUBLE_EQ(P->x, 0.0);
-  P->seleccionado = 1;
-  f->cambia_modo(modo_segmento, f->B_Segmento);
-  P->seleccionado = 1;
-  manten(Qt::Key_Left, {}, 2);
-  EXPECT_DOUBLE_EQ(P->x, 0.0);
-}
-
 TEST_F(Edicion, MasYMenosCambianLasMuestrasDeUnLugarElegido) {
   elem* O = libre(0, 0);
   elem* c = crea(k_circunferencia_centro_punto, O, libre(100, 0));
@@ -238,16 +227,6 @@ TEST_F(Edicion, MasYMenosCambianLasMuestrasDeUnLugarElegido) {
   const elem* l = lista().back();
   ASSERT_EQ(l->tipo, k_lugar_geometrico);
   EXPECT_EQ(como<curva>(l)->n_muestras, 9998);
-}
-
-TEST_F(Edicion, EscAbandonaLaConstruccionYVuelveAlModoMover) {
-  f->cambia_modo(modo_segmento, f->B_Segmento);
-  clic({0, 0});
-  ASSERT_EQ(lista().size(), 1u);
-  tecla(QEvent::KeyPress, Qt::Key_Escape, {}, QStringLiteral("\x1b"));
-  EXPECT_EQ(f->modo, modo_mover);
-  EXPECT_EQ(num_elegidos, 0);
-  EXPECT_TRUE(lista().empty());
 }
 
 // --- edit modes and palettes ---------------------------------------------------------------

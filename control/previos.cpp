@@ -11,8 +11,8 @@
 #include "drawing/dibujo_previos.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
+#include "control/controlador.h"
 #include "kernel/estado.h"
-#include "mainwindow/form1.h"
 
 namespace {
 
@@ -20,12 +20,16 @@ punto posicion_de(const elem* e) { return {e->x, e->y}; }
 
 }  // namespace
 
-void TForm1::muestra_previo(punto W) {
+void controlador::muestra_previo(punto W) {
   plataforma::TCanvas* l = lienzo_dibujo();
   if (!l || !elem_nuevo) return;
+  const TForm1_datos& d = *datos_form1;
+  const modo_herramienta modo = d.modo;
+  const auto& estilo_clase = d.estilo_clase;
+  const double tam_marca_angulo = d.tam_marca_angulo;
   elem* P1 = elem_nuevo->padre1;
   elem* P2 = elem_nuevo->padre2;
-  const auto color_de = [this](int clase) { return color_nuevos ? color_actual : color_clase[clase]; };
+  const auto color_de = [&d](int clase) { return d.color_nuevos ? d.color_actual : d.color_clase[clase]; };
   // Which preview the tool shows now, if any.
   const bool falta_uno = patron_actual[0] == 1 && P1;
   bool dibuja = false;
@@ -139,5 +143,5 @@ void TForm1::muestra_previo(punto W) {
   }
   varios_bajo_cursor = 0;
   actualiza_bajo_cursor();
-  FormPaint();
+  repinta();
 }

@@ -362,7 +362,7 @@ struct figura_medidas : construccion_prueba {
 
 TEST(Herramientas, UnaComprobacionSeHaceEnSuSegundaEleccionYPasaAMover) {
   figura_medidas v;
-  v.f->cambia_modo(modo_comp_paralelismo, v.f->B_comp_1);
+  v.herramienta(modo_comp_paralelismo);
   v.clic(0, 0);
   EXPECT_EQ(lista_excluidos[0], v.AB);
   v.clic(0, 100);
@@ -375,7 +375,7 @@ TEST(Herramientas, UnaComprobacionSeHaceEnSuSegundaEleccionYPasaAMover) {
   EXPECT_EQ(v.f->modo, modo_mover);
   EXPECT_EQ(elem_bajo_cursor[0], c);
 
-  v.f->cambia_modo(modo_comp_alineacion, v.f->B_comp_1);
+  v.herramienta(modo_comp_alineacion);
   v.clic(-100, 0);
   v.clic(100, 0);
   v.clic(-100, 100);
@@ -385,7 +385,7 @@ TEST(Herramientas, UnaComprobacionSeHaceEnSuSegundaEleccionYPasaAMover) {
   EXPECT_EQ(c->padre2, v.B);
   EXPECT_EQ(c->padre3, v.C);
 
-  v.f->cambia_modo(modo_comp_pertenencia, v.f->B_comp_1);
+  v.herramienta(modo_comp_pertenencia);
   v.clic(-100, 100);
   v.clic(30, 0);
   c = v.ultimo();

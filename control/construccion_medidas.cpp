@@ -8,8 +8,8 @@
 #include "kernel/posiciones.h"
 #include "kernel/primitivas.h"
 #include "kernel/derivadas.h"
-#include "mainwindow/construccion.h"
-#include "mainwindow/form1.h"
+#include "control/construccion.h"
+#include "control/controlador.h"
 
 using namespace construccion;
 
@@ -35,10 +35,10 @@ void padre_siguiente(elem* E) {
 
 // --- transformations -----------------------------------------------------------
 
-void caso_transformacion(TForm1& f, elem* E) {
+void caso_transformacion(elem* E) {
   if (!E) return;
   elem* T = elem_nuevo;
-  const modo_herramienta m = f.modo;
+  const modo_herramienta m = datos_form1->modo;
   const int n = num_elegidos;
   int codigo = k_punto_simetria_central;
   switch (m) {
@@ -77,7 +77,7 @@ void caso_transformacion(TForm1& f, elem* E) {
     lista_excluidos[0] = E;
     lista_excluidos[1] = nullptr;
     num_elegidos = 1;
-    parpadea(f);
+    parpadea();
     switch (m) {
       case modo_simetria_axial:
         solo_clases({clase_recta, clase_semirecta, clase_segmento, clase_poligono, clase_ejes, clase_vector});
@@ -138,7 +138,7 @@ void caso_transformacion(TForm1& f, elem* E) {
   completa();
 }
 
-void caso_inversion(TForm1& f, elem* E) {
+void caso_inversion(elem* E) {
   if (!E) return;
   elem* T = elem_nuevo;
   if (clase_de(E) == clase_circunferencia && patron_actual[clase_circunferencia]) {
@@ -155,31 +155,31 @@ void caso_inversion(TForm1& f, elem* E) {
     lista_excluidos[0] = E;
     lista_excluidos[1] = nullptr;
     filtro_de_patron();
-    parpadea(f);
+    parpadea();
     return;
   }
   T->tipo = k_punto_inverso;
-  f.fin_paso();
+  control().fin_paso();
 }
 
 // --- checks ----------------------------------------------------------------------
 
 // A finished check or proportion hangs at the cursor in the move tool until
 // the button is released.
-void cuelga_del_cursor(TForm1& f, punto W, int tipo) {
+void cuelga_del_cursor(punto W, int tipo) {
   elem* T = elem_nuevo;
   T->x2 = W.x;
   T->y2 = W.y;
   T->tipo = static_cast<tipo_elemento>(tipo);
-  elem* E = f.fin_paso();
+  elem* E = control().fin_paso();
   elem_bajo_cursor[0] = E;
-  f.cambia_modo(modo_mover, f.Sel);
-  f.empieza_arrastre();
+  control().cambia_modo(modo_mover);
+  if (control().ventana.empieza_arrastre) control().ventana.empieza_arrastre();
 }
 
-void caso_comprobacion(TForm1& f, elem* E, punto W) {
+void caso_comprobacion(elem* E, punto W) {
   if (!E) return;
-  const modo_herramienta m = f.modo;
+  const modo_herramienta m = datos_form1->modo;
   const int n = num_elegidos;
   switch (m) {
     case modo_comp_paralelismo:
@@ -187,17 +187,17 @@ void caso_comprobacion(TForm1& f, elem* E, punto W) {
       if (!es_lineal(E)) return;
       padre_siguiente(E);
       if (n == 0) {
-        parpadea(f);
+        parpadea();
         return;
       }
-      cuelga_del_cursor(f, W, m == modo_comp_paralelismo ? k_comprobador_paralelismo
+      cuelga_del_cursor(W, m == modo_comp_paralelismo ? k_comprobador_paralelismo
                                                          : k_comprobador_perpendicularidad);
       return;
     case modo_comp_pertenencia:
       if (n == 0) {
         if (!es_punto(E)) return;
         padre_siguiente(E);
-        parpadea(f);
+        parpadea();
         patron_actual[0] = 0;
         pon_palabras({clase_recta, clase_ejes, clase_semirecta, clase_segmento, clase_vector, clase_poligono,
                       clase_circunferencia, clase_conica, clase_arco},
@@ -206,8 +206,8 @@ void caso_comprobacion(TForm1& f, elem* E, punto W) {
       }
       if (es_punto(E)) return;
       padre_siguiente(E);
-      sin_parpadeo(f);
-      cuelga_del_cursor(f, W, k_comprobador_pertenencia);
+      sin_parpadeo();
+      cuelga_del_cursor(W, k_comprobador_pertenencia);
       return;
     // equidistance and alignment: three points
     case modo_mover: case modo_ocultar_ver: case modo_editar: case modo_eliminar:  // move and attribute tools
@@ -232,10 +232,10 @@ void caso_comprobacion(TForm1& f, elem* E, punto W) {
     case modo_bitmap: case modo_color_parametrico: case modo_relleno_parametrico:
       if (!es_punto(E)) return;
       padre_siguiente(E);
-      parpadea(f);
+      parpadea();
       if (num_elegidos < 3) return;
-      sin_parpadeo(f);
-      cuelga_del_cursor(f, W, m == modo_comp_equidistancia ? k_comprobador_equidistancia
+      sin_parpadeo();
+      cuelga_del_cursor(W, m == modo_comp_equidistancia ? k_comprobador_equidistancia
                                                            : k_comprobador_alineacion);
       return;
   }
@@ -243,11 +243,11 @@ void caso_comprobacion(TForm1& f, elem* E, punto W) {
 
 // --- the displaced point -------------------------------------------------------
 
-void caso_desplazado(TForm1& f, elem* E) {
+void caso_desplazado(elem* E) {
   if (!E) return;
   elem* T = elem_nuevo;
   padre_siguiente(E);
-  parpadea(f);
+  parpadea();
   if (num_elegidos == 1) {
     pon_palabras({clase_vector, clase_recta, clase_semirecta, clase_ejes, clase_circunferencia}, 1);
     return;
@@ -271,21 +271,21 @@ void caso_desplazado(TForm1& f, elem* E) {
     case clase_conica: case clase_interseccion: case clase_cuadricula: case clase_boton: case clase_bitmap:
       break;
   }
-  if (valido) f.fin_paso();
-  else f.prepara_paso();
+  if (valido) control().fin_paso();
+  else control().prepara_paso();
 }
 
 // --- measures --------------------------------------------------------------------
 
-elem* completa_medida(TForm1& f, punto W) {
+elem* completa_medida(punto W) {
   elem_nuevo->x2 = W.x;
   elem_nuevo->y2 = W.y;
-  elem* E = f.fin_paso();
+  elem* E = control().fin_paso();
   elem_bajo_cursor[0] = E;
   return E;
 }
 
-void caso_longitud(TForm1& f, elem* E, punto W) {
+void caso_longitud(elem* E, punto W) {
   if (!E) return;
   elem* T = elem_nuevo;
   double d = 0.0;
@@ -293,7 +293,7 @@ void caso_longitud(TForm1& f, elem* E, punto W) {
     switch (clase_de(E)) {
       case clase_punto:
         padre_siguiente(E);
-        parpadea(f);
+        parpadea();
         pon_palabras({clase_recta, clase_ejes}, 1);
         pon_palabras({clase_segmento, clase_vector, clase_circunferencia, clase_arco, clase_poligono}, 0);
         return;
@@ -320,7 +320,7 @@ void caso_longitud(TForm1& f, elem* E, punto W) {
         return;
     }
     T->padre1 = E;
-    completa_medida(f, W);
+    completa_medida(W);
     return;
   }
   if (es_punto(E)) T->tipo = k_distancia_puntos;
@@ -328,10 +328,10 @@ void caso_longitud(TForm1& f, elem* E, punto W) {
   else return;
   T->padre2 = E;
   T->y = 0.5;
-  completa_medida(f, W);
+  completa_medida(W);
 }
 
-void caso_area(TForm1& f, elem* E, punto W) {
+void caso_area(elem* E, punto W) {
   if (!E) return;
   elem* T = elem_nuevo;
   double d = 0.0;
@@ -345,10 +345,10 @@ void caso_area(TForm1& f, elem* E, punto W) {
     return;
   }
   T->padre1 = E;
-  completa_medida(f, W);
+  completa_medida(W);
 }
 
-void caso_pendiente(TForm1& f, elem* E, punto W) {
+void caso_pendiente(elem* E, punto W) {
   if (!E) return;
   elem* T = elem_nuevo;
   double d = 0.0;
@@ -364,10 +364,10 @@ void caso_pendiente(TForm1& f, elem* E, punto W) {
   }
   T->tipo = k_pendiente;
   T->padre1 = E;
-  completa_medida(f, W);
+  completa_medida(W);
 }
 
-void caso_angulo(TForm1& f, elem* E, punto W) {
+void caso_angulo(elem* E, punto W) {
   if (!E) return;
   elem* T = elem_nuevo;
   T->tipo = k_valor_angulo;
@@ -376,17 +376,17 @@ void caso_angulo(TForm1& f, elem* E, punto W) {
     T->padre2 = E->padre2;
     T->padre3 = E->padre3;
     if (E->y2 == valor_indefinido) T->y = valor_indefinido;
-    completa_medida(f, W);
+    completa_medida(W);
     return;
   }
   if (!es_punto(E)) return;
   if (num_elegidos == 0) pon_palabras({clase_angulo}, 0);
   padre_siguiente(E);
-  parpadea(f);
-  if (num_elegidos == 3) completa_medida(f, W);
+  parpadea();
+  if (num_elegidos == 3) completa_medida(W);
 }
 
-void caso_proporcion(TForm1& f, elem* E, punto W) {
+void caso_proporcion(elem* E, punto W) {
   if (!E) return;
   elem* T = elem_nuevo;
   const bool punto_e = es_punto(E);
@@ -402,38 +402,38 @@ void caso_proporcion(TForm1& f, elem* E, punto W) {
   if (!punto_e) {
     padre_siguiente(E);
     if (num_elegidos == 1) {
-      parpadea(f);
+      parpadea();
       return;
     }
-    cuelga_del_cursor(f, W, k_proporcion);
+    cuelga_del_cursor(W, k_proporcion);
     return;
   }
   padre_siguiente(E);
   if (num_elegidos < 3) {
-    parpadea(f);
+    parpadea();
     return;
   }
   punto A, B, C;
   primer_punto(T->padre1, A);
   primer_punto(T->padre2, B);
   primer_punto(T->padre3, C);
-  if (puntos_alineados(A, B, C)) cuelga_del_cursor(f, W, k_proporcion);
-  else f.prepara_paso();
+  if (puntos_alineados(A, B, C)) cuelga_del_cursor(W, k_proporcion);
+  else control().prepara_paso();
 }
 
 // --- axes, coordinates and tables ------------------------------------------------
 
-void caso_punto_coordenadas(TForm1& f, elem* E) {
+void caso_punto_coordenadas(elem* E) {
   if (!E) return;
   elem* T = elem_nuevo;
   if (num_elegidos < 2 ? !de_clase(E, {clase_numero, clase_coordenadas}) : clase_de(E) != clase_ejes) return;
   if (num_elegidos == 0) guarda_deshacer();
   padre_siguiente(E);
-  parpadea(f);
+  parpadea();
   auto completa = [&] {
     T->tipo = k_punto_con_coordenadas;
     crea_elemento(T);
-    f.prepara_paso();
+    control().prepara_paso();
   };
   if (num_elegidos == 2) {
     pon_palabras({clase_numero, clase_coordenadas}, 0);
@@ -444,13 +444,13 @@ void caso_punto_coordenadas(TForm1& f, elem* E) {
   }
 }
 
-void caso_ecuacion(TForm1& f, elem* E, punto W) {
+void caso_ecuacion(elem* E, punto W) {
   if (!E) return;
   elem* T = elem_nuevo;
   auto completa = [&] {
     T->x2 = W.x;
     T->y2 = W.y;
-    elem* N = f.fin_paso();
+    elem* N = control().fin_paso();
     elem_bajo_cursor[0] = N;
   };
   if (num_elegidos == 0) {
@@ -473,7 +473,7 @@ void caso_ecuacion(TForm1& f, elem* E, punto W) {
     T->y = W.y;
     T->tipo = static_cast<tipo_elemento>(tipo);
     anota(E);
-    parpadea(f);
+    parpadea();
     pon_palabras({clase_ejes}, 1);
     pon_palabras({clase_punto, clase_circunferencia, clase_recta, clase_conica}, 0);
     if (busca_o_crea_ejes(T->padre2, 1) == 1) completa();
@@ -484,12 +484,12 @@ void caso_ecuacion(TForm1& f, elem* E, punto W) {
   completa();
 }
 
-void caso_representar_funcion(TForm1& f, elem* E) {
+void caso_representar_funcion(elem* E) {
   if (!E) return;
   elem* T = elem_nuevo;
   auto completa = [&] {
     crea_elemento(T);
-    f.prepara_paso();
+    control().prepara_paso();
   };
   if (num_elegidos == 0) {
     if (clase_de(E) != clase_funcion) return;
@@ -497,7 +497,7 @@ void caso_representar_funcion(TForm1& f, elem* E) {
     T->padre1 = E;
     T->tipo = k_representacion_funcion;
     anota(E);
-    parpadea(f);
+    parpadea();
     pon_palabras({clase_ejes}, 1);
     pon_palabras({clase_funcion}, 0);
     if (busca_o_crea_ejes(T->padre2, 1) == 1) completa();
@@ -508,7 +508,7 @@ void caso_representar_funcion(TForm1& f, elem* E) {
   completa();
 }
 
-void caso_tabla(TForm1& f, elem* E, punto W) {
+void caso_tabla(elem* E, punto W) {
   elem* T = elem_nuevo;
   const int n = num_elegidos;
   if (E && E->tipo == k_tabla) {
@@ -520,7 +520,7 @@ void caso_tabla(TForm1& f, elem* E, punto W) {
       tabla_anota_fila(t, t->n_filas);
       ++t->n_filas;
       if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
-      f.FormPaint();
+      repinta();
     }
     return;
   }
@@ -530,57 +530,57 @@ void caso_tabla(TForm1& f, elem* E, punto W) {
     if (n >= cap_lista) return;
     if (n == 0) pon_palabras({clase_tabla}, 0);
     anota(E);
-    parpadea(f);
+    parpadea();
     return;
   }
   if (n == 0) return;
-  sin_parpadeo(f);
+  sin_parpadeo();
   T->x2 = W.x;
   T->y2 = W.y;
   T->tipo = k_tabla;
   if (eleccion_de_excluidos(n)) {
-    f.fin_paso();
+    control().fin_paso();
     lista_eleccion[0] = nullptr;
   }
 }
 
 }  // namespace
 
-void TForm1::casos_medidas(int X, int Y, punto W) {
+void controlador::casos_medidas(int X, int Y, punto W) {
   elem* E = bajo_cursor();
   elem* T = elem_nuevo;
-  switch (modo) {
+  switch (datos_form1->modo) {
     case modo_simetria_central: case modo_simetria_axial: case modo_traslacion: case modo_giro:
     case modo_homotecia:
-      caso_transformacion(*this, E);
+      caso_transformacion(E);
       break;
     case modo_inversion:
-      caso_inversion(*this, E);
+      caso_inversion(E);
       break;
     case modo_comp_paralelismo: case modo_comp_perpendicularidad: case modo_comp_pertenencia:
     case modo_comp_equidistancia: case modo_comp_alineacion:
-      caso_comprobacion(*this, E, W);
+      caso_comprobacion(E, W);
       break;
     case modo_punto_desplazado:
-      caso_desplazado(*this, E);
+      caso_desplazado(E);
       break;
     case modo_longitud_distancia:
-      caso_longitud(*this, E, W);
+      caso_longitud(E, W);
       break;
     case modo_mide_angulo:
-      caso_angulo(*this, E, W);
+      caso_angulo(E, W);
       break;
     case modo_area:
-      caso_area(*this, E, W);
+      caso_area(E, W);
       break;
     case modo_pendiente:
-      caso_pendiente(*this, E, W);
+      caso_pendiente(E, W);
       break;
     case modo_proporcion:
-      caso_proporcion(*this, E, W);
+      caso_proporcion(E, W);
       break;
     case modo_ejes: {
-      elem* P = punto_clic(*this, E, X, Y, 0);
+      elem* P = punto_clic(E, X, Y, 0);
       if (!P) break;
       T->padre1 = P;
       T->tipo = k_ejes_coordenadas;
@@ -597,21 +597,21 @@ void TForm1::casos_medidas(int X, int Y, punto W) {
     case modo_representar_puntos:
       if (E && clase_de(E) == clase_ejes) {
         T->padre1 = E;
-        FormPaint();
-        abre_puncoord(nullptr);
+        repinta();
+        if (ventana.abre_puncoord) ventana.abre_puncoord(nullptr);
       }
       break;
     case modo_punto_coordenadas:
-      caso_punto_coordenadas(*this, E);
+      caso_punto_coordenadas(E);
       break;
     case modo_ecuacion_coordenadas:
-      caso_ecuacion(*this, E, W);
+      caso_ecuacion(E, W);
       break;
     case modo_representar_funcion:
-      caso_representar_funcion(*this, E);
+      caso_representar_funcion(E);
       break;
     case modo_tabla:
-      caso_tabla(*this, E, W);
+      caso_tabla(E, W);
       break;
     case modo_mover: case modo_ocultar_ver: case modo_editar: case modo_eliminar:  // move and attribute tools
     case modo_tipo_letra: case modo_color: case modo_color_relleno: case modo_punto_normal: case modo_punto_cruz:

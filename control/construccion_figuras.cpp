@@ -1,7 +1,8 @@
 // The cases of the geometric tools: points, lines, rays, segments, vectors,
 // circles, arcs, angles, midpoints and bisectors, conics, polygons, regular
 // and star polygons, parallels and perpendiculars, intersections and loci.
-#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 
 #include "documents/deshacer.h"
 #include "drawing/dibujo_previos.h"
@@ -12,9 +13,8 @@
 #include "kernel/posiciones.h"
 #include "kernel/derivadas.h"
 #include "kernel/recalculo.h"
-#include "mainwindow/construccion.h"
-#include "mainwindow/form1.h"
-#include "mainwindow/vista_form1.h"
+#include "control/construccion.h"
+#include "control/controlador.h"
 
 using namespace construccion;
 
@@ -77,27 +77,27 @@ void punto_libre_o_sobre(elem* E, punto W) {
     T->y = W.y;
     crea_elemento(T);
   }
-  recalcula_dibuja_y_repinta(1);
+  recalcula_y_repinta(1);
 }
 
-void caso_dos_puntos(TForm1& f, elem* E, int X, int Y, punto W) {
+void caso_dos_puntos(elem* E, int X, int Y, punto W) {
   elem* T = elem_nuevo;
-  const dos_puntos d = datos_dos_puntos(f.modo);
+  const dos_puntos d = datos_dos_puntos(datos_form1->modo);
   if (patron_actual[0] == 2) {
-    elem* P = punto_clic(f, E, X, Y, 1);
+    elem* P = punto_clic(E, X, Y, 1);
     if (!P) return;
     patron_actual[0] = 1;
     T->tipo = static_cast<tipo_elemento>(d.tipo_dos);
     T->padre1 = P;
     lista_excluidos[0] = P;
     lista_excluidos[1] = nullptr;
-    if (d.parpadea) parpadea(f);
+    if (d.parpadea) parpadea();
     return;
   }
   if (E && clase_de(E) == clase_punto) {
     T->padre2 = E;
   } else if (d.tipo_uno < 0) {
-    T->padre2 = f.crea_punto_clic(E, X, Y, d.redibuja_segundo ? 1 : 0);
+    T->padre2 = control().crea_punto_clic(E, X, Y, d.redibuja_segundo ? 1 : 0);
   } else {
     T->tipo = static_cast<tipo_elemento>(d.tipo_uno);
     punto A;
@@ -108,76 +108,76 @@ void caso_dos_puntos(TForm1& f, elem* E, int X, int Y, punto W) {
     T->y2 = W.y;
     if (E) {
       T->tipo = static_cast<tipo_elemento>(d.tipo_dos);
-      T->padre2 = f.crea_punto_clic(E, X, Y, 0);
+      T->padre2 = control().crea_punto_clic(E, X, Y, 0);
     }
   }
-  f.fin_paso();
+  control().fin_paso();
 }
 
-void caso_tres_puntos(TForm1& f, elem* E, int X, int Y) {
+void caso_tres_puntos(elem* E, int X, int Y) {
   elem* T = elem_nuevo;
   const int n = num_elegidos;
-  const int m = f.modo;
+  const int m = datos_form1->modo;
   const bool marca_brazos = m == modo_arco || m == modo_angulo;
   const int redibuja = marca_brazos ? (n < 2 ? 1 : 0) : 1;
-  elem* P = punto_clic(f, E, X, Y, redibuja);
+  elem* P = punto_clic(E, X, Y, redibuja);
   if (!P) return;
   // The circle by radius and centre takes its picks in reverse: the two
   // points of the radius first, the centre last.
   elem** padres[3] = {&T->padre1, &T->padre2, &T->padre3};
   *padres[m == modo_circunferencia_radio ? 2 - n : n] = P;
   if (!anota(P)) return;
-  parpadea(f);
-  if (marca_brazos && num_elegidos == 2) sin_parpadeo(f);
+  parpadea();
+  if (marca_brazos && num_elegidos == 2) sin_parpadeo();
   if (num_elegidos == 3) {
     if (!marca_brazos) {
-      sin_parpadeo(f);
+      sin_parpadeo();
       lista_excluidos[0] = nullptr;
     }
     T->tipo = m == modo_arco ? k_arco_3_puntos
               : m == modo_angulo ? k_angulo
               : m == modo_bisectriz ? k_bisectriz
                                     : k_circunferencia_radio_centro;
-    f.fin_paso();
+    control().fin_paso();
   }
 }
 
-void caso_conica(TForm1& f, elem* E, int X, int Y) {
-  elem* P = punto_clic(f, E, X, Y, 1);
+void caso_conica(elem* E, int X, int Y) {
+  elem* P = punto_clic(E, X, Y, 1);
   if (!P || !anota(P)) return;
-  parpadea(f);
+  parpadea();
   if (num_elegidos == 5) {
     elem_nuevo->tipo = k_conica_5_puntos;
     eleccion_de_excluidos(5);
-    f.fin_paso();
+    control().fin_paso();
     lista_eleccion[0] = nullptr;
   }
 }
 
-void caso_poligono(TForm1& f, elem* E, int X, int Y) {
+void caso_poligono(elem* E, int X, int Y) {
   const int n = num_elegidos;
   // The vertices must fit the parent list the factory reads; beyond that a
   // click can only close the polygon.
   if (n >= cap_lista && !(E && E == lista_excluidos[0])) return;
-  elem* P = punto_clic(f, E, X, Y, n <= 1 ? 1 : 0);
+  elem* P = punto_clic(E, X, Y, n <= 1 ? 1 : 0);
   if (!P) return;
   if (n > 2 && P == lista_excluidos[0]) {
-    sin_parpadeo(f);
+    sin_parpadeo();
     elem_nuevo->tipo = k_poligono;
     eleccion_de_excluidos(n);
-    f.fin_paso();
+    control().fin_paso();
     lista_eleccion[0] = nullptr;
   } else if (P != lista_excluidos[0]) {
     anota(P);
-    parpadea(f);
+    parpadea();
   }
 }
 
-void caso_poligono_regular(TForm1& f, elem* E, int X, int Y) {
+void caso_poligono_regular(elem* E, int X, int Y) {
   elem* T = elem_nuevo;
   const int n = num_elegidos;
   if (n < 2) {
-    elem* P = punto_clic(f, E, X, Y, 1);
+    elem* P = punto_clic(E, X, Y, 1);
     if (!P) return;
     if (n == 0) {
       T->padre1 = P;
@@ -187,9 +187,9 @@ void caso_poligono_regular(TForm1& f, elem* E, int X, int Y) {
       T->padre2 = P;
     }
     anota(P);
-    parpadea(f);
+    parpadea();
     if (num_elegidos < 2) return;
-    sin_parpadeo(f);
+    sin_parpadeo();
     for (auto& w : patron_actual) w = 0;
     filtro_de_patron();
     punto A, B;
@@ -198,12 +198,12 @@ void caso_poligono_regular(TForm1& f, elem* E, int X, int Y) {
     if (bitmap_dibujo) {
       plataforma::TCanvas* lienzo = bitmap_dibujo->Canvas();
       dibuja_todo(lienzo, nullptr);
-      const int32_t color = f.color_nuevos ? f.color_actual : f.color_clase[clase_poligono];
+      const int32_t color = datos_form1->color_nuevos ? datos_form1->color_actual : datos_form1->color_clase[clase_poligono];
       dibuja_poligono_regular_previo(lienzo, 30, 1, A, B, color, 1);
     }
     varios_bajo_cursor = 0;
     actualiza_bajo_cursor();
-    f.FormPaint();
+    repinta();
     return;
   }
   // A third click before the mouse has chosen the polygon has nothing to
@@ -214,13 +214,13 @@ void caso_poligono_regular(TForm1& f, elem* E, int X, int Y) {
   crea_poligono_regular(T);
 }
 
-void caso_paralela(TForm1& f, elem* E, int X, int Y) {
+void caso_paralela(elem* E, int X, int Y) {
   elem* T = elem_nuevo;
   const int n = num_elegidos;
   const bool es_punto = E && clase_de(E) == clase_punto;
   if (patron_actual[0] == 1 &&
       ((!E || (!es_punto && !es_lineal(E))) || (n == 1 && !es_punto))) {
-    E = f.crea_punto_clic(E, X, Y, 1);
+    E = control().crea_punto_clic(E, X, Y, 1);
     elem_bajo_cursor[0] = E;
     elem_bajo_cursor[1] = nullptr;
     hay_bajo_cursor = 1;
@@ -241,10 +241,10 @@ void caso_paralela(TForm1& f, elem* E, int X, int Y) {
     lista_excluidos[0] = E;
     lista_excluidos[1] = nullptr;
     filtro_de_patron();
-    parpadea(f);
+    parpadea();
   } else {
-    T->tipo = f.modo == modo_recta_paralela ? k_recta_paralela : k_recta_perpendicular;
-    f.fin_paso();
+    T->tipo = datos_form1->modo == modo_recta_paralela ? k_recta_paralela : k_recta_perpendicular;
+    control().fin_paso();
   }
 }
 
@@ -255,7 +255,7 @@ bool es_de_clase(const elem* e, std::initializer_list<int> clases) {
   return false;
 }
 
-void caso_interseccion(TForm1& f, elem* E) {
+void caso_interseccion(elem* E) {
   if (!E) return;
   elem* T = elem_nuevo;
   if (num_elegidos == 0) {
@@ -263,7 +263,7 @@ void caso_interseccion(TForm1& f, elem* E) {
     lista_excluidos[0] = E;
     lista_excluidos[1] = nullptr;
     num_elegidos = 1;
-    parpadea(f);
+    parpadea();
     return;
   }
   guarda_deshacer();
@@ -272,10 +272,10 @@ void caso_interseccion(TForm1& f, elem* E) {
   elem* a = T->padre1;
   elem* b = T->padre2;
   if (es_de_clase(a, {clase_lugar_geometrico}) || es_de_clase(b, {clase_lugar_geometrico})) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     crea_intersecciones(T);
-    QApplication::restoreOverrideCursor();
-    f.prepara_paso();
+    QGuiApplication::restoreOverrideCursor();
+    control().prepara_paso();
     return;
   }
   const bool curva_a = es_de_clase(a, {clase_conica, clase_circunferencia, clase_arco});
@@ -293,7 +293,7 @@ void caso_interseccion(TForm1& f, elem* E) {
     crea_elemento(T);
     for (int s = 1; s <= 3; ++s) {
       siguiente(s);
-      f.fin_paso();
+      control().fin_paso();
     }
     return;
   }
@@ -304,25 +304,25 @@ void caso_interseccion(TForm1& f, elem* E) {
       T->subtipo = 0;
       crea_elemento(T);
       siguiente(1);
-      f.fin_paso();
+      control().fin_paso();
     } else if (k == 1) {
       T->subtipo = 0;
-      f.fin_paso();
+      control().fin_paso();
     } else {
-      f.prepara_paso();
+      control().prepara_paso();
     }
     return;
   }
   T->subtipo = 0;
-  f.fin_paso();
+  control().fin_paso();
 }
 
-void caso_lugar(TForm1& f, elem* E) {
+void caso_lugar(elem* E) {
   if (!E) return;
   elem* T = elem_nuevo;
   (num_elegidos == 0 ? T->padre1 : T->padre2) = E;
   anota(E);
-  parpadea(f);
+  parpadea();
   if (num_elegidos == 1) {
     pon_palabras({clase_recta, clase_semirecta, clase_segmento, clase_vector, clase_poligono,
                   clase_circunferencia, clase_arco, clase_conica, clase_lugar_geometrico},
@@ -330,42 +330,42 @@ void caso_lugar(TForm1& f, elem* E) {
     return;
   }
   T->tipo = k_lugar_geometrico;
-  if (lugar_valido(T)) f.fin_paso();
-  else f.prepara_paso();
+  if (lugar_valido(T)) control().fin_paso();
+  else control().prepara_paso();
 }
 
 }  // namespace
 
-void TForm1::casos_construccion(int X, int Y, punto W) {
+void controlador::casos_construccion(int X, int Y, punto W) {
   elem* E = bajo_cursor();
-  switch (modo) {
+  switch (datos_form1->modo) {
     case modo_punto:
       punto_libre_o_sobre(E, W);
       break;
     case modo_recta: case modo_semirecta: case modo_circunferencia: case modo_segmento: case modo_vector:
     case modo_punto_medio: case modo_mediatriz:
-      caso_dos_puntos(*this, E, X, Y, W);
+      caso_dos_puntos(E, X, Y, W);
       break;
     case modo_arco: case modo_angulo: case modo_bisectriz: case modo_circunferencia_radio:
-      caso_tres_puntos(*this, E, X, Y);
+      caso_tres_puntos(E, X, Y);
       break;
     case modo_conica:
-      caso_conica(*this, E, X, Y);
+      caso_conica(E, X, Y);
       break;
     case modo_poligono:
-      caso_poligono(*this, E, X, Y);
+      caso_poligono(E, X, Y);
       break;
     case modo_poligono_regular:
-      caso_poligono_regular(*this, E, X, Y);
+      caso_poligono_regular(E, X, Y);
       break;
     case modo_recta_paralela: case modo_recta_perpendicular:
-      caso_paralela(*this, E, X, Y);
+      caso_paralela(E, X, Y);
       break;
     case modo_interseccion:
-      caso_interseccion(*this, E);
+      caso_interseccion(E);
       break;
     case modo_lugar_geometrico:
-      caso_lugar(*this, E);
+      caso_lugar(E);
       break;
     case modo_mover: case modo_ocultar_ver: case modo_editar: case modo_eliminar:  // move and attribute tools
     case modo_tipo_letra: case modo_color: case modo_color_relleno: case modo_punto_normal: case modo_punto_cruz:

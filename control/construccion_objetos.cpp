@@ -1,8 +1,9 @@
-// The redefinition of a point, the zoom tool's press, and the hide/show and
-// movement buttons.
-#include <QMessageBox>
-
-#include "dialogs/avisos.h"
+// The object tools that need no window of their own: the redefinition of
+// a point, the zoom tool's press, the hide/show and movement buttons, and
+// the trace and animation tools, where a click on an element turns its
+// trace, or its animation, on or off.
+#include "control/construccion.h"
+#include "control/controlador.h"
 #include "documents/deshacer.h"
 #include "drawing/filtros.h"
 #include "drawing/redibujo.h"
@@ -12,12 +13,10 @@
 #include "kernel/listas.h"
 #include "kernel/mensajes.h"
 #include "kernel/patrones.h"
-#include "mainwindow/construccion.h"
-#include "mainwindow/form1.h"
 
 using namespace construccion;
 
-void TForm1::caso_redefinicion(int X, int Y, punto W) {
+void controlador::caso_redefinicion(int X, int Y, punto W) {
   Documento_orva* d = doc_actual;
   elem* E = bajo_cursor();
   if (num_elegidos == 0) {
@@ -26,7 +25,7 @@ void TForm1::caso_redefinicion(int X, int Y, punto W) {
     d->modificado = 1;
     lista_excluidos[0] = E;
     lista_excluidos[1] = nullptr;
-    parpadea(*this);
+    parpadea();
     num_elegidos = 1;
     // The target may be any object a point can lie on, or another point.
     copia_filtro(patron_actual, patron_modo[modo_punto]);
@@ -64,7 +63,7 @@ void TForm1::caso_redefinicion(int X, int Y, punto W) {
   if (E->marca) {
     // Binding the point to something built from it would make it chase
     // itself; the point stays picked for another target.
-    aviso_orva(this, mensaje(msj_redefinicion_no_valida), QMessageBox::Warning);
+    if (ventana.advierte) ventana.advierte(datos_form1->mensaje(msj_redefinicion_no_valida));
     return;
   }
   if (clase_de(E) != clase_punto) {
@@ -75,7 +74,7 @@ void TForm1::caso_redefinicion(int X, int Y, punto W) {
   prepara_paso();
 }
 
-void TForm1::caso_zoom(int, int, punto) {
+void controlador::caso_zoom() {
   if (!doc_actual) return;
   guarda_deshacer();
   doc_actual->modificado = 1;
@@ -85,10 +84,10 @@ void TForm1::caso_zoom(int, int, punto) {
   desp_arrastre[1] = punto_zoom[1] = W.y;
 }
 
-void TForm1::caso_botones(int, int, punto W) {
+void controlador::caso_botones(punto W) {
   Documento_orva* d = doc_actual;
   elem* E = bajo_cursor();
-  if (modo == modo_boton_ocultar_ver) {
+  if (datos_form1->modo == modo_boton_ocultar_ver) {
     if (E) {
       E->seleccionado = E->seleccionado ? 0 : 1;
     } else {
@@ -109,7 +108,7 @@ void TForm1::caso_botones(int, int, punto W) {
       delete[] seleccion;
     }
   } else if (E) {
-    if (clase_de(E) == clase_punto && anota(E) && num_elegidos == 1) parpadea(*this);
+    if (clase_de(E) == clase_punto && anota(E) && num_elegidos == 1) parpadea();
   } else {
     if (comprueba_pares(lista_excluidos) && eleccion_de_excluidos(num_elegidos)) {
       elem_nuevo->x2 = W.x;
@@ -118,10 +117,38 @@ void TForm1::caso_botones(int, int, punto W) {
       fin_paso();
       lista_eleccion[0] = nullptr;
     } else {
-      if (num_elegidos > 1) aviso_orva(this, mensaje(msj_pares_no_validos), QMessageBox::Warning);
+      if (num_elegidos > 1 && ventana.advierte) ventana.advierte(datos_form1->mensaje(msj_pares_no_validos));
       prepara_paso();
     }
   }
   if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
-  FormPaint();
+  repinta();
+}
+
+void controlador::caso_traza_animacion() {
+  Documento_orva* d = doc_actual;
+  elem* E = bajo_cursor();
+  if (!d || !E) return;
+  if (datos_form1->modo == modo_traza) {
+    sin_parpadeo();
+    d->modificado = 1;
+    if (busca_en_lista(E, d->lista_trazas) < 0) anade_a_lista(E, d->lista_trazas);
+    else quita_de_lista(E, d->lista_trazas);
+    dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+    repinta();
+    // The traced elements blink, so that the tool shows what it traces; a
+    // second click on one turns its trace off.
+    int i = 0;
+    for (; i < max_trazas && d->lista_trazas[i]; ++i) lista_excluidos[i] = d->lista_trazas[i];
+    lista_excluidos[i] = nullptr;
+    if (i > 0) parpadea();
+    return;
+  }
+  if (tiene_parametro_libre(E) != 1) return;
+  d->modificado = 1;
+  if (busca_animacion(E, d->animaciones) < 0) anade_animacion(E, d->animaciones);
+  else quita_animacion(E, d->animaciones);
+  if (ventana.animacion_elegida) ventana.animacion_elegida(E);
+  dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+  repinta();
 }

@@ -1,0 +1,509 @@
+// The click machine of the drawing area: the fixed frame every press goes
+// through, the point a click designates, the end of a construction and the
+// start of the next one, the double click and the change of tool. The
+// tools' own cases are in construccion_figuras.cpp, construccion_medidas.cpp
+// and construccion_objetos.cpp; the object tools that open a window of their
+// own are served by the window.
+#include "control/construccion.h"
+
+#include <cstring>
+
+#include "control/controlador.h"
+#include "documents/deshacer.h"
+#include "drawing/filtros.h"
+#include "drawing/redibujo.h"
+#include "drawing/vista.h"
+#include "kernel/documento.h"
+#include "kernel/fabrica.h"
+#include "kernel/listas.h"
+#include "kernel/mensajes.h"
+#include "kernel/patrones.h"
+#include "kernel/derivadas.h"
+
+namespace construccion {
+
+elem* bajo_cursor() { return hay_bajo_cursor ? elem_bajo_cursor[0] : nullptr; }
+
+int anota(elem* e) {
+  // The capacity of the pick list is a hard limit: a pick beyond it is not
+  // recorded, whatever the tool.
+  if (num_elegidos < 0 || num_elegidos >= cap_excluidos) return 0;
+  lista_excluidos[num_elegidos] = e;
+  lista_excluidos[num_elegidos + 1] = nullptr;
+  ++num_elegidos;
+  return 1;
+}
+
+void parpadea() {
+  if (control().ventana.parpadeo) control().ventana.parpadeo(true);
+}
+
+void sin_parpadeo() {
+  if (control().ventana.parpadeo) control().ventana.parpadeo(false);
+}
+
+void recalcula_y_repinta(int refresca) {
+  recalcula_y_dibuja(lienzo_dibujo(), nullptr, refresca);
+  repinta();
+}
+
+void filtro_de_patron() { pon_filtro(filtro_actual, patron_actual); }
+
+void pon_palabras(std::initializer_list<int> clases, uint16_t v) {
+  for (int c : clases)
+    if (c >= 0 && c < num_clases) patron_actual[c] = v;
+  filtro_de_patron();
+}
+
+void solo_clases(std::initializer_list<int> clases) {
+  for (auto& w : patron_actual) w = 0;
+  pon_palabras(clases, 1);
+}
+
+elem* punto_clic(elem* E, int X, int Y, int redibuja) {
+  if (E && clase_de(E) == clase_punto) return E;
+  elem* P = control().crea_punto_clic(E, X, Y, redibuja);
+  elem_bajo_cursor[0] = P;
+  elem_bajo_cursor[1] = nullptr;
+  return P;
+}
+
+bool eleccion_de_excluidos(int n) {
+  if (n < 0 || n > cap_lista) return false;
+  for (int i = 0; i < n; ++i) lista_eleccion[i] = lista_excluidos[i];
+  lista_eleccion[n] = nullptr;
+  return true;
+}
+
+bool es_lineal(const elem* e) {
+  const int c = clase_de(e);
+  return c == clase_recta || c == clase_semirecta || c == clase_segmento || c == clase_vector;
+}
+
+}  // namespace construccion
+
+using namespace construccion;
+
+namespace {
+
+int elementos_actuales() {
+  int n = 0;
+  for (elem* e = doc_actual ? doc_actual->lista_elementos.primero : nullptr; e; e = e->sig) ++n;
+  return n;
+}
+
+}  // namespace
+
+controlador& control() {
+  static controlador c;
+  return c;
+}
+
+void reinicia_control() {
+  control().ventana = ganchos_controlador{};
+  pulsando_mas_menos = 0;
+  pulsando_flechas = 0;
+}
+
+respuesta_clic controlador::pulsa_en(punto W, Qt::MouseButton boton, Qt::KeyboardModifiers teclas) {
+  const punto_pantalla p = a_pantalla(W);
+  return pulsa(boton, teclas, p.x, p.y);
+}
+
+respuesta_clic controlador::pulsa(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+  respuesta_clic r;
+  if (num_documento == -1 || !doc_actual) return r;
+  const int antes = elementos_actuales();
+  pulsa_sin_cuenta(r, Button, Shift, X, Y);
+  r.elementos_nuevos = elementos_actuales() - antes;
+  return r;
+}
+
+void controlador::pulsa_sin_cuenta(respuesta_clic& r, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                                   int Y) {
+  TForm1_datos& d = *datos_form1;
+  const modo_herramienta& modo = d.modo;
+  raton_abajo[0] = X;
+  raton_abajo[1] = Y;
+  const bool izquierdo = Button == Qt::LeftButton;
+  if (modo == modo_mover && cursor_actual() == cursor_arrcon) pon_cursor(cursor_selec);
+
+  // A right press on empty space pans the view in every tool; a construction
+  // in progress keeps its picks.
+  if (Button == Qt::RightButton && !hay_bajo_cursor && !varios_bajo_cursor) {
+    pon_cursor(cursor_arr);
+    desplazando_vista = 1;
+    origen_desplazamiento[0] = X;
+    origen_desplazamiento[1] = Y;
+    doc_actual->esquina_arrastre[0] = doc_actual->ventana[0];
+    doc_actual->esquina_arrastre[1] = doc_actual->ventana[1];
+    r.captura_raton = true;
+    return;
+  }
+  if (varios_bajo_cursor && (modo == modo_mover || izquierdo)) {
+    r.menu_candidatos = true;
+    return;
+  }
+  if (hay_bajo_cursor && ((modo == modo_mover && Button == Qt::RightButton) || (modo == modo_editar && izquierdo))) {
+    guarda_deshacer();
+    elem* editado = elem_bajo_cursor[0];
+    if (ventana.edita_elemento) ventana.edita_elemento();
+    // An editor may delete the element: the click goes on with nothing under
+    // the cursor rather than with a freed element.
+    bool sigue = false;
+    for (elem* e = doc_actual ? doc_actual->lista_elementos.primero : nullptr; e && !sigue; e = e->sig)
+      sigue = e == editado;
+    if (!sigue) {
+      hay_bajo_cursor = 0;
+      varios_bajo_cursor = 0;
+      elem_bajo_cursor[0] = nullptr;
+      num_bajo_cursor = 0;
+    }
+  }
+  if (!tras_doble_clic && modo == modo_mover && izquierdo && !hay_bajo_cursor && !varios_bajo_cursor) {
+    const punto W = a_mundo(X, Y);
+    d.rectangulo_valido = 0;
+    d.rectangulo_activo = 1;
+    d.rectangulo_sel[0] = d.rectangulo_sel[2] = W.x;
+    d.rectangulo_sel[1] = d.rectangulo_sel[3] = W.y;
+    borra_marcas();
+    if (Shift & Qt::ShiftModifier) {
+      for (elem* e = doc_actual->lista_elementos.primero; e; e = e->sig)
+        if (e->seleccionado) e->marca = 1;
+    } else {
+      selecciona_todo(0);
+    }
+  }
+  tras_doble_clic = 0;
+  if (modo == modo_mover && izquierdo && hay_bajo_cursor) {
+    elem* E = elem_bajo_cursor[0];
+    if (clase_de(E) == clase_boton && E->subtipo != 0) {
+      // A button pressed again while it still shows pressed does nothing.
+      if (!(ventana.boton_pulsandose && ventana.boton_pulsandose())) {
+        guarda_deshacer();
+        doc_actual->modificado = 1;
+        E->subtipo2 = E->subtipo2 == 0 ? 1 : 0;
+        accion_boton(E, E->subtipo2);
+        recalcula_y_repinta(1);
+      }
+    } else if (ventana.empieza_arrastre) {
+      ventana.empieza_arrastre();
+    }
+  }
+  if (!izquierdo || modo == modo_mover || varios_bajo_cursor) return;
+  if (modo >= modo_ocultar_ver && modo != modo_color_parametrico && modo != modo_relleno_parametrico &&
+      hay_bajo_cursor && ventana.cambia_atributo)
+    ventana.cambia_atributo();
+
+  const punto W = a_mundo(X, Y);
+  switch (modo >= 0 && modo < num_modos ? tabla_herramientas[modo].grupo : clic_ninguno) {
+    case clic_construccion:
+      casos_construccion(X, Y, W);
+      break;
+    case clic_medidas:
+      casos_medidas(X, Y, W);
+      break;
+    case clic_objetos:
+      casos_objetos(X, Y, W);
+      break;
+    case clic_ninguno:
+      break;
+  }
+  mensaje_modo();
+}
+
+elem* controlador::crea_punto_clic(elem* e, int X, int Y, int redibuja) {
+  // One snapshot for the whole construction, taken before its first point.
+  if (copia_paso_tomada == 0) {
+    guarda_deshacer();
+    copia_paso_tomada = 1;
+  }
+  const punto W = a_mundo(X, Y);
+  elem* P = nullptr;
+  if (!e) {
+    elem t;
+    t.tipo = k_punto_libre;
+    t.x = W.x;
+    t.y = W.y;
+    P = crea_elemento(&t);
+  } else if (e->tipo == k_interseccion) {
+    // The candidate keeps its two curves and its solution.
+    e->tipo = k_punto_interseccion;
+    P = crea_elemento(e);
+  } else {
+    P = crea_punto_sobre_objeto(e, nullptr, 0, W);
+  }
+  if (redibuja) {
+    elem_senalado = nullptr;
+    recalcula_y_repinta(0);
+  }
+  return P;
+}
+
+elem* controlador::fin_paso() {
+  if (datos_form1->modo != modo_interseccion && !copia_paso_tomada) guarda_deshacer();
+  elem* E = crea_elemento(elem_nuevo);
+  prepara_paso();
+  return E;
+}
+
+void controlador::prepara_paso() {
+  copia_filtro(patron_actual, patron_modo[datos_form1->modo]);
+  pon_filtro(filtro_actual, patron_actual);
+  sin_parpadeo();
+  lista_excluidos[0] = nullptr;
+  num_elegidos = 0;
+  copia_paso_tomada = 0;
+  recalcula_y_repinta(0);
+}
+
+void controlador::paso1colorpar() {
+  guarda_deshacer();
+  lista_excluidos[0] = elem_bajo_cursor[0];
+  lista_excluidos[1] = nullptr;
+  parpadea();
+  solo_clases({clase_numero, clase_coordenadas});
+  num_elegidos = 1;
+}
+
+void controlador::doble_clic() {
+  tras_doble_clic = 1;
+  selecciona_todo(0);
+  if (!doc_actual) return;
+  const modo_herramienta& modo = datos_form1->modo;
+  if (modo == modo_poligono && num_elegidos > 2) {
+    sin_parpadeo();
+    elem_nuevo->tipo = k_poligono;
+    if (eleccion_de_excluidos(num_elegidos)) {
+      fin_paso();
+      lista_eleccion[0] = nullptr;
+    }
+    cambia_modo(modo_mover);
+    return;
+  }
+  if (modo != modo_mover || !hay_bajo_cursor) return;
+  elem* E = elem_bajo_cursor[0];
+  switch (E->tipo) {
+    case k_calculo:
+    case k_funcion:
+      if (E->tipo == k_calculo) cambia_modo(modo_calcular);
+      else cambia_modo(modo_funcion);
+      elemento_editado = E;
+      if (ventana.muestra_calculadora) ventana.muestra_calculadora();
+      break;
+    case k_parametro:
+      pon_estado(datos_form1->mensaje(msj_modificar_parametro), 0);
+      if (ventana.abre_barra_parametro) ventana.abre_barra_parametro(E);
+      cambia_modo(modo_mover);
+      break;
+    case k_punto_representado:
+      if (ventana.abre_puncoord) ventana.abre_puncoord(E);
+      break;
+    case k_punto_libre: case k_punto_en_elemento: case k_punto_interseccion: case k_punto_simetria_central:  // points
+    case k_punto_medio: case k_punto_simetria_axial: case k_punto_traslacion: case k_punto_giro:
+    case k_punto_homotetico: case k_punto_inverso: case k_punto_desplazado: case k_punto_con_coordenadas:
+    case k_vertice_poligono_regular: case k_punto_en_cuadricula:
+    case k_recta_por_punto: case k_recta_por_2_puntos: case k_recta_paralela: case k_recta_perpendicular:  // lines
+    case k_bisectriz: case k_mediatriz: case k_eje_x: case k_eje_y:
+    case k_semirecta_por_punto: case k_semirecta_por_2_puntos:  // rays
+    case k_segmento: case k_lado_poligono:  // segments
+    case k_poligono:  // polygons
+    case k_circunferencia_centro: case k_circunferencia_centro_punto: case k_circunferencia_radio_centro:  // circles
+    case k_arco_3_puntos:  // arcs
+    case k_angulo:  // angles
+    case k_lugar_geometrico: case k_representacion_funcion:  // loci
+    case k_texto:  // texts
+    case k_nombre:  // names
+    case k_distancia_puntos: case k_distancia_punto_recta: case k_longitud_segmento:  // numbers
+    case k_longitud_circunferencia: case k_longitud_arco: case k_perimetro_poligono: case k_area_circunferencia:
+    case k_area_poligono: case k_valor_angulo: case k_coordenada_x: case k_coordenada_y: case k_pendiente:
+    case k_proporcion:
+    case k_ejes_coordenadas:  // axes
+    case k_tabla:  // tables
+    case k_ecuacion_recta: case k_ecuacion_circunferencia: case k_ecuacion_conica:  // equations
+    case k_coordenadas_punto:  // coordinates
+    case k_comprobador_paralelismo: case k_comprobador_perpendicularidad:  // properties
+    case k_comprobador_pertenencia: case k_comprobador_equidistancia: case k_comprobador_alineacion:
+    case k_conica_5_puntos:  // conics
+    case k_interseccion:  // intersections
+    case k_cuadricula:  // grids
+    case k_boton_ocultar_ver: case k_boton_movimiento:  // buttons
+    case k_bitmap:  // pictures
+    case k_vector:  // vectors
+      break;
+  }
+}
+
+void controlador::casos_objetos(int X, int Y, punto W) {
+  const auto de_ventana = [&](grupo_objeto g) {
+    if (ventana.caso_objeto) ventana.caso_objeto(g, X, Y, W);
+  };
+  switch (datos_form1->modo) {
+    case modo_calcular: case modo_parametro: case modo_funcion:
+      de_ventana(grupo_objeto::calculadora);
+      break;
+    case modo_redefinir_punto:
+      caso_redefinicion(X, Y, W);
+      break;
+    case modo_traza: case modo_animacion:
+      caso_traza_animacion();
+      break;
+    case modo_zoom:
+      caso_zoom();
+      break;
+    case modo_macro_aplicar: case modo_macro_iniciales: case modo_macro_finales:
+      de_ventana(grupo_objeto::macro);
+      break;
+    case modo_texto:
+      de_ventana(grupo_objeto::texto);
+      break;
+    case modo_boton_ocultar_ver: case modo_boton_movimiento:
+      caso_botones(W);
+      break;
+    case modo_bitmap:
+      de_ventana(grupo_objeto::imagen);
+      break;
+    case modo_color_parametrico: case modo_relleno_parametrico:
+      de_ventana(grupo_objeto::color_parametrico);
+      break;
+    case modo_mover: case modo_ocultar_ver: case modo_editar: case modo_eliminar:  // move and attribute tools
+    case modo_tipo_letra: case modo_color: case modo_color_relleno: case modo_punto_normal: case modo_punto_cruz:
+    case modo_punto_grande: case modo_punto_grande2: case modo_linea_normal: case modo_linea_punteada:
+    case modo_linea_punto_raya: case modo_linea_gruesa: case modo_marca_angulo_1: case modo_marca_angulo_2:
+    case modo_marca_angulo_3:
+    case modo_punto: case modo_recta: case modo_semirecta: case modo_conica:  // construction tools
+    case modo_circunferencia: case modo_circunferencia_radio: case modo_recta_paralela: case modo_recta_perpendicular:
+    case modo_segmento: case modo_poligono: case modo_poligono_regular: case modo_vector: case modo_arco:
+    case modo_punto_medio: case modo_bisectriz: case modo_mediatriz: case modo_interseccion:
+    case modo_lugar_geometrico: case modo_angulo:
+    case modo_simetria_central: case modo_simetria_axial: case modo_traslacion:  // transformations and measures
+    case modo_giro: case modo_homotecia: case modo_inversion: case modo_comp_paralelismo:
+    case modo_comp_perpendicularidad: case modo_comp_pertenencia: case modo_comp_equidistancia:
+    case modo_comp_alineacion: case modo_punto_desplazado: case modo_punto_coordenadas: case modo_representar_puntos:
+    case modo_longitud_distancia: case modo_mide_angulo: case modo_area: case modo_pendiente: case modo_proporcion:
+    case modo_ejes: case modo_ecuacion_coordenadas: case modo_cuadricula: case modo_representar_funcion:
+    case modo_tabla:
+      break;
+  }
+}
+
+void controlador::cambia_modo(int n) {
+  if (ventana.cambia_modo) {
+    ventana.cambia_modo(n);
+    return;
+  }
+  // Without a window: the window's steps that are not its widgets'.
+  if (n < 0 || n >= num_modos) return;
+  TForm1_datos& d = *datos_form1;
+  if (n != modo_boton_ocultar_ver) selecciona_todo(0);
+  if (n != modo_macro_aplicar) d.macro_actual = nullptr;
+  d.color_nuevos = (d.modo == modo_color && d.color_nuevos == 0) ? 1 : 0;
+  if (n != modo_macro_aplicar && n != modo_macro_iniciales && n != modo_macro_finales) {
+    delete[] lista_iniciales;
+    lista_iniciales = nullptr;
+    delete[] lista_finales;
+    lista_finales = nullptr;
+  }
+  d.modo = static_cast<modo_herramienta>(n);
+  cursor_modo();
+  pon_estado(d.textos_modo[n], 0);
+  d.rectangulo_valido = 0;
+  d.rectangulo_activo = 0;
+  reinicia_construccion(true);
+}
+
+void controlador::reinicia_construccion(bool dibuja) {
+  TForm1_datos& d = *datos_form1;
+  // Every change of tool comes here: an unfinished construction is dropped
+  // first, undone in the document where it took its snapshot, before the
+  // new tool can take snapshots of its own.
+  abandona_construccion();
+  if (elem_nuevo) {
+    elem_nuevo->padre1 = elem_nuevo->padre2 = elem_nuevo->padre3 = nullptr;
+    elem_nuevo->x = elem_nuevo->y = elem_nuevo->x2 = elem_nuevo->y2 = 0.0;
+    elem_nuevo->subtipo = -1;
+    elem_nuevo->estilo = -1;
+  }
+  num_elegidos = 0;
+  lista_excluidos[0] = nullptr;
+  if (d.modo == modo_macro_aplicar && d.macro_actual) {
+    int c = d.macro_actual->clases.empty() ? -1 : d.macro_actual->clases[0];
+    filtro_categoria(c, filtro_actual);
+  } else {
+    std::memcpy(patron_actual, patron_modo[d.modo], sizeof patron_actual);
+    pon_filtro(filtro_actual, patron_actual);
+    mensaje_modo();
+  }
+  fase_parpadeo = 0;
+  sin_parpadeo();
+  hay_bajo_cursor = 0;
+  varios_bajo_cursor = 0;
+  if (dibuja) {
+    dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+    repinta();
+  }
+  desplazando_vista = 0;
+  arrastrando = 0;
+}
+
+void controlador::mensaje_modo() {
+  const TForm1_datos& d = *datos_form1;
+  const modo_herramienta modo = d.modo;
+  const int n = num_elegidos, p = patron_actual[0];
+  int prompt = 0, aviso = 0;
+  switch (modo) {
+    case 2: case 3: prompt = p == 2 ? 2004 : 2005; break;
+    case 4: case 13: case 15: case 29: case 34: case 54: prompt = 2004; break;
+    case 5: prompt = p == 2 ? 2006 : 2005; break;
+    case 6: prompt = n < 2 ? 2004 : 2006; break;
+    case 7: case 8: prompt = n == 0 ? 2007 : p == 0 ? 2008 : 2004; break;
+    case 9: case 14: case 16: prompt = p == 2 ? 2002 : 2003; break;
+    case 10: prompt = n > 2 ? 2005 : 2004; break;
+    case 11: prompt = n == 0 ? 2006 : n == 1 ? 2004 : n == 2 ? 2037 : 0; break;
+    case 17: prompt = n == 0 ? 2000 : 2001; break;
+    case 18: prompt = n == 0 ? 2009 : 2010; break;
+    case 19: prompt = n == 0 ? 2011 : 2012; break;
+    case 20: prompt = n == 0 ? 2011 : 2013; break;
+    case 21: prompt = n == 0 ? 2011 : n == 1 ? 2002 : 2003; break;
+    case 22: prompt = n == 0 ? 2011 : n == 1 ? 2014 : 2015; break;
+    case 23: prompt = n == 0 ? 2011 : n == 1 ? 2016 : 2017; break;
+    case 24: prompt = n == 0 ? 2018 : p == 0 ? 2019 : 2020; break;
+    case 25: case 26: prompt = 2008; break;
+    case 27: prompt = n == 0 ? 2004 : n == 1 ? 2040 : 0; break;
+    case 28: prompt = n == 0 ? 2006 : n == 1 ? 2002 : n == 2 ? 2003 : 0; break;
+    case 30: prompt = n == 0 ? 2021 : n == 1 ? 2022 : 2023; break;
+    case 31: {
+      const bool polar = doc_actual && doc_actual->sistema_coord == 1;
+      prompt = n == 0 ? (polar ? 2031 : 2030) : n == 1 ? (polar ? 2033 : 2032) : 2029;
+      break;
+    }
+    case 32: case 40: prompt = 2029; break;
+    case 33: aviso = n == 0 ? 2024 : 2025; break;
+    case 35: prompt = 2026; break;
+    case 36: prompt = 2038; break;
+    case 38: prompt = 2027; break;
+    case 39: aviso = n == 0 ? 2028 : 2029; break;
+    case 41: case 42: case 43: prompt = 2035; break;
+    case 44: prompt = n == 0 ? 2036 : n == 1 ? 2029 : 0; break;
+    case 47: prompt = 2039; break;
+    case 49: prompt = 2034; break;
+    case 58: case 59: case 60: prompt = 2040; break;
+    case 64: case 65: prompt = n == 0 ? 2041 : n == 1 ? 2042 : 0; break;
+    // The tools without a prompt.
+    case modo_mover: case modo_punto: case modo_vector: case modo_proporcion: case modo_redefinir_punto:
+    case modo_traza: case modo_zoom: case modo_macro_aplicar: case modo_macro_iniciales: case modo_macro_finales:
+    case modo_texto: case modo_boton_ocultar_ver: case modo_boton_movimiento: case modo_bitmap:
+    case modo_tipo_letra: case modo_color: case modo_color_relleno: case modo_punto_normal: case modo_punto_cruz:
+    case modo_punto_grande: case modo_punto_grande2: case modo_linea_normal: case modo_linea_punteada:
+    case modo_linea_punto_raya: case modo_linea_gruesa: case modo_marca_angulo_1: case modo_marca_angulo_2:
+    case modo_marca_angulo_3:
+      break;
+  }
+  if (aviso) {
+    const char* t = d.mensajes_paso[aviso - 2000];
+    if (*t) pon_estado(t, 0);
+  } else if (prompt) {
+    const char* t = d.mensajes_paso[prompt - 2000];
+    if (*t) pon_estado(std::string(d.textos_modo[modo]) + " - " + t, 0);
+  }
+}

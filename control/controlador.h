@@ -1,0 +1,150 @@
+// The controller of the drawing area: the click machine of the tools, the
+// double click, the previews and the change of tool. It takes view pixels
+// (or world points), buttons and modifiers, and works on the current
+// document and the tool mode of datos_form1. It holds no widget: what only a
+// window can do in the middle of a step (the blink timer, an editor, the
+// calculator, the drag) it asks through its hooks, each of which does
+// nothing until the main window sets it; what the window does once the step
+// is over (the candidate menu, the mouse grab) it returns in its answer.
+#pragma once
+
+#include <QtCore/qnamespace.h>
+
+#include <functional>
+#include <string>
+
+#include "kernel/elementos.h"
+
+// What a press leaves the window to do, and what it changed.
+struct respuesta_clic {
+  // The candidate menu of an ambiguous click opens at the press.
+  bool menu_candidatos = false;
+  // A view pan began: the drawing area takes the mouse.
+  bool captura_raton = false;
+  // Elements the press added to the current list (negative: it removed them).
+  int elementos_nuevos = 0;
+};
+
+// The groups of object tools that open a window of their own, each served
+// by the window or module beside it.
+enum class grupo_objeto {
+  calculadora,        // calculation, parameter, function (41-43)
+  macro,              // macros (50-52)
+  texto,              // text (53)
+  imagen,             // picture (57)
+  color_parametrico,  // colour and fill by parameter (64, 65)
+};
+
+// Calls from the controller into the main window.
+struct ganchos_controlador {
+  // Starts or stops the blink of the picks.
+  std::function<void(bool)> parpadeo;
+  // The window's own change of tool, with the tool's button; without it the
+  // controller changes the tool itself.
+  std::function<void(int modo)> cambia_modo;
+  // Starts the drag of what is under the cursor, after its short delay.
+  std::function<void()> empieza_arrastre;
+  // True while a button element still shows pressed.
+  std::function<bool()> boton_pulsandose;
+  // The editor of the element under the cursor (modal).
+  std::function<void()> edita_elemento;
+  // The attribute tools' step on the element under the cursor.
+  std::function<void()> cambia_atributo;
+  // The point-by-coordinates dialog (null: a new point), the parameter bar,
+  // the calculator.
+  std::function<void(elem*)> abre_puncoord;
+  std::function<void(elem*)> abre_barra_parametro;
+  std::function<void()> muestra_calculadora;
+  // The click of an object tool: view pixel and world point.
+  std::function<void(grupo_objeto, int X, int Y, punto W)> caso_objeto;
+  // A step of the view pan to view pixel (x, y), and a step of the drag to
+  // world point W.
+  std::function<void(int x, int y)> paso_desplazamiento;
+  std::function<void(Qt::KeyboardModifiers, punto W)> paso_arrastre;
+  // Whether the status panel shows this text already.
+  std::function<bool(const std::string&)> muestra_estado;
+  // A warning box over the main window.
+  std::function<void(const std::string&)> advierte;
+  // The animation tool turned the animation of e on or off: the animation
+  // bar shows it.
+  std::function<void(elem* e)> animacion_elegida;
+};
+
+// The virtual key codes the keyboard steps take besides the arrows
+// (kernel/pendiente.h): Ctrl.
+constexpr int tecla_control = 0x11;
+
+// A run of "+"/"-" presses or of arrow keys is in progress and has taken its
+// undo snapshot; the next key release ends it.
+extern int pulsando_mas_menos;
+extern int pulsando_flechas;
+
+class controlador {
+ public:
+  ganchos_controlador ventana;
+
+  // A press at view pixel (X, Y) of the drawing area.
+  respuesta_clic pulsa(Qt::MouseButton boton, Qt::KeyboardModifiers teclas, int X, int Y);
+  // A press at the view pixel that shows world point W.
+  respuesta_clic pulsa_en(punto W, Qt::MouseButton boton = Qt::LeftButton,
+                          Qt::KeyboardModifiers teclas = Qt::NoModifier);
+  // A double click (after its press).
+  void doble_clic();
+  // A move of the mouse to view pixel (x, y): the pan, or the hover followed
+  // by the tool's reaction (the rubber band, the drag, the zoom, the
+  // preview).
+  void mueve(Qt::KeyboardModifiers teclas, int x, int y);
+  // The release of the button: the end of a pan, a zoom drag, a rubber band
+  // (which selects what it meets) and a drag.
+  void suelta(Qt::KeyboardModifiers teclas);
+  // The end of a rubber band: a big enough one selects what it meets, unless
+  // Ctrl only records it.
+  void fin_rectangulo(Qt::KeyboardModifiers teclas);
+  // A step of the zoom drag, the cursor at W.
+  void paso_zoom(punto W);
+  // The keys of the drawing area: a character typed (Esc, "+", "-"), a key
+  // down (Ctrl, the arrows) by its virtual code, a key up.
+  void tecla_pulsada(char c);
+  void tecla_abajo(int tecla, Qt::KeyboardModifiers teclas);
+  void tecla_arriba();
+
+  // The point a click at (X, Y) designates on e (null: a free point), made
+  // with the construction's undo snapshot; with redibuja the view is redrawn.
+  elem* crea_punto_clic(elem* e, int X, int Y, int redibuja);
+  // Makes the element the template describes and starts the next step.
+  elem* fin_paso();
+  // The picks, pattern and blink back to the tool's start.
+  void prepara_paso();
+  // The first pick of the colour-by-parameter tools.
+  void paso1colorpar();
+  // The preview of what the next click would make, the cursor at W.
+  void muestra_previo(punto W);
+
+  // The change of tool: through the window when it has one, else the same
+  // steps without the widgets.
+  void cambia_modo(int n);
+  // What every change of tool does to the construction; dibuja redraws the
+  // view after it.
+  void reinicia_construccion(bool dibuja);
+  // The status text of the tool at its present step.
+  void mensaje_modo();
+
+ private:
+  void pulsa_sin_cuenta(respuesta_clic& r, Qt::MouseButton boton, Qt::KeyboardModifiers teclas, int X, int Y);
+  void casos_construccion(int X, int Y, punto W);
+  void casos_medidas(int X, int Y, punto W);
+  void casos_objetos(int X, int Y, punto W);
+  void caso_redefinicion(int X, int Y, punto W);
+  void caso_traza_animacion();
+  void caso_zoom();
+  void caso_botones(punto W);
+};
+
+// A name label shares its element's selection.
+void copia_seleccion_etiqueta(elem* e);
+
+// The program's one controller.
+controlador& control();
+
+// Every hook of the controller back to empty.
+void reinicia_control();

@@ -1,0 +1,175 @@
+// The mouse moves and the keys of the drawing area: each move does one
+// thing, a pan step, or the hover hit test followed by the tool's reaction
+// (the rubber band, the drag, the zoom, the preview of the element being
+// built); the keys return to the move tool, resample the selected loci and
+// move the selection.
+#include <algorithm>
+
+#include "control/controlador.h"
+#include "documents/deshacer.h"
+#include "drawing/deteccion.h"
+#include "drawing/redibujo.h"
+#include "drawing/vista.h"
+#include "kernel/documento.h"
+#include "kernel/estado.h"
+#include "kernel/listas.h"
+#include "kernel/memoria.h"
+#include "kernel/pendiente.h"
+
+int pulsando_mas_menos = 0;
+int pulsando_flechas = 0;
+
+namespace {
+
+// The previewing tools.
+bool tiene_previo(modo_herramienta m) {
+  switch (m) {
+    case modo_recta:
+    case modo_semirecta:
+    case modo_circunferencia:
+    case modo_segmento:
+    case modo_vector:
+    case modo_poligono:
+    case modo_poligono_regular:
+    case modo_arco:
+    case modo_angulo:
+      return true;
+    case modo_mover: case modo_ocultar_ver: case modo_editar: case modo_eliminar:  // move and attribute tools
+    case modo_tipo_letra: case modo_color: case modo_color_relleno: case modo_punto_normal: case modo_punto_cruz:
+    case modo_punto_grande: case modo_punto_grande2: case modo_linea_normal: case modo_linea_punteada:
+    case modo_linea_punto_raya: case modo_linea_gruesa: case modo_marca_angulo_1: case modo_marca_angulo_2:
+    case modo_marca_angulo_3:
+    case modo_punto: case modo_conica: case modo_circunferencia_radio: case modo_recta_paralela:  // construction tools
+    case modo_recta_perpendicular: case modo_punto_medio: case modo_bisectriz: case modo_mediatriz:
+    case modo_interseccion: case modo_lugar_geometrico:
+    case modo_simetria_central: case modo_simetria_axial: case modo_traslacion:  // transformations and measures
+    case modo_giro: case modo_homotecia: case modo_inversion: case modo_comp_paralelismo:
+    case modo_comp_perpendicularidad: case modo_comp_pertenencia: case modo_comp_equidistancia:
+    case modo_comp_alineacion: case modo_punto_desplazado: case modo_punto_coordenadas: case modo_representar_puntos:
+    case modo_longitud_distancia: case modo_mide_angulo: case modo_area: case modo_pendiente: case modo_proporcion:
+    case modo_ejes: case modo_ecuacion_coordenadas: case modo_cuadricula: case modo_representar_funcion:
+    case modo_tabla:
+    case modo_calcular: case modo_parametro: case modo_funcion: case modo_redefinir_punto:  // object tools
+    case modo_traza: case modo_animacion: case modo_zoom: case modo_macro_aplicar: case modo_macro_iniciales:
+    case modo_macro_finales: case modo_texto: case modo_boton_ocultar_ver: case modo_boton_movimiento:
+    case modo_bitmap: case modo_color_parametrico: case modo_relleno_parametrico:
+      break;
+  }
+  return false;
+}
+
+bool es_flecha(int k) {
+  return k == tecla_izquierda || k == tecla_arriba || k == tecla_derecha || k == tecla_abajo;
+}
+
+}  // namespace
+
+void controlador::mueve(Qt::KeyboardModifiers Shift, int x, int y) {
+  TForm1_datos& d = *datos_form1;
+  const punto W = a_mundo(x, y);
+  if (desplazando_vista) {
+    if (ventana.paso_desplazamiento) ventana.paso_desplazamiento(x, y);
+    return;
+  }
+  if (!arrastrando && !d.rectangulo_activo && !(Shift & Qt::ControlModifier)) {
+    num_bajo_cursor = elementos_en_punto(filtro_actual, elem_bajo_cursor, W);
+    if (num_bajo_cursor >= 1) repinta();
+    else if (!ventana.muestra_estado || !ventana.muestra_estado(d.texto_estado)) pon_estado(d.texto_estado, 0);
+  }
+  if (d.modo == modo_mover) {
+    // The rubber band follows the cursor while it is being dragged.
+    if (d.rectangulo_activo) {
+      d.rectangulo_sel[2] = W.x;
+      d.rectangulo_sel[3] = W.y;
+      dibuja_todo(lienzo_dibujo(), nullptr);
+      repinta();
+    }
+    if (ventana.paso_arrastre) ventana.paso_arrastre(Shift, W);
+  } else if (d.modo == modo_zoom) {
+    paso_zoom(W);
+  } else if (tiene_previo(d.modo)) {
+    muestra_previo(W);
+  }
+}
+
+void controlador::paso_zoom(punto W) {
+  if (num_elegidos != 1) return;
+  double k = 1.0 + 0.003 * (W.y - punto_zoom[1]);
+  // A fast drag downwards asks for a ratio of zero or less, which would
+  // collapse the figure onto the click point or turn it inside out.
+  if (!(k >= razon_minima_escala)) k = razon_minima_escala;
+  escala_figura({desp_arrastre[0], desp_arrastre[1]}, k);
+  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+  repinta();
+  punto_zoom[0] = W.x;
+  punto_zoom[1] = W.y;
+}
+
+void controlador::tecla_pulsada(char Key) {
+  Documento_orva* d = doc_actual;
+  if (Key == 27) {
+    cambia_modo(modo_mover);
+    actualiza_bajo_cursor();
+    repinta();
+    return;
+  }
+  if ((Key != '+' && Key != '-') || datos_form1->modo != modo_mover || !d) return;
+  if (!pulsando_mas_menos) guarda_deshacer();
+  pulsando_mas_menos = 1;
+  const int paso = Key == '+' ? 5 : -5;
+  int n = 0;
+  for (elem* e = d->lista_elementos.primero; e; e = e->sig) {
+    if (clase_de(e) != clase_lugar_geometrico || e->registro != reg_curva || !e->seleccionado) continue;
+    if (e->padre2 && e->padre2->tipo == k_punto_en_cuadricula) continue;
+    curva* c = como<curva>(e);
+    cambia_puntos_lugar(c, c->n_muestras + paso);
+    c->seleccionado = 0;
+    if (n < cap_excluidos) lista_excluidos[n++] = c;
+    d->modificado = 1;
+  }
+  lista_excluidos[n] = nullptr;
+  if (n > 0) {
+    // The new sampling shows without the selection's highlight until the
+    // key comes up.
+    dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+    repinta();
+    for (int i = 0; i < n; ++i) lista_excluidos[i]->seleccionado = 1;
+  }
+  lista_excluidos[0] = nullptr;
+}
+
+void controlador::tecla_abajo(int Key, Qt::KeyboardModifiers Shift) {
+  Documento_orva* d = doc_actual;
+  if (Key == tecla_control) {
+    if (hay_bajo_cursor || varios_bajo_cursor) {
+      dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+      repinta();
+      cursor_modo();
+    }
+    hay_bajo_cursor = 0;
+    varios_bajo_cursor = 0;
+    return;
+  }
+  elem* alguno = nullptr;
+  if (!d || datos_form1->modo != modo_mover || !es_flecha(Key) ||
+      !siguiente_seleccionado(d->lista_elementos.primero, alguno))
+    return;
+  if (!pulsando_flechas) {
+    pulsando_flechas = 1;
+    guarda_deshacer();
+    d->modificado = 1;
+  }
+  mueve_con_flechas(Key, (Shift & Qt::ControlModifier) ? 1 : 0);
+  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 1);
+  repinta();
+}
+
+void controlador::tecla_arriba() {
+  pulsando_flechas = 0;
+  if (pulsando_mas_menos) {
+    pulsando_mas_menos = 0;
+    dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+    actualiza_bajo_cursor();
+    repinta();
+  }
+}

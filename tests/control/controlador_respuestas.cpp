@@ -1,0 +1,82 @@
+// What the controller answers and asks of the window: the pan and the
+// candidate menu are left to the window, the elements a press made are
+// counted, the blink starts and stops with the picks, and a check hands the
+// drag over to the window in the move tool.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "construccion_prueba.h"
+
+namespace {
+
+TEST(Controlador, UnaPulsacionDerechaEnElVacioEmpiezaElPaneoYLaVentanaTomaElRaton) {
+  construccion_prueba v;
+  v.herramienta(modo_segmento);
+  v.clic(-100, 0);
+  v.apunta({50, 50});
+  const respuesta_clic r = control().pulsa(Qt::RightButton, Qt::NoModifier, v.raton.x, v.raton.y);
+  EXPECT_TRUE(r.captura_raton);
+  EXPECT_FALSE(r.menu_candidatos);
+  EXPECT_EQ(r.elementos_nuevos, 0);
+  EXPECT_EQ(desplazando_vista, 1);
+  EXPECT_EQ(origen_desplazamiento[0], v.raton.x);
+  // The pan keeps the construction's first pick.
+  EXPECT_EQ(patron_actual[0], 1);
+  EXPECT_EQ(lista_excluidos[0], v.ultimo());
+  EXPECT_EQ(elem_nuevo->padre1, v.ultimo());
+}
+
+TEST(Controlador, VariosElementosBajoElCursorPidenElMenuDeCandidatosSinConstruir) {
+  construccion_prueba v;
+  elem* a = v.crea(k_segmento, v.punto_libre(-100, -100), v.punto_libre(100, 100));
+  elem* b = v.crea(k_segmento, v.punto_libre(-100, 100), v.punto_libre(100, -100));
+  // In the move tool both segments are offered at their crossing.
+  v.herramienta(modo_mover);
+  v.apunta({0, 0});
+  ASSERT_EQ(varios_bajo_cursor, 1);
+  const size_t antes = v.cuantos();
+  const respuesta_clic r = control().pulsa(Qt::LeftButton, Qt::NoModifier, v.raton.x, v.raton.y);
+  EXPECT_TRUE(r.menu_candidatos);
+  EXPECT_FALSE(r.captura_raton);
+  EXPECT_EQ(v.cuantos(), antes);
+  (void)a;
+  (void)b;
+}
+
+TEST(Controlador, LaRespuestaCuentaLosElementosHechosYElParpadeoSigueALasElecciones) {
+  construccion_prueba v;
+  std::vector<bool> parpadeos;
+  control().ventana.parpadeo = [&](bool si) { parpadeos.push_back(si); };
+  v.herramienta(modo_punto_medio);
+  parpadeos.clear();
+  v.apunta({-100, 40});
+  EXPECT_EQ(control().pulsa(Qt::LeftButton, Qt::NoModifier, v.raton.x, v.raton.y).elementos_nuevos, 1);
+  EXPECT_EQ(parpadeos, std::vector<bool>{true});
+  v.apunta({60, -20});
+  // The second free point and the midpoint.
+  EXPECT_EQ(control().pulsa(Qt::LeftButton, Qt::NoModifier, v.raton.x, v.raton.y).elementos_nuevos, 2);
+  ASSERT_FALSE(parpadeos.empty());
+  EXPECT_FALSE(parpadeos.back());
+  EXPECT_EQ(v.ultimo()->tipo, k_punto_medio);
+}
+
+TEST(Controlador, UnaComprobacionTerminadaVuelveAMoverPorLaVentanaYLeDaElArrastre) {
+  construccion_prueba v;
+  elem* A = v.punto_libre(-100, 0);
+  elem* B = v.punto_libre(100, 0);
+  v.crea(k_segmento, A, B);
+  v.crea(k_segmento, v.punto_libre(-100, 100), v.punto_libre(100, 100));
+  v.herramienta(modo_comp_paralelismo);
+  std::vector<int> modos;
+  int arrastres = 0;
+  control().ventana.cambia_modo = [&](int n) { modos.push_back(n); };
+  control().ventana.empieza_arrastre = [&] { ++arrastres; };
+  v.clic(0, 0);
+  v.clic(0, 100);
+  EXPECT_EQ(v.ultimo()->tipo, k_comprobador_paralelismo);
+  EXPECT_EQ(modos, std::vector<int>{modo_mover});
+  EXPECT_EQ(arrastres, 1);
+}
+
+}  // namespace
