@@ -37,21 +37,22 @@ using azar = std::minstd_rand;
 // most traces are found here rather than read again, which would cost as
 // much as the run itself. A table of fixed places, each input's by its hash;
 // each place keeps its storage, so that keeping a trace copies it without
-// allocating.
+// allocating once the place has been used.
 class trazas_recientes {
  public:
-  trazas_recientes() {
-    for (entrada& e : tabla_) e.campos.reserve(256);
+  // Room reserved up front in each place, or none.
+  trazas_recientes(size_t capacidad, size_t reserva) : tabla_(capacidad) {
+    for (entrada& e : tabla_) e.campos.reserve(reserva);
   }
   // The trace kept for these bytes, or null; valid until the next guarda.
   const std::vector<campo_leido>* busca(uint64_t h, size_t n) const {
-    const entrada& e = tabla_[h % capacidad];
+    const entrada& e = tabla_[h % tabla_.size()];
     return e.usada && e.huella == h && e.n == n ? &e.campos : nullptr;
   }
   // Keeps the fields of the trace that lie inside the input: a trace never
   // leaves it, but a mutation must not trust that.
   const std::vector<campo_leido>& guarda(uint64_t h, size_t n, const traza_campos& t) {
-    entrada& e = tabla_[h % capacidad];
+    entrada& e = tabla_[h % tabla_.size()];
     e.usada = true;
     e.huella = h;
     e.n = n;
@@ -61,14 +62,13 @@ class trazas_recientes {
   }
 
  private:
-  static constexpr size_t capacidad = 4096;
   struct entrada {
     bool usada = false;
     uint64_t huella = 0;
     size_t n = 0;
     std::vector<campo_leido> campos;
   };
-  std::vector<entrada> tabla_ = std::vector<entrada>(capacidad);
+  std::vector<entrada> tabla_;
 };
 
 uint64_t huella(const uint8_t* datos, size_t n) {
@@ -78,12 +78,16 @@ uint64_t huella(const uint8_t* datos, size_t n) {
 // Two tables: the inputs the target ran, one a run, and the inputs read here
 // because they were not kept, which are corpus inputs; the runs would
 // otherwise push out the corpus traces long before they are taken again.
+// The corpus grows to a few thousand inputs; its table has places for many
+// times as many, since two inputs sharing a place push each other out and
+// are read again each time either is taken. Its places get their storage on
+// first use.
 trazas_recientes& ejecutadas() {
-  static trazas_recientes t;
+  static trazas_recientes t(4096, 256);
   return t;
 }
 trazas_recientes& leidas() {
-  static trazas_recientes t;
+  static trazas_recientes t(1 << 16, 0);
   return t;
 }
 
