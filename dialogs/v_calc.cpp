@@ -29,6 +29,7 @@
 #include "mainwindow/cliente.h"
 #include "mainwindow/cursores.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/ventana_principal.h"
 #include "mainwindow/ventanas.h"
 #include "mainwindow/vista_form1.h"
 #include "platform/cp1252.h"
@@ -304,22 +305,18 @@ void TV_calc::changeEvent(QEvent* e) {
 
 void TV_calc::FormActivate() {
   activa_ = true;
-  if (!Form1) return;
-  Form1->M_ElimSel->setShortcut(QKeySequence());
-  Form1->M_undo->setShortcut(QKeySequence());
+  teclas_edicion(false);
 }
 
 void TV_calc::FormDeactivate() {
   activa_ = false;
-  if (!Form1) return;
-  Form1->M_ElimSel->setShortcut(QKeySequence(Qt::Key_Delete));
-  Form1->M_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  teclas_edicion(true);
 }
 
 void coloca_barra_inferior(QWidget* w) {
-  if (!Form1 || !w) return;
-  const QRect p = Form1->frameGeometry();
-  const int estado = Form1->StatusBar1 && Form1->StatusBar1->isVisible() ? Form1->StatusBar1->height() : 0;
+  if (!ventana_form1() || !w) return;
+  const QRect p = marco_ventana_principal();
+  const int estado = alto_barra_estado(true);
   const int alto = w->frameGeometry().height(), ancho = w->frameGeometry().width();
   const int top = p.top() + p.height() - alto - estado;
   const int left = std::max(p.left() + 8, p.left() + (p.width() - ancho) / 2);
@@ -566,9 +563,10 @@ void TV_calc::Ed_resultMouseDown(QPoint local) {
 }
 
 bool TV_calc::eventFilter(QObject* o, QEvent* e) {
-  if (Form1 && o == Form1->cliente && e->type() == QEvent::MouseButtonRelease) {
-    Form1->cliente->removeEventFilter(this);
-    if (QWidget::mouseGrabber() == Form1->cliente) Form1->cliente->releaseMouse();
+  QWidget* area = area_dibujo();
+  if (area && o == area && e->type() == QEvent::MouseButtonRelease) {
+    area->removeEventFilter(this);
+    if (QWidget::mouseGrabber() == area) area->releaseMouse();
   }
   return QWidget::eventFilter(o, e);
 }
