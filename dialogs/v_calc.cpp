@@ -28,7 +28,6 @@
 #include "kernel/unidades.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/cursores.h"
-#include "mainwindow/form1.h"
 #include "mainwindow/ventana_principal.h"
 #include "mainwindow/ventanas.h"
 #include "mainwindow/vista_form1.h"
@@ -281,7 +280,7 @@ void TV_calc::closeEvent(QCloseEvent* e) {
 }
 
 void TV_calc::FormClose() {
-  if (Form1) control().cambia_modo(modo_mover);
+  if (ventana_form1()) control().cambia_modo(modo_mover);
 }
 
 void TV_calc::B_apagaClick() { close(); }
@@ -518,16 +517,15 @@ void TV_calc::B_exeClick() {
 // --- placing and replacing --------------------------------------------------------------
 
 void TV_calc::Ed_resultMouseDown(QPoint local) {
-  if (resultado_listo != 1 || !Form1 || !doc_actual || !elem_nuevo) return;
-  TForm1* f = Form1;
-  const int modo = f->modo;
+  if (resultado_listo != 1 || !ventana_form1() || !doc_actual || !elem_nuevo) return;
+  const int modo = datos_form1->modo;
   if (modo != modo_calcular && modo != modo_parametro && modo != modo_funcion) return;
   depura(lista_param_calc, max_variables_calc);
   depura(lista_func_calc, max_funciones_calc);
   std::string t = modo == modo_funcion ? expresion() : resultado();
-  const QPoint c = f->cliente->mapFromGlobal(Ed_result->mapToGlobal(local));
-  raton_abajo[0] = c.x() - f->origen_x();
-  raton_abajo[1] = c.y() - f->origen_y();
+  const QPoint c = pantalla_a_vista(Ed_result->mapToGlobal(local));
+  raton_abajo[0] = c.x();
+  raton_abajo[1] = c.y();
   const punto W = a_mundo(raton_abajo[0], raton_abajo[1]);
 
   elem_nuevo->tipo = modo == modo_calcular ? k_calculo : modo == modo_parametro ? k_parametro : k_funcion;
@@ -546,20 +544,20 @@ void TV_calc::Ed_resultMouseDown(QPoint local) {
     }
   }
   plataforma::TCanvas* l = bitmap_dibujo->Canvas();
-  l->Font = f->fuente_numeros;
+  l->Font = datos_form1->fuente_numeros;
   e->x2 = W.x - l->TextWidth(t) / 2;
   e->y2 = W.y + l->TextHeight(t) / 2;
 
   recalcula_y_dibuja(l, nullptr, 0);
-  f->cambia_modo(modo_mover, f->Sel);
+  control().cambia_modo(modo_mover);
   elem_bajo_cursor[0] = e;
   elem_bajo_cursor[1] = nullptr;
   num_bajo_cursor = 1;
-  f->empieza_arrastre();
+  empieza_arrastre_ventana();
   // The press began on this window, which is gone now: the drawing area
   // takes the mouse so that the drag goes on there until the release.
-  f->cliente->grabMouse();
-  f->cliente->installEventFilter(this);
+  area_dibujo()->grabMouse();
+  area_dibujo()->installEventFilter(this);
 }
 
 bool TV_calc::eventFilter(QObject* o, QEvent* e) {

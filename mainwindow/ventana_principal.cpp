@@ -62,6 +62,12 @@ QPoint vista_a_pantalla(int x, int y) {
   return Form1->cliente->mapToGlobal(QPoint(x + Form1->origen_x(), y + Form1->origen_y()));
 }
 
+QPoint pantalla_a_vista(const QPoint& p) {
+  if (!Form1 || !Form1->cliente) return p;
+  const QPoint c = Form1->cliente->mapFromGlobal(p);
+  return QPoint(c.x() - Form1->origen_x(), c.y() - Form1->origen_y());
+}
+
 QPixmap glifo_boton(std::string_view nombre) {
   boton_rapido* b = boton_de(nombre);
   return b ? b->glifo() : QPixmap();
@@ -105,6 +111,29 @@ void guarda_ventana_lista(QWidget* v) {
 }
 
 TV_animac* barra_animacion() { return Form1 ? Form1->V_animac : nullptr; }
+
+void empieza_arrastre_ventana() {
+  if (Form1) Form1->empieza_arrastre();
+}
+
+void pasa_a_color_parametrico() {
+  TForm1* f = Form1;
+  if (!f) return;
+  if (f->V_lista && f->V_lista->isVisible()) f->V_lista->close();
+  if (f->modo < modo_ocultar_ver) {
+    f->Sel->pon_abajo(true);
+    f->Sel->pon_abajo(false);
+  }
+  f->cambia_modo(modo_color_parametrico, f->B_color);
+  f->B_colorpar->pon_abajo(true);
+  f->B_color->pon_glifo(f->B_colorpar->glifo());
+}
+
+void primer_paso_color_parametrico() {
+  if (!Form1) return;
+  Form1->paso1colorpar();
+  Form1->mensaje_modo();
+}
 
 void orden_editar_elemento() {
   if (Form1) Form1->edita_elemento();

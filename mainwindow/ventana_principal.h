@@ -36,8 +36,9 @@ bordes_vista bordes_zona_dibujo();
 // The drawing area, which takes the mouse and the keys of the view.
 QWidget* area_dibujo();
 // A point of the view (the drawing area's pixels less the view's origin) on
-// the screen.
+// the screen, and a point of the screen in the view.
 QPoint vista_a_pantalla(int x, int y);
+QPoint pantalla_a_vista(const QPoint& p);
 
 // The glyph and the tooltip of a tool button, the caption of a menu item,
 // by the names the window knows them by.
@@ -60,6 +61,13 @@ QWidget* ventana_lista_guardada();
 void guarda_ventana_lista(QWidget* v);
 // The animation bar, once created.
 TV_animac* barra_animacion();
+
+// The drag of the element under the cursor, begun by another window.
+void empieza_arrastre_ventana();
+// The colour-by-parameter tool chosen from the element editor: the tool
+// and its button set, then (once the element is chosen) its first step.
+void pasa_a_color_parametrico();
+void primer_paso_color_parametrico();
 
 // Commands of the main window's menus.
 void orden_editar_elemento();
