@@ -17,7 +17,7 @@
 #include "drawing/redibujo.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/ventana_principal.h"
 #include "mainwindow/ventanas.h"
 #include "mainwindow/vista_form1.h"
 #include "platform/colores.h"
@@ -66,9 +66,7 @@ QPixmap glifo_de_color(int32_t c) {
 }
 
 // The glyph of a main-window button, when there is one to copy.
-QPixmap glifo_de(boton_rapido* TForm1::*b) {
-  return Form1 && Form1->*b ? (Form1->*b)->glifo() : QPixmap();
-}
+QPixmap glifo_de(std::string_view b) { return glifo_boton(b); }
 
 }  // namespace
 
@@ -161,23 +159,23 @@ TEdit_elem::TEdit_elem(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowClo
     colores[i] = {b, tabla_colores[i].color};
   }
   Brgb = crea_boton("Brgb", 182, 4, 0, false);
-  Brgb->pon_glifo(glifo_de(&TForm1::B_rgb));
+  Brgb->pon_glifo(glifo_de("B_rgb"));
   Bcolorpar = crea_boton("Bcolorpar", 182, 26, 0, false);
-  Bcolorpar->pon_glifo(glifo_de(&TForm1::B_colorpar));
+  Bcolorpar->pon_glifo(glifo_de("B_colorpar"));
 
   // The three style sets share one place: only one of them is ever shown.
   struct estilo_boton {
     boton_rapido** campo;
     const char* nombre;
-    boton_rapido* TForm1::*glifo;
+    std::string_view glifo;
   };
   const estilo_boton estilos[11] = {
-      {&BPunor, "BPunor", &TForm1::B_edit_pnor},     {&BPuncruz, "BPuncruz", &TForm1::B_edit_pcruz},
-      {&BPungran, "BPungran", &TForm1::B_edit_pgran}, {&BPungran2, "BPungran2", &TForm1::B_edit_pgran2},
-      {&Blinor, "Blinor", &TForm1::B_edit_linor},     {&Bligran, "Bligran", &TForm1::B_edit_ligran},
-      {&Bliray, "Bliray", &TForm1::B_edit_lipray},    {&Bliray2, "Bliray2", &TForm1::B_edit_lipun},
-      {&Bang1, "Bang1", &TForm1::B_edit_ang1},        {&Bang2, "Bang2", &TForm1::B_edit_ang2},
-      {&Bang3, "Bang3", &TForm1::B_edit_ang3},
+      {&BPunor, "BPunor", "B_edit_pnor"},     {&BPuncruz, "BPuncruz", "B_edit_pcruz"},
+      {&BPungran, "BPungran", "B_edit_pgran"}, {&BPungran2, "BPungran2", "B_edit_pgran2"},
+      {&Blinor, "Blinor", "B_edit_linor"},     {&Bligran, "Bligran", "B_edit_ligran"},
+      {&Bliray, "Bliray", "B_edit_lipray"},    {&Bliray2, "Bliray2", "B_edit_lipun"},
+      {&Bang1, "Bang1", "B_edit_ang1"},        {&Bang2, "Bang2", "B_edit_ang2"},
+      {&Bang3, "Bang3", "B_edit_ang3"},
   };
   for (int i = 0; i < 11; ++i) {
     const int columna = i < 4 ? i : i < 8 ? i - 4 : i - 8;
@@ -186,13 +184,13 @@ TEdit_elem::TEdit_elem(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowClo
     *estilos[i].campo = b;
   }
   B_tiplet = crea_boton("B_tiplet", 210, 26, 0, false);
-  B_tiplet->pon_glifo(glifo_de(&TForm1::B_font));
+  B_tiplet->pon_glifo(glifo_de("B_font"));
   verelem = crea_boton("verelem", 232, 26, grupo_verelem, true);
-  verelem->pon_glifo(glifo_de(&TForm1::B_vernover));
+  verelem->pon_glifo(glifo_de("B_vernover"));
   vernom = crea_boton("vernom", 254, 26, grupo_vernom, true);
-  vernom->pon_glifo(glifo_de(&TForm1::B_vernover));
+  vernom->pon_glifo(glifo_de("B_vernover"));
   Bborrar = crea_boton("Bborrar", 298, 26, 0, false);
-  Bborrar->pon_glifo(glifo_de(&TForm1::B_elimelem));
+  Bborrar->pon_glifo(glifo_de("B_elimelem"));
 
   ed_nom = new campo_limitado(this, 99);
   ed_nom->setObjectName(QStringLiteral("ed_nom"));
@@ -225,7 +223,7 @@ TEdit_elem::TEdit_elem(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowClo
   Buni->setGeometry(284, 52, 22, 22);
   Buni->setAutoDefault(false);
   Bejeuni1 = crea_boton("Bejeuni1", 236, 52, 0, false);
-  Bejeuni1->pon_glifo(glifo_de(&TForm1::B_N_ejes));
+  Bejeuni1->pon_glifo(glifo_de("B_N_ejes"));
   for (int i = 0; i < 9; ++i) {
     const std::string n = "B_pBTM" + std::to_string(i + 1);
     B_pBTM[i] = crea_boton(n.c_str(), 240 + 12 * (i % 3), 50 + 8 * (i / 3), grupo_anclas, false);

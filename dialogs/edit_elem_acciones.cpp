@@ -16,7 +16,7 @@
 #include "kernel/memoria.h"
 #include "kernel/unidades.h"
 #include "kernel/validacion.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/ventana_principal.h"
 #include "platform/colores.h"
 #include "platform/cp1252.h"
 #include "platform/ui/dialogo_fuente.h"
@@ -63,23 +63,14 @@ void TEdit_elem::BotEdit(boton_rapido* Sender) {
   }
   if (Sender == Bcolorpar) {
     cierra(1);
-    TForm1* f = Form1;
-    if (!f) return;
-    if (f->V_lista && f->V_lista->isVisible()) f->V_lista->close();
-    if (f->modo < modo_ocultar_ver) {
-      f->Sel->pon_abajo(true);
-      f->Sel->pon_abajo(false);
-    }
-    f->cambia_modo(modo_color_parametrico, f->B_color);
-    f->B_colorpar->pon_abajo(true);
-    f->B_color->pon_glifo(f->B_colorpar->glifo());
+    if (!ventana_form1()) return;
+    pasa_a_color_parametrico();
     elem_nuevo->padre1 = e;
     // The first step blinks and excludes the element under the cursor,
     // which the close has let go of.
     elem_bajo_cursor[0] = e;
     elem_bajo_cursor[1] = nullptr;
-    f->paso1colorpar();
-    f->mensaje_modo();
+    primer_paso_color_parametrico();
     return;
   }
   const struct {

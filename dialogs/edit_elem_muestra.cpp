@@ -13,7 +13,7 @@
 #include "kernel/posiciones.h"
 #include "kernel/primitivas.h"
 #include "mainwindow/cliente.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/ventana_principal.h"
 #include "mainwindow/ventanas.h"
 #include "platform/cp1252.h"
 
@@ -31,9 +31,8 @@ bool clase_entre(int c, std::initializer_list<int> clases) {
 
 void TEdit_elem::FormShow() {
   // Placement: above the point of the last press, centred on it.
-  if (Form1 && Form1->cliente) {
-    const QPoint p =
-        Form1->cliente->mapToGlobal(QPoint(raton_abajo[0] + Form1->origen_x(), raton_abajo[1] + Form1->origen_y()));
+  if (area_dibujo()) {
+    const QPoint p = vista_a_pantalla(raton_abajo[0], raton_abajo[1]);
     move(p.x() - width() / 2, p.y() - height() - 10);
     ajusta_a_pantalla(this);
   }

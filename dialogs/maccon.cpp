@@ -25,7 +25,7 @@
 #include "kernel/macros.h"
 #include "kernel/memoria.h"
 #include "kernel/mensajes.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/ventana_principal.h"
 #include "platform/cp1252.h"
 
 TMacCon* MacCon = nullptr;
@@ -332,7 +332,7 @@ void TMacCon::toma_finales() {
 }
 
 void TMacCon::elige(int modo, elem** guardada) {
-  if (!Form1) return;
+  if (!ventana_form1()) return;
   control().cambia_modo(modo);
   // The final picks are refused unless the initial ones build them: the
   // marks say which, and are set again here in case anything changed them.
@@ -355,7 +355,7 @@ void TMacCon::B_einiClick() { elige(modo_macro_iniciales, lista_iniciales); }
 void TMacCon::B_efinClick() { elige(modo_macro_finales, lista_finales); }
 
 void TMacCon::B_compClick() {
-  if (!Form1 || !doc_actual || numero_de_macros() >= max_macros) return;
+  if (!ventana_form1() || !doc_actual || numero_de_macros() >= max_macros) return;
   control().cambia_modo(modo_macro_aplicar);
   std::string nombre;
   pide_nombre(this, std::string(), nombre);
@@ -389,7 +389,7 @@ void TMacCon::ListBox1Click() { muestra_macro(); }
 
 void TMacCon::activa_macro() {
   const int k = fila();
-  if (k < 0 || !Form1) return;
+  if (k < 0 || !ventana_form1()) return;
   Memo1Exit();
   guarda_deshacer();
   datos_form1->macro_actual = &doc_actual->macros[k];
@@ -497,7 +497,7 @@ void TMacCon::borra_macro(int k) {
   const int n = cuenta_macros(d);
   if (k < 0 || k >= n) return;
   // The macro being applied may be this one or move with the slots.
-  if (Form1)
+  if (ventana_form1())
     for (macro& m : d->macros)
       if (datos_form1->macro_actual == &m) datos_form1->macro_actual = nullptr;
   libera_macro(d->macros[k]);

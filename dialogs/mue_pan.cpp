@@ -6,13 +6,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "documents/documentos.h"
 #include "documents/rotulos.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
 #include "kernel/estado.h"
 #include "kernel/mensajes.h"
 #include "mainwindow/cursores.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/ventana_principal.h"
 #include "mainwindow/edicion.h"
 #include "mainwindow/vista_form1.h"
 #include "platform/colores.h"
@@ -84,7 +85,7 @@ TMuePan::TMuePan(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowCloseButt
   TrackBar1->setGeometry(146, 6, 192, 20);
   TrackBar1->setTickPosition(QSlider::NoTicks);
   TrackBar1->setFocusPolicy(Qt::ClickFocus);
-  if (Form1 && Form1->B_MuePan) setWindowTitle(Form1->B_MuePan->toolTip());
+  if (ventana_form1()) setWindowTitle(consejo_boton("B_MuePan"));
   TrackBar1->setToolTip(plataforma::a_qstring(datos_form1->mensaje(msj_tamano_plano)));
   FormCreate();
   connect(BotOK, &QPushButton::clicked, this, [this] { BotOKClick(); });

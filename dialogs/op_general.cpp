@@ -18,7 +18,7 @@
 #include "kernel/estado.h"
 #include "kernel/mensajes.h"
 #include "kernel/validacion.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/ventana_principal.h"
 #include "mainwindow/vista_form1.h"
 #include "platform/colores.h"
 #include "platform/cp1252.h"
@@ -328,15 +328,11 @@ void TOp_general::AceptarClick() {
     d->unidad_long = CB_unilong->currentIndex();
     d->unidad_ang = unidad_angulo->currentIndex();
     d->sistema_coord = sistcoord->currentIndex();
-    if (Form1) Form1->color_ventana = plataforma::a_qcolor(d->color_fondo);
+    pon_color_ventana(plataforma::a_qcolor(d->color_fondo));
     borra_fondo(lienzo_traza());
     paneles_documento();
   }
-  if (f->botones_grandes != botones_guardado && Form1) {
-    Form1->coloca_botones();
-    Form1->alinea_controles();
-    Form1->coloca_paneles();
-  }
+  if (f->botones_grandes != botones_guardado) recoloca_barras();
   done(1);
 }
 

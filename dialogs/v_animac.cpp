@@ -17,7 +17,7 @@
 #include "kernel/estado.h"
 #include "kernel/listas.h"
 #include "kernel/validacion.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/ventana_principal.h"
 #include "mainwindow/ventanas.h"
 #include "platform/cp1252.h"
 
@@ -67,7 +67,7 @@ void ThreadAnim::Execute() {
 }
 
 void paso_sincronizado() {
-  if (Form1) paso_animacion();
+  if (ventana_form1()) paso_animacion();
 }
 
 // --- the speed arrows -------------------------------------------------------------
@@ -107,7 +107,7 @@ QToolButton* boton_barra(QWidget* padre, const char* nombre, QStyle::StandardPix
   return b;
 }
 
-TV_animac* barra() { return Form1 ? Form1->V_animac : nullptr; }
+TV_animac* barra() { return barra_animacion(); }
 
 }  // namespace
 
@@ -228,10 +228,10 @@ void TV_animac::FormShow() {
   activateWindow();
   CB->setFocus();
   llena_animaciones();
-  if (!Form1) return;
-  if (Form1->B_anim) setWindowTitle(Form1->B_anim->toolTip());
-  const QRect m = Form1->frameGeometry();
-  const int alto_estado = Form1->StatusBar1 ? Form1->StatusBar1->height() : 0;
+  if (!ventana_form1()) return;
+  setWindowTitle(consejo_boton("B_anim"));
+  const QRect m = marco_ventana_principal();
+  const int alto_estado = alto_barra_estado(false);
   const int top = m.y() + m.height() - frameGeometry().height() - alto_estado;
   const int left = std::max(m.x() + 8, m.x() + (m.width() - frameGeometry().width()) / 2);
   move(left, top);
@@ -244,7 +244,7 @@ void TV_animac::FormHide() {
 }
 
 void TV_animac::FormClose() {
-  if (Form1) control().cambia_modo(modo_mover);
+  if (ventana_form1()) control().cambia_modo(modo_mover);
 }
 
 bool TV_animac::FormKeyPress(int tecla) {

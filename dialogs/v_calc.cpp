@@ -28,7 +28,7 @@
 #include "kernel/unidades.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/cursores.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/ventana_principal.h"
 #include "mainwindow/ventanas.h"
 #include "mainwindow/vista_form1.h"
 #include "platform/cp1252.h"
@@ -280,7 +280,7 @@ void TV_calc::closeEvent(QCloseEvent* e) {
 }
 
 void TV_calc::FormClose() {
-  if (Form1) control().cambia_modo(modo_mover);
+  if (ventana_form1()) control().cambia_modo(modo_mover);
 }
 
 void TV_calc::B_apagaClick() { close(); }
@@ -304,22 +304,18 @@ void TV_calc::changeEvent(QEvent* e) {
 
 void TV_calc::FormActivate() {
   activa_ = true;
-  if (!Form1) return;
-  Form1->M_ElimSel->setShortcut(QKeySequence());
-  Form1->M_undo->setShortcut(QKeySequence());
+  teclas_edicion(false);
 }
 
 void TV_calc::FormDeactivate() {
   activa_ = false;
-  if (!Form1) return;
-  Form1->M_ElimSel->setShortcut(QKeySequence(Qt::Key_Delete));
-  Form1->M_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  teclas_edicion(true);
 }
 
 void coloca_barra_inferior(QWidget* w) {
-  if (!Form1 || !w) return;
-  const QRect p = Form1->frameGeometry();
-  const int estado = Form1->StatusBar1 && Form1->StatusBar1->isVisible() ? Form1->StatusBar1->height() : 0;
+  if (!ventana_form1() || !w) return;
+  const QRect p = marco_ventana_principal();
+  const int estado = alto_barra_estado(true);
   const int alto = w->frameGeometry().height(), ancho = w->frameGeometry().width();
   const int top = p.top() + p.height() - alto - estado;
   const int left = std::max(p.left() + 8, p.left() + (p.width() - ancho) / 2);
@@ -521,16 +517,15 @@ void TV_calc::B_exeClick() {
 // --- placing and replacing --------------------------------------------------------------
 
 void TV_calc::Ed_resultMouseDown(QPoint local) {
-  if (resultado_listo != 1 || !Form1 || !doc_actual || !elem_nuevo) return;
-  TForm1* f = Form1;
-  const int modo = f->modo;
+  if (resultado_listo != 1 || !ventana_form1() || !doc_actual || !elem_nuevo) return;
+  const int modo = datos_form1->modo;
   if (modo != modo_calcular && modo != modo_parametro && modo != modo_funcion) return;
   depura(lista_param_calc, max_variables_calc);
   depura(lista_func_calc, max_funciones_calc);
   std::string t = modo == modo_funcion ? expresion() : resultado();
-  const QPoint c = f->cliente->mapFromGlobal(Ed_result->mapToGlobal(local));
-  raton_abajo[0] = c.x() - f->origen_x();
-  raton_abajo[1] = c.y() - f->origen_y();
+  const QPoint c = pantalla_a_vista(Ed_result->mapToGlobal(local));
+  raton_abajo[0] = c.x();
+  raton_abajo[1] = c.y();
   const punto W = a_mundo(raton_abajo[0], raton_abajo[1]);
 
   elem_nuevo->tipo = modo == modo_calcular ? k_calculo : modo == modo_parametro ? k_parametro : k_funcion;
@@ -549,26 +544,27 @@ void TV_calc::Ed_resultMouseDown(QPoint local) {
     }
   }
   plataforma::TCanvas* l = bitmap_dibujo->Canvas();
-  l->Font = f->fuente_numeros;
+  l->Font = datos_form1->fuente_numeros;
   e->x2 = W.x - l->TextWidth(t) / 2;
   e->y2 = W.y + l->TextHeight(t) / 2;
 
   recalcula_y_dibuja(l, nullptr, 0);
-  f->cambia_modo(modo_mover, f->Sel);
+  control().cambia_modo(modo_mover);
   elem_bajo_cursor[0] = e;
   elem_bajo_cursor[1] = nullptr;
   num_bajo_cursor = 1;
-  f->empieza_arrastre();
+  empieza_arrastre_ventana();
   // The press began on this window, which is gone now: the drawing area
   // takes the mouse so that the drag goes on there until the release.
-  f->cliente->grabMouse();
-  f->cliente->installEventFilter(this);
+  area_dibujo()->grabMouse();
+  area_dibujo()->installEventFilter(this);
 }
 
 bool TV_calc::eventFilter(QObject* o, QEvent* e) {
-  if (Form1 && o == Form1->cliente && e->type() == QEvent::MouseButtonRelease) {
-    Form1->cliente->removeEventFilter(this);
-    if (QWidget::mouseGrabber() == Form1->cliente) Form1->cliente->releaseMouse();
+  QWidget* area = area_dibujo();
+  if (area && o == area && e->type() == QEvent::MouseButtonRelease) {
+    area->removeEventFilter(this);
+    if (QWidget::mouseGrabber() == area) area->releaseMouse();
   }
   return QWidget::eventFilter(o, e);
 }

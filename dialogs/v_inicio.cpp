@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "mainwindow/dibujo_vectorial.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/ventana_principal.h"
 
 namespace {
 
@@ -89,5 +89,5 @@ void TV_inicio::Timer1Timer() {
   if (qApp) qApp->removeEventFilter(this);
   hide();
   setEnabled(false);
-  if (Form1) Form1->setEnabled(true);
+  habilita_ventana_principal();
 }

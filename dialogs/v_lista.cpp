@@ -20,7 +20,7 @@
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "kernel/listas.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/ventana_principal.h"
 #include "mainwindow/ventanas.h"
 #include "platform/colores.h"
 #include "platform/cp1252.h"
@@ -135,9 +135,9 @@ TV_lista::TV_lista(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowMaximiz
 TV_lista::~TV_lista() = default;
 
 TV_lista* ventana_lista() {
-  if (!Form1) return nullptr;
-  if (!Form1->V_lista) Form1->V_lista = new TV_lista(Form1);
-  return static_cast<TV_lista*>(Form1->V_lista);
+  if (!ventana_form1()) return nullptr;
+  if (!ventana_lista_guardada()) guarda_ventana_lista(new TV_lista(ventana_form1()));
+  return static_cast<TV_lista*>(ventana_lista_guardada());
 }
 
 void TV_lista::aplica_fuente() {
@@ -171,9 +171,9 @@ void TV_lista::showEvent(QShowEvent* e) {
 void TV_lista::FormShow() {
   // Once more now that the frame's size is known.
   if (!colocada_por_usuario) coloca();
-  if (Form1) {
-    if (Form1->M_lista) setWindowTitle(sin_marcas(Form1->M_lista->text()));
-    if (Form1->M_copiar) M_copiar->setText(sin_marcas(Form1->M_copiar->text()));
+  if (ventana_form1()) {
+    setWindowTitle(sin_marcas(texto_item("M_lista")));
+    M_copiar->setText(sin_marcas(texto_item("M_copiar")));
   }
   aplica_fuente();
   elemento_marcado = nullptr;
@@ -182,15 +182,13 @@ void TV_lista::FormShow() {
 }
 
 void TV_lista::coloca() {
-  if (!Form1) return;
-  const QRect m = Form1->frameGeometry();
-  int arriba = Form1->geometry().top() + (Form1->menuBar() ? Form1->menuBar()->height() : 0);
-  if (Form1->Panel1 && !Form1->Panel1->isHidden()) arriba += Form1->Panel1->height();
-  int alto = m.top() + m.height() - (Form1->Panel_bh ? Form1->Panel_bh->height() : 0) - arriba;
-  if (Form1->StatusBar1 && Form1->StatusBar1->isVisible()) alto -= Form1->StatusBar1->height();
+  if (!ventana_form1()) return;
+  const bordes_vista b = bordes_zona_dibujo();
+  const int arriba = b.arriba;
+  int alto = b.abajo - arriba;
   if (alto < 300) alto = 300;
   const int ancho = frameGeometry().width();
-  const int izquierda = m.left() + m.width() - (Form1->Panel_bv ? Form1->Panel_bv->width() : 0) - ancho;
+  const int izquierda = b.derecha - ancho;
   colocando_ = true;
   resize(width(), alto - (frameGeometry().height() - height()));
   move(izquierda, arriba);
@@ -464,7 +462,7 @@ void TV_lista::B_colfonClick() {
 }
 
 void TV_lista::ListBox1DblClick() {
-  if (!Form1 || !doc_actual) return;
+  if (!ventana_form1() || !doc_actual) return;
   const int fila = ListBox1->currentRow();
   int numero;
   elem* e = elemento_de_fila(fila, numero);
@@ -478,10 +476,10 @@ void TV_lista::ListBox1DblClick() {
   const int pasos = numero_de_pasos();
   elem_bajo_cursor[0] = e;
   elem_bajo_cursor[1] = nullptr;
-  const QRect m = Form1->frameGeometry();
+  const QRect m = marco_ventana_principal();
   raton_abajo[0] = m.left() + m.width() / 2;
   raton_abajo[1] = m.top() + m.height() / 2;
-  Form1->edita_elemento();
+  orden_editar_elemento();
   const elem* marcado = elemento_marcado;
   llena_lista();
   const QSignalBlocker sin_avisos(ListBox1);

@@ -9,7 +9,7 @@
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "kernel/mensajes.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/ventana_principal.h"
 #include "platform/cp1252.h"
 
 namespace {
@@ -106,17 +106,17 @@ void TV_listadoc::fila_elegida(int fila) {
 }
 
 void TV_listadoc::B_antClick() {
-  if (Form1) Form1->M_doc_antClick(B_ant);
+  if (ventana_form1()) orden_documento_anterior();
   marca_actual();
 }
 
 void TV_listadoc::B_sigClick() {
-  if (Form1) Form1->M_doc_sigClick(B_sig);
+  if (ventana_form1()) orden_documento_siguiente();
   marca_actual();
 }
 
 void TV_listadoc::B_guardarClick() {
-  if (Form1) Form1->GuardarClick(B_guardar);
+  if (ventana_form1()) guarda_doc(doc_actual);
   llena_documentos();
 }
 

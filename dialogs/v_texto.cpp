@@ -22,7 +22,7 @@
 #include "kernel/estado.h"
 #include "kernel/fuentes.h"
 #include "kernel/mensajes.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/ventana_principal.h"
 #include "platform/colores.h"
 #include "platform/cp1252.h"
 #include "platform/ui/dialogo_fuente.h"
@@ -337,14 +337,13 @@ void TVTexto::FormShow() {
     setWindowTitle(plataforma::a_qstring(ranura(datos_form1->textos_modo[modo_texto], tam_texto_corto)));
     B_font->setToolTip(plataforma::a_qstring(ranura(datos_form1->mensaje(msj_tipo_letra), tam_mensaje)));
   }
-  if (Form1) {
-    const std::pair<QAction*, QAction*> copias[] = {{MP_cortar, Form1->M_cortar},
-                                                    {MP_copiar, Form1->M_copiar},
-                                                    {MP_pegar, Form1->M_pegar},
-                                                    {MP_delete, Form1->M_ElimSel},
-                                                    {MP_seltodo, Form1->M_selec_todo}};
-    for (const auto& [mio, suyo] : copias)
-      if (suyo) mio->setText(suyo->text());
+  if (ventana_form1()) {
+    const std::pair<QAction*, std::string_view> copias[] = {{MP_cortar, "M_cortar"},
+                                                            {MP_copiar, "M_copiar"},
+                                                            {MP_pegar, "M_pegar"},
+                                                            {MP_delete, "M_ElimSel"},
+                                                            {MP_seltodo, "M_selec_todo"}};
+    for (const auto& [mio, suyo] : copias) mio->setText(texto_item(suyo));
   }
 }
 

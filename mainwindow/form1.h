@@ -45,13 +45,13 @@ class cliente_form1;
 
 // Panels and bevels.
 #define ORVA_PANELES(X)                                                                           \
-  X(Panel1) X(Panel2) X(Panel_bv) X(Panel_bh) X(Panel_color) X(Panel_comp) X(Panel_forma_punto) \
+  X(Panel1) X(Panel2) X(Panel_bv) X(Panel_bh) X(Panel_color) X(Panel_comp) \
   X(Panel_forma_linea) X(Panel_forma_angulo) X(Panel3) X(Bevel1) X(Bevel2)
 
 // Menus of the main menu and its submenus.
 #define ORVA_MENUS(X)                                                                                 \
   X(Archivo1) X(M_abrir_recientes) X(M_opciones) X(Ver1) X(Edicin1) X(Construccin1) X(Numerico1) \
-  X(M_comp) X(M_MacCon) X(M_documento) X(Ayuda1)
+  X(M_comp) X(M_MacCon) X(M_documento)
 
 // Menu items.
 #define ORVA_ITEMS(X)                                                                                 \
@@ -72,29 +72,31 @@ class cliente_form1;
   X(M_doc_sig) X(M_doc_ant) X(M_doc_cerrar) X(M_doc_cerrartodo) X(M_listadoc) X(Contenidos_hlp)      \
   X(Pagact_hlp) X(M_novedades) X(AcercadeORVA1)
 
-// Click handlers (each takes the control that was used).
-#define ORVA_MANEJADORES(X)                                                                            \
-  X(SelClick) X(B_PuntoClick) X(B_Punto_InterClick) X(B_SegmentoClick) X(B_PoligonoClick)             \
-  X(B_PoliregClick) X(B_RectaClick) X(B_Recta_ParaClick) X(B_Recta_PerpClick) X(B_RayoClick)          \
-  X(B_vectorClick) X(B_Conica_5pClick) X(B_CircunfClick) X(B_Circ2prClick) X(B_arco3pClick)           \
-  X(B_2_div_segClick) X(B_MediatrizClick) X(B_2_SectrizClick) X(B_Lugar_GClick) X(B_Punto_SimClick)   \
-  X(B_sim_axClick) X(B_traslacClick) X(B_giroClick) X(B_homotecClick) X(B_inversionClick)             \
-  X(B_puncoordClick) X(B_N_rep_funClick) X(B_punto_despClick) X(B_N_anguloClick) X(B_N_areaClick)     \
-  X(B_N_longdistClick) X(B_N_pendClick) X(B_N_propClick) X(B_N_ejesClick) X(B_N_ecoordClick)          \
-  X(B_N_cuadriculaClick) X(B_zoomClick) X(B_AnguloClick) X(B_N_tablaClick) X(B_redefpunClick)         \
-  X(B_TextoClick) X(B_vernoverbotClick) X(B_movbotClick) X(B_inbitmapClick) X(B_trazaClick)           \
-  X(B_animClick) X(CalcularClick) X(B_N_parametroClick) X(B_N_funcionClick) X(B_rep_punClick)         \
-  X(B_MacConClick) X(Salir1Click) X(BarradeBotones1Click) X(BotEdit1Click) X(BarrEst1Click)           \
-  X(TodosElem1Click) X(PantallaComClick) X(M_modovisorClick) X(Ver1Click) X(Edicin1Click)             \
-  X(B_listaClick) X(AcercadeORVA1Click) X(MuePan1Click) X(M_ElimTodoClick) X(B_NuevoClick)            \
-  X(M_PasoaPasoClick) X(M_op_LetClick) X(M_op_GenClick) X(M_op_aspClick) X(M_op_impresionClick)       \
-  X(AbrirClick) X(GuardarClick) X(GuardarComoClick) X(M_copia_portClick) X(M_cerrardocClick)          \
-  X(M_cerrartodoClick) X(Imprimir1Click) X(M_idiomaClick) X(M_op_origClick) X(M_op_saveClick)         \
-  X(M_borrar_recientesClick) X(abre_reciente) X(M_undoClick) X(M_cortarClick) X(M_copiarClick)        \
-  X(M_pegarClick) X(M_ElimSelClick) X(M_selec_todoClick) X(M_pegar_portClick)                         \
-  X(M_traza_desactivarClick) X(M_dibtodoClick) X(BotEditClick) X(M_compClick) X(M_documentoClick)     \
-  X(M_doc_sigClick) X(M_doc_antClick) X(M_listadocClick) X(Contenidos_hlpClick) X(Pagact_hlpClick)    \
-  X(M_novedadesClick)
+// Click handlers (each takes the control that was used): those that code
+// outside the window calls, then the window's own.
+#define ORVA_MANEJADORES(X)                                                                       \
+  X(SelClick) X(B_SegmentoClick) X(B_AnguloClick) X(B_trazaClick) X(B_animClick) X(CalcularClick) \
+  X(B_N_parametroClick) X(B_N_funcionClick) X(B_rep_punClick) X(BarradeBotones1Click)             \
+  X(BotEdit1Click) X(BarrEst1Click) X(M_modovisorClick) X(Ver1Click) X(B_listaClick)              \
+  X(M_ElimTodoClick) X(B_NuevoClick) X(AbrirClick) X(GuardarClick) X(GuardarComoClick)            \
+  X(M_cerrardocClick) X(M_cerrartodoClick) X(M_borrar_recientesClick) X(M_undoClick)              \
+  X(M_copiarClick) X(M_pegarClick) X(M_selec_todoClick) X(M_doc_sigClick) X(M_doc_antClick)
+#define ORVA_MANEJADORES_PROPIOS(X)                                                               \
+  X(B_PuntoClick) X(B_Punto_InterClick) X(B_PoligonoClick) X(B_PoliregClick) X(B_RectaClick)      \
+  X(B_Recta_ParaClick) X(B_Recta_PerpClick) X(B_RayoClick) X(B_vectorClick) X(B_Conica_5pClick)   \
+  X(B_CircunfClick) X(B_Circ2prClick) X(B_arco3pClick) X(B_2_div_segClick) X(B_MediatrizClick)    \
+  X(B_2_SectrizClick) X(B_Lugar_GClick) X(B_Punto_SimClick) X(B_sim_axClick) X(B_traslacClick)    \
+  X(B_giroClick) X(B_homotecClick) X(B_inversionClick) X(B_puncoordClick) X(B_N_rep_funClick)     \
+  X(B_punto_despClick) X(B_N_anguloClick) X(B_N_areaClick) X(B_N_longdistClick) X(B_N_pendClick)  \
+  X(B_N_propClick) X(B_N_ejesClick) X(B_N_ecoordClick) X(B_N_cuadriculaClick) X(B_zoomClick)      \
+  X(B_N_tablaClick) X(B_redefpunClick) X(B_TextoClick) X(B_vernoverbotClick) X(B_movbotClick)     \
+  X(B_inbitmapClick) X(B_MacConClick) X(Salir1Click) X(TodosElem1Click) X(PantallaComClick)       \
+  X(Edicin1Click) X(AcercadeORVA1Click) X(MuePan1Click) X(M_PasoaPasoClick) X(M_op_LetClick)      \
+  X(M_op_GenClick) X(M_op_aspClick) X(M_op_impresionClick) X(M_copia_portClick) X(Imprimir1Click) \
+  X(M_idiomaClick) X(M_op_origClick) X(M_op_saveClick) X(abre_reciente) X(M_cortarClick)          \
+  X(M_ElimSelClick) X(M_pegar_portClick) X(M_traza_desactivarClick) X(M_dibtodoClick)             \
+  X(BotEditClick) X(M_compClick) X(M_documentoClick) X(M_listadocClick) X(Contenidos_hlpClick)    \
+  X(Pagact_hlpClick) X(M_novedadesClick)
 
 class TForm1 : public QMainWindow, public TForm1_datos {
   Q_OBJECT
@@ -125,40 +127,105 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   QAction* titulo_recientes = nullptr;
   QAction* recientes[10] = {};
 
-  // Scratch values of the paint handler: destination left, top, right,
-  // bottom; source x, y; width, height.
-  int32_t rect_pintado[8] = {};
-
   // Run-time timers.
   QTimer* temporizador_parpadeo = nullptr;
   QTimer* temporizador_arrastre = nullptr;
-  QTimer* temporizador_color = nullptr;
-  QTimer* temporizador_comp = nullptr;
-  QTimer* temporizador_forma = nullptr;
-  QTimer* temporizador_boton = nullptr;
 
   // Candidate menu of an ambiguous click.
   QMenu* menu_candidatos_popup = nullptr;
   elem* candidatos_menu[101] = {};
 
-  // Glyph of the colour button after a colour chosen in the colour dialog.
-  QPixmap glifo_color;
-
   // Internal element clipboard and the view corner at copy time.
   lista_elem portapapeles_elem;
-  double esquina_portapapeles[2] = {0, 0};
 
   // The long-lived windows; null until their modules create them.
   TV_calc* V_calc = nullptr;
   TV_animac* V_animac = nullptr;
   QWidget* V_lista = nullptr;
-  QWidget* V_listadoc = nullptr;
 
   // The colour of the window behind the view.
   QColor color_ventana = Qt::white;
 
   // The cursor number now shown over the drawing area (0: the arrow).
   int cursor_en_uso = 0;
+
+  // Layout, bars and palettes.
+  void coloca_botones();
+  void coloca_paneles();
+  // The alignment of the bars inside the client area.
+  void alinea_controles();
+  int origen_x() const;
+  int origen_y() const;
+
+  // Tool modes.
+  void cambia_modo(int n, boton_rapido* boton);
+  void cursor_modo();
+  void pon_cursor(int n);
+  void pon_estado(const std::string& texto, int flag);
+  void mensaje_modo();
+
+  // Painting and window messages.
+  void FormPaint();
+  void abre_menu();
+
+  // A key pressed over the client area.
+  void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+
+  // Click construction, which the controller (control/controlador.h) runs:
+  // the start of the next construction; the candidate menu is the window's.
+  void prepara_paso();
+  void paso1colorpar();
+  void menu_candidatos(int X, int Y);
+  // Opens the text editor on an existing text element.
+  void edita_texto(elem* e);
+  // Services of the editor, the drag and the point-by-coordinates dialog.
+  void edita_elemento();
+  void empieza_arrastre();
+  void abre_puncoord(elem* e);
+  // Hover and panning (mouse moves).
+  void apaga_ver_ocultos();
+  void paso_desplazamiento(int x, int y);
+
+  // Timer handlers.
+  void parpadeo();
+  void fin_retardo_arrastre();
+
+  // The action of a button element.
+  void accion_boton(elem* b, int s);
+
+#define ORVA_DECLARA(n) void n(QObject* Sender);
+  ORVA_MANEJADORES(ORVA_DECLARA)
+#undef ORVA_DECLARA
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  // Keys that reach the window itself (no control has the focus).
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+
+ private:
+  // The point-style palette and the Help menu, which only the window uses.
+  QFrame* Panel_forma_punto = nullptr;
+  QMenu* Ayuda1 = nullptr;
+
+  // Scratch values of the paint handler: destination left, top, right,
+  // bottom; source x, y; width, height.
+  int32_t rect_pintado[8] = {};
+
+  // Run-time timers.
+  QTimer* temporizador_color = nullptr;
+  QTimer* temporizador_comp = nullptr;
+  QTimer* temporizador_forma = nullptr;
+  QTimer* temporizador_boton = nullptr;
+
+  // Glyph of the colour button after a colour chosen in the colour dialog.
+  QPixmap glifo_color;
+
+  // The view corner at the time of the copy to the element clipboard.
+  double esquina_portapapeles[2] = {0, 0};
+
+  // The document list, null until its module creates it.
+  QWidget* V_listadoc = nullptr;
 
   // Start-up.
   void inicia_programa();
@@ -172,37 +239,23 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   static void pon_texto_item(QAction* a, const QString& texto);
 
   // Layout, bars and palettes.
-  void coloca_botones();
   void marca_paleta(boton_rapido* b);
-  void coloca_paneles();
   void coloca_panel_color(int mostrar);
   void coloca_panel_comp(int mostrar);
   void coloca_panel_forma(int mostrar, int cual);
   void coloca_panel_visor();
   void aplica_modo_visor();
-  // The alignment of the bars inside the client area.
-  void alinea_controles();
-  int origen_x() const;
-  int origen_y() const;
 
-  // Tool modes.
-  void cambia_modo(int n, boton_rapido* boton);
-  // The same change for a command that redraws the whole figure itself
-  // straight after: the change's own redraw is left out when nothing but
-  // that picture would see it (no traces to grow).
+  // Tool modes. The same change for a command that redraws the whole figure
+  // itself straight after: the change's own redraw is left out when nothing
+  // but that picture would see it (no traces to grow).
   void cambia_modo_sin_dibujo(int n, boton_rapido* boton);
   void reinicia_construccion();
   bool modo_sin_dibujo = false;
-  void cursor_modo();
-  void pon_cursor(int n);
-  void pon_estado(const std::string& texto, int flag);
-  void mensaje_modo();
   void mensaje_inicial(int i);
 
   // Painting and window messages.
-  void FormPaint();
   void pinta_vista(class QPainter& p);
-  void abre_menu();
   void cambia_pantalla();
   void aplica_textos_controles();
 
@@ -218,19 +271,15 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void fin_rectangulo(Qt::KeyboardModifiers Shift);
   void FormDblClick();
   void FormKeyPress(char& Key);
-  void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
   void FormKeyUp(int& Key, Qt::KeyboardModifiers Shift);
   void FormResize();
   void FormCreate();
 
-  // Click construction, which the controller (control/controlador.h) runs:
-  // the point a click designates, the end of a construction and the start
-  // of the next one; the candidate menu is the window's.
+  // Click construction, which the controller runs: the point a click
+  // designates and the end of a construction; the choice in the candidate
+  // menu.
   elem* crea_punto_clic(elem* e, int X, int Y, int redibuja);
   elem* fin_paso();
-  void prepara_paso();
-  void paso1colorpar();
-  void menu_candidatos(int X, int Y);
   void elige_candidato(QObject* Sender);
   // The controller's hooks into this window, set at its construction.
   void conecta_controlador();
@@ -243,11 +292,8 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void caso_texto(int X, int Y, punto W);
   void caso_imagen(int X, int Y, punto W);
   void caso_color_parametrico(int X, int Y, punto W);
-  // Opens the text editor on an existing text element.
-  void edita_texto(elem* e);
-  // Services of the editor, the attribute tools, the drag, the selection of
-  // labels, the point-by-coordinates dialog and the parameter bar.
-  void edita_elemento();
+  // Services of the attribute tools, the selection of labels and the
+  // parameter bar.
   void cambia_atributo();
   // The font dialog of the font tool on one element.
   void elige_fuente(elem* e);
@@ -272,13 +318,10 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void B_edit_forma_anguloClick(QObject* Sender);
   void B_comp_1Click(QObject* Sender);
   void conecta_paletas();
-  void empieza_arrastre();
+  // The selection of labels and the parameter bar.
   void copia_seleccion_etiqueta(elem* e);
-  void abre_puncoord(elem* e);
   void abre_barra_parametro(elem* e);
-  // Hover, previews, panning, zoom and dragging (mouse moves).
-  void apaga_ver_ocultos();
-  void paso_desplazamiento(int x, int y);
+  // Previews, zoom and dragging (mouse moves).
   void paso_zoom(punto W);
   void paso_arrastre_raton(Qt::KeyboardModifiers Shift, punto W);
   void muestra_previo(punto W);
@@ -288,33 +331,23 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   bool raton_conocido = false;
 
   // Timer handlers.
-  void parpadeo();
-  void fin_retardo_arrastre();
   void abre_panel_color();
   void abre_panel_comp();
   void abre_panel_forma();
   void fin_pulsacion_boton();
 
-  // The scroll bars (positions 0..Max), the hooks the view and the buttons
-  // call back through, and the action of a button element.
+  // The scroll bars (positions 0..Max) and the hooks the view calls back
+  // through.
   void SB_hScroll(int p);
   void SB_vScroll(int p);
   void desplaza_con_barra(QScrollBar* barra, int p);
   void conecta_barras();
   void desconecta_barras();
-  void accion_boton(elem* b, int s);
 
 #define ORVA_DECLARA(n) void n(QObject* Sender);
-  ORVA_MANEJADORES(ORVA_DECLARA)
+  ORVA_MANEJADORES_PROPIOS(ORVA_DECLARA)
 #undef ORVA_DECLARA
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-  // Keys that reach the window itself (no control has the focus).
-  void keyPressEvent(QKeyEvent* e) override;
-  void keyReleaseEvent(QKeyEvent* e) override;
-
- private:
   void crea_controles();
   void crea_menus();
   void conecta_botones();

@@ -16,6 +16,7 @@
 #include "drawing/redibujo.h"
 #include "kernel/listas.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/ventana_principal.h"
 #include "mainwindow/ventanas.h"
 
 void TForm1::AbrirClick(QObject*) {
@@ -70,15 +71,9 @@ void TForm1::M_undoClick(QObject*) {
   verifica_listas("undo");
 }
 
-void TForm1::M_doc_sigClick(QObject*) {
-  const int n = numero_documentos(), i = indice_documento(doc_actual);
-  if (n > 0 && i >= 0) activa_documento(documentos[i + 1 < n ? i + 1 : 0], 0);
-}
+void TForm1::M_doc_sigClick(QObject*) { orden_documento_siguiente(); }
 
-void TForm1::M_doc_antClick(QObject*) {
-  const int n = numero_documentos(), i = indice_documento(doc_actual);
-  if (n > 0 && i >= 0) activa_documento(documentos[i > 0 ? i - 1 : n - 1], 0);
-}
+void TForm1::M_doc_antClick(QObject*) { orden_documento_anterior(); }
 
 // Qt menus have no column breaks of their own, and a tall one wraps into
 // columns wherever the screen ends. While the menu is open with more items
