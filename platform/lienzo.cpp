@@ -477,6 +477,14 @@ int TCanvas::TextHeight(const std::string&) {
 int TCanvas::TextDescent() { return medidas().bajo; }
 
 void TCanvas::PatBlt(int x, int y, int w, int h) {
+  // A background clear goes to the batch with the strokes over it: the
+  // bands clear their own rows, on their own threads, just before drawing.
+  if (w > 0 && h > 0 && imagen_ && admite_trazo_rapido(*imagen_) &&
+      !(imagen_->paintingActive() && !e_->pintor.isActive())) {
+    const QRgb c = a_qcolor(Brush.Color).rgb();
+    e_->lote.rectangulo(x, y, x + w, y + h, c, true, c);
+    return;
+  }
   QPainter* p = pintor();
   if (!p) return;
   modo_composicion(p, false);

@@ -32,8 +32,10 @@ constexpr int64_t trabajo_minimo_reparto = 40000;
 constexpr int bandas_por_hilo = 3;
 // Strokes handed to the other threads at a time. Each hand-over brings every
 // band's rows back into a processor's cache, so a band takes many strokes
-// at each visit.
-constexpr int64_t trazos_por_entrega = 16384;
+// at each visit; but the threads wait for the first hand-over, and a redraw
+// of a few thousand strokes would otherwise be queued whole before any
+// other thread starts on it.
+constexpr int64_t trazos_por_entrega = 2048;
 
 std::atomic<int> limite_hilos{0};
 
