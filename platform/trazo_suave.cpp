@@ -176,6 +176,19 @@ inline __m128i mezcla_4(__m128i p, __m128i c16, __m128i a) {
   const __m128i tinta = _mm_cmpgt_epi32(_mm_unpacklo_epi16(a16, a16), cero);
   return _mm_or_si128(_mm_and_si128(tinta, o), _mm_andnot_si128(tinta, p));
 }
+// A thin line's step: of two pixels (the low 64 bits of p), the first
+// blended towards c by (256 - a)/256 and the second by a/256, a in 1..255,
+// as two calls of mezcla_en do it.
+inline __m128i paso_mezclado(__m128i p, __m128i c16, int a) {
+  const __m128i v = _mm_set1_epi16(static_cast<short>(a));
+  // (a ^ -1) + 257 is 256 - a: the first pixel's four lanes take it.
+  const __m128i de_a = _mm_add_epi16(_mm_xor_si128(v, _mm_set_epi16(0, 0, 0, 0, -1, -1, -1, -1)),
+                                     _mm_set_epi16(0, 0, 0, 0, 257, 257, 257, 257));
+  const __m128i de_p = _mm_sub_epi16(_mm_set1_epi16(256), de_a);
+  const __m128i p16 = _mm_unpacklo_epi8(p, _mm_setzero_si128());
+  const __m128i o = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(c16, de_a), _mm_mullo_epi16(p16, de_p)), 8);
+  return _mm_or_si128(_mm_packus_epi16(o, o), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+}
 inline __m128i ancho_16(QRgb c) {
   return _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(c)), _mm_setzero_si128());
 }
@@ -565,9 +578,24 @@ void linea_en(const banda& b, const lote_trazos::trazo& t, bool suave) {
     }
     // The two pixels across the line that straddle it share the step's ink
     // by their nearness to it.
+#if defined(__SSE2__)
+    const __m128i c16 = ancho_16(c);
+    const qsizetype fila = b.paso / static_cast<qsizetype>(sizeof(QRgb));
+#endif
     for (int64_t k = 0; k < cuenta; ++k, x += paso_mayor, mf += paso_menor) {
       const int64_t p = mf >> 32;
       const int a = static_cast<int>((mf >> 24) & 0xFF);
+#if defined(__SSE2__)
+      if (a != 0 && static_cast<uint64_t>(p - y0) < alto - 1) {
+        QRgb* const q = b.fila(static_cast<int>(p)) + x;
+        const __m128i v = paso_mezclado(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(q[0])),
+                                                            _mm_cvtsi32_si128(static_cast<int>(q[fila]))),
+                                        c16, a);
+        q[0] = static_cast<QRgb>(_mm_cvtsi128_si32(v));
+        q[fila] = static_cast<QRgb>(_mm_cvtsi128_si32(_mm_srli_si128(v, 4)));
+        continue;
+      }
+#endif
       if (static_cast<uint64_t>(p - y0) < alto) mezcla_en(b.fila(static_cast<int>(p))[x], c, 256 - a);
       if (a > 0 && static_cast<uint64_t>(p + 1 - y0) < alto) mezcla_en(b.fila(static_cast<int>(p + 1))[x], c, a);
     }
@@ -597,10 +625,20 @@ void linea_en(const banda& b, const lote_trazos::trazo& t, bool suave) {
     }
     return;
   }
+#if defined(__SSE2__)
+  const __m128i c16 = ancho_16(c);
+#endif
   for (int64_t k = 0; k < cuenta; ++k, fila += salto, mf += paso_menor) {
     const int64_t p = mf >> 32;
     const int a = static_cast<int>((mf >> 24) & 0xFF);
     QRgb* f = reinterpret_cast<QRgb*>(fila);
+#if defined(__SSE2__)
+    if (a != 0 && static_cast<uint64_t>(p) < ancho - 1) {
+      __m128i* const q = reinterpret_cast<__m128i*>(f + p);
+      _mm_storel_epi64(q, paso_mezclado(_mm_loadl_epi64(q), c16, a));
+      continue;
+    }
+#endif
     if (static_cast<uint64_t>(p) < ancho) mezcla_en(f[p], c, 256 - a);
     if (a > 0 && static_cast<uint64_t>(p + 1) < ancho) mezcla_en(f[p + 1], c, a);
   }
