@@ -112,13 +112,13 @@ void elipse_rapida(QImage& im, int l, int t, int r, int b, QRgb pluma, bool rell
   // row between the heights d - 1/2 and d + 1/2, so its pixels run from
   // the outer half-width to the inner one on each side, and the inner
   // width of one pair is the outer width of the next.
-  const double d0 = cy - std::floor(cy);  // 0, or 1/2 for an even height
-  const int64_t k_max = static_cast<int64_t>(std::floor(ry + 0.5 - d0));
+  const double d0 = cy - suelo(cy);  // 0, or 1/2 for an even height
+  const int64_t k_max = static_cast<int64_t>(suelo(ry + 0.5 - d0));
   // Only the distances whose upper or lower row is on the image.
   int64_t k0 = k_max + 1, k1 = -1;
   auto une = [&](double d_menor, double d_mayor) {
-    const int64_t a = std::max<int64_t>(0, static_cast<int64_t>(std::ceil(d_menor - d0)));
-    const int64_t c = std::min<int64_t>(k_max, static_cast<int64_t>(std::floor(d_mayor - d0)));
+    const int64_t a = std::max<int64_t>(0, static_cast<int64_t>(techo(d_menor - d0)));
+    const int64_t c = std::min<int64_t>(k_max, static_cast<int64_t>(suelo(d_mayor - d0)));
     if (a > c) return;
     k0 = std::min(k0, a);
     k1 = std::max(k1, c);

@@ -194,16 +194,6 @@ inline __m128i ancho_16(QRgb c) {
 }
 #endif
 
-// floor and ceil without a call into the C library (which they are without
-// SSE4.1), for values well within the 64-bit integers.
-inline double suelo(double v) {
-  const double t = static_cast<double>(static_cast<int64_t>(v));
-  return t > v ? t - 1.0 : t;
-}
-inline double techo(double v) {
-  const double t = static_cast<double>(static_cast<int64_t>(v));
-  return t < v ? t + 1.0 : t;
-}
 
 // The rows [y0, y1) of the image, written in place.
 struct banda {
@@ -254,8 +244,8 @@ void pasos_en(double a, double s, int64_t lo, int64_t hi, double atras, double a
   // A nearly level line far away gives bounds beyond any integer.
   u = std::max(u, static_cast<double>(i0) - 2.0);
   v = std::min(v, static_cast<double>(i1) + 2.0);
-  i0 = std::max(i0, static_cast<int64_t>(std::floor(u)) - 1);
-  i1 = std::min(i1, static_cast<int64_t>(std::ceil(v)) + 1);
+  i0 = std::max(i0, static_cast<int64_t>(suelo(u)) - 1);
+  i1 = std::min(i1, static_cast<int64_t>(techo(v)) + 1);
 }
 
 // Whether step i of a dashed thin line, i pixels along its longer axis from
@@ -383,7 +373,7 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t, const linea_enc
     return;
   }
   if (s1 < s0) return;
-  const int64_t i0 = static_cast<int64_t>(std::floor(s0)), i1 = static_cast<int64_t>(std::ceil(s1));
+  const int64_t i0 = static_cast<int64_t>(suelo(s0)), i1 = static_cast<int64_t>(techo(s1));
   const double fin = a_mayor + d_mayor;
   // Across: the band's rows for a level line, the image's columns for a
   // steep one.
@@ -807,8 +797,8 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t, const QRgb* en
   // How far from the curve a pixel centre still takes ink: 1 for the thin
   // pen, w / 2 + 1/2 for a wide one.
   const double k = t.ancho * 0.5 + 0.5;
-  const int64_t f0 = std::max<int64_t>({b.y0, 0, static_cast<int64_t>(std::ceil(e.cy - e.ry - k))});
-  const int64_t f1 = std::min<int64_t>({b.y1 - 1, b.H - 1, static_cast<int64_t>(std::floor(e.cy + e.ry + k))});
+  const int64_t f0 = std::max<int64_t>({b.y0, 0, static_cast<int64_t>(techo(e.cy - e.ry - k))});
+  const int64_t f1 = std::min<int64_t>({b.y1 - 1, b.H - 1, static_cast<int64_t>(suelo(e.cy + e.ry + k))});
   const bool circulo = e.rx == e.ry;
   anillo anillo_circulo(b, e.cx, e.rx, k, t.pluma, encima);
   for (int64_t y64 = f0; y64 <= f1; ++y64) {
@@ -826,7 +816,7 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t, const QRgb* en
     const double xi = (ady < e.ry - k && e.rx > k) ? media(e.rx - k, e.ry - k) : -1.0;
     if (t.relleno && ady < e.ry) {
       const double xf = media(e.rx, e.ry);
-      b.tramo(y, static_cast<int64_t>(std::ceil(e.cx - xf)), static_cast<int64_t>(std::floor(e.cx + xf)), t.brocha);
+      b.tramo(y, static_cast<int64_t>(techo(e.cx - xf)), static_cast<int64_t>(suelo(e.cx + xf)), t.brocha);
     }
     if (circulo) anillo_circulo.fila(y, dy * dy);
     auto pinta = [&](int64_t x0, int64_t x1) {
