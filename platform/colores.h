@@ -34,6 +34,12 @@ constexpr int32_t cl_blanco = 0xFFFFFF;
 int32_t color_real(int32_t c);
 
 QColor a_qcolor(int32_t c);
+// The same colour as an opaque QRgb, a_qcolor(c).rgb() without the QColor:
+// for the strokes written into an image, one call per stroke.
+inline QRgb a_qrgb(int32_t c) {
+  const int32_t v = (static_cast<uint32_t>(c) & 0xFF000000u) == 0x80000000u ? color_real(c) : c;
+  return qRgb(rojo(v), verde(v), azul(v));
+}
 int32_t de_qcolor(const QColor& q);
 
 }  // namespace plataforma

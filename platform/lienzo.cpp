@@ -263,14 +263,14 @@ void TCanvas::LineTo(int x, int y) {
   const TPoint a = pos_;
   pos_ = {x, y};
   if (trazo_directo() || suave_directo()) {
-    e_->lote.linea(a.x, a.y, x, y, a_qcolor(Pen.Color).rgb(), !rapido_);
+    e_->lote.linea(a.x, a.y, x, y, a_qrgb(Pen.Color), !rapido_);
     return;
   }
   if (ancho_directo()) {
     const auto r = Pen.Style == estilo_pluma::punteada     ? lote_trazos::raya::punteada
                    : Pen.Style == estilo_pluma::raya_punto ? lote_trazos::raya::raya_punto
                                                            : lote_trazos::raya::ninguna;
-    e_->lote.linea(a.x, a.y, x, y, a_qcolor(Pen.Color).rgb(), true, std::max(1, Pen.Width), r);
+    e_->lote.linea(a.x, a.y, x, y, a_qrgb(Pen.Color), true, std::max(1, Pen.Width), r);
     return;
   }
   // Qt's aliased rasteriser strays up to a pixel from the ideal line; a thin
@@ -280,7 +280,7 @@ void TCanvas::LineTo(int x, int y) {
   if (!suave && Pen.Style == estilo_pluma::solida && Pen.Width <= 1 && imagen_ && admite_trazo_rapido(*imagen_) &&
       !(imagen_->paintingActive() && !e_->pintor.isActive())) {
     vacia_lote();
-    linea_rapida(*imagen_, a.x, a.y, x, y, a_qcolor(Pen.Color).rgb(), Pen.Mode == modo_pluma::xor_);
+    linea_rapida(*imagen_, a.x, a.y, x, y, a_qrgb(Pen.Color), Pen.Mode == modo_pluma::xor_);
     return;
   }
   QPainter* p = pintor();
@@ -325,7 +325,7 @@ void TCanvas::SetPixel(int x, int y, int32_t color) {
   // One opaque pixel is the same written in place as painted, and a line
   // ending on one keeps the strokes waiting for the image together.
   if (imagen_ && admite_trazo_rapido(*imagen_) && !(imagen_->paintingActive() && !e_->pintor.isActive())) {
-    e_->lote.punto(x, y, a_qcolor(color).rgb());
+    e_->lote.punto(x, y, a_qrgb(color));
     return;
   }
   QPainter* p = pintor();
@@ -336,15 +336,15 @@ void TCanvas::SetPixel(int x, int y, int32_t color) {
 
 void TCanvas::Rectangle(int l, int t, int r, int b) {
   if (trazo_directo()) {
-    e_->lote.rectangulo(l, t, r, b, a_qcolor(Pen.Color).rgb(), Brush.Style == estilo_brocha::solida,
-                        a_qcolor(Brush.Color).rgb());
+    e_->lote.rectangulo(l, t, r, b, a_qrgb(Pen.Color), Brush.Style == estilo_brocha::solida,
+                        a_qrgb(Brush.Color));
     return;
   }
   // A small antialiased box (a square point's mark) stays in the batch with
   // the strokes around it, with the painter's own coverage.
   if (suave_directo() && lote_trazos::caja_admitida(l, t, r, b)) {
-    e_->lote.caja_suave(l, t, r, b, a_qcolor(Pen.Color).rgb(), Brush.Style == estilo_brocha::solida,
-                        a_qcolor(Brush.Color).rgb());
+    e_->lote.caja_suave(l, t, r, b, a_qrgb(Pen.Color), Brush.Style == estilo_brocha::solida,
+                        a_qrgb(Brush.Color));
     return;
   }
   QPainter* p = pintor();
@@ -364,8 +364,8 @@ void TCanvas::Ellipse(int l, int t, int r, int b) {
   const bool suave = !trazo_directo();
   const bool ancha = suave && Pen.Style == estilo_pluma::solida && ancho_directo();
   if (!suave || ((suave_directo() || ancha) && lote_trazos::elipse_admitida(l, t, r, b, std::max(1, Pen.Width)))) {
-    e_->lote.elipse(l, t, r, b, a_qcolor(Pen.Color).rgb(), Brush.Style == estilo_brocha::solida,
-                    a_qcolor(Brush.Color).rgb(), suave, std::max(1, Pen.Width));
+    e_->lote.elipse(l, t, r, b, a_qrgb(Pen.Color), Brush.Style == estilo_brocha::solida,
+                    a_qrgb(Brush.Color), suave, std::max(1, Pen.Width));
     return;
   }
   QPainter* p = pintor();
@@ -477,6 +477,14 @@ int TCanvas::TextHeight(const std::string&) {
 int TCanvas::TextDescent() { return medidas().bajo; }
 
 void TCanvas::PatBlt(int x, int y, int w, int h) {
+  // A background clear goes to the batch with the strokes over it: the
+  // bands clear their own rows, on their own threads, just before drawing.
+  if (w > 0 && h > 0 && imagen_ && admite_trazo_rapido(*imagen_) &&
+      !(imagen_->paintingActive() && !e_->pintor.isActive())) {
+    const QRgb c = a_qrgb(Brush.Color);
+    e_->lote.rectangulo(x, y, x + w, y + h, c, true, c);
+    return;
+  }
   QPainter* p = pintor();
   if (!p) return;
   modo_composicion(p, false);

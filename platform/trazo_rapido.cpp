@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plataforma {
 
 namespace {
@@ -108,13 +112,13 @@ void elipse_rapida(QImage& im, int l, int t, int r, int b, QRgb pluma, bool rell
   // row between the heights d - 1/2 and d + 1/2, so its pixels run from
   // the outer half-width to the inner one on each side, and the inner
   // width of one pair is the outer width of the next.
-  const double d0 = cy - std::floor(cy);  // 0, or 1/2 for an even height
-  const int64_t k_max = static_cast<int64_t>(std::floor(ry + 0.5 - d0));
+  const double d0 = cy - suelo(cy);  // 0, or 1/2 for an even height
+  const int64_t k_max = static_cast<int64_t>(suelo(ry + 0.5 - d0));
   // Only the distances whose upper or lower row is on the image.
   int64_t k0 = k_max + 1, k1 = -1;
   auto une = [&](double d_menor, double d_mayor) {
-    const int64_t a = std::max<int64_t>(0, static_cast<int64_t>(std::ceil(d_menor - d0)));
-    const int64_t c = std::min<int64_t>(k_max, static_cast<int64_t>(std::floor(d_mayor - d0)));
+    const int64_t a = std::max<int64_t>(0, static_cast<int64_t>(techo(d_menor - d0)));
+    const int64_t c = std::min<int64_t>(k_max, static_cast<int64_t>(suelo(d_mayor - d0)));
     if (a > c) return;
     k0 = std::min(k0, a);
     k1 = std::max(k1, c);
@@ -136,7 +140,32 @@ void elipse_rapida(QImage& im, int l, int t, int r, int b, QRgb pluma, bool rell
   for (int64_t k = k0; k <= k1; ++k) {
     if (k == hecho) {
       const int n = static_cast<int>(std::min<int64_t>(tanda, k1 - k + 1));
-      for (int i = 0; i < n; ++i) {
+      int i = 0;
+#if defined(__SSE2__)
+      // Two at a time, with the same operations: the square root of what
+      // is not positive, where ancho gives 0, is taken of 0.
+      {
+        const __m128d d0_ = _mm_set1_pd(d0), medio = _mm_set1_pd(0.5), ry_ = _mm_set1_pd(ry), rx_ = _mm_set1_pd(rx);
+        const __m128d uno = _mm_set1_pd(1.0), cero = _mm_setzero_pd(), cx_ = _mm_set1_pd(cx);
+        const __m128d lo = _mm_set1_pd(-4.0), hi = _mm_set1_pd(static_cast<double>(f.W) + 4.0), mas = _mm_set1_pd(8.5);
+        const __m128i ocho = _mm_set1_epi32(8);
+        for (; i + 1 < n; i += 2) {
+          const __m128d ks = _mm_set_pd(static_cast<double>(k + i + 1), static_cast<double>(k + i));
+          const __m128d h = _mm_div_pd(_mm_add_pd(_mm_add_pd(d0_, ks), medio), ry_);
+          const __m128d dentro = _mm_mul_pd(rx_, _mm_sqrt_pd(_mm_max_pd(_mm_sub_pd(uno, _mm_mul_pd(h, h)), cero)));
+          auto columnas = [&](__m128d v) {
+            v = _mm_min_pd(_mm_max_pd(v, lo), hi);
+            return _mm_sub_epi32(_mm_cvttpd_epi32(_mm_add_pd(v, mas)), ocho);
+          };
+          const __m128i iz = columnas(_mm_sub_pd(cx_, dentro)), de = columnas(_mm_add_pd(cx_, dentro));
+          izq[i] = _mm_cvtsi128_si32(iz);
+          izq[i + 1] = _mm_cvtsi128_si32(_mm_srli_si128(iz, 4));
+          der[i] = _mm_cvtsi128_si32(de);
+          der[i + 1] = _mm_cvtsi128_si32(_mm_srli_si128(de, 4));
+        }
+      }
+#endif
+      for (; i < n; ++i) {
         const double dentro = ancho((d0 + static_cast<double>(k + i) + 0.5) / ry);
         izq[i] = f.columna(cx - dentro);
         der[i] = f.columna(cx + dentro);

@@ -6,8 +6,20 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
 
 namespace plataforma {
+
+// floor and ceil without a call into the C library (which they are without
+// SSE4.1), for values well within the 64-bit integers.
+inline double suelo(double v) {
+  const double t = static_cast<double>(static_cast<int64_t>(v));
+  return t > v ? t - 1.0 : t;
+}
+inline double techo(double v) {
+  const double t = static_cast<double>(static_cast<int64_t>(v));
+  return t < v ? t + 1.0 : t;
+}
 
 // True when the image can be written directly: 32 bits a pixel, opaque
 // colours stored as they are, one device pixel per logical pixel.

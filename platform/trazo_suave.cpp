@@ -32,8 +32,10 @@ constexpr int64_t trabajo_minimo_reparto = 40000;
 constexpr int bandas_por_hilo = 3;
 // Strokes handed to the other threads at a time. Each hand-over brings every
 // band's rows back into a processor's cache, so a band takes many strokes
-// at each visit.
-constexpr int64_t trazos_por_entrega = 16384;
+// at each visit; but the threads wait for the first hand-over, and a redraw
+// of a few thousand strokes would otherwise be queued whole before any
+// other thread starts on it.
+constexpr int64_t trazos_por_entrega = 2048;
 
 std::atomic<int> limite_hilos{0};
 
@@ -152,16 +154,46 @@ inline void mezcla_255(QRgb& p, QRgb c, uint32_t a) {
   p = (multiplica(c | 0xFF000000u, a) + multiplica(p, 255u - a)) | 0xFF000000u;
 }
 
-// floor and ceil without a call into the C library (which they are without
-// SSE4.1), for values well within the 64-bit integers.
-inline double suelo(double v) {
-  const double t = static_cast<double>(static_cast<int64_t>(v));
-  return t > v ? t - 1.0 : t;
+#if defined(__SSE2__)
+// Four pixels each blended towards c by its own a/256, as mezcla_en does; a
+// in four 32-bit lanes, any value (below 1: the pixel keeps its value, alpha
+// included; from 256 on: the pen's colour). c16 is the pen's colour
+// widened to 16 bits a channel, twice. The same sums in 16-bit lanes: each
+// channel's c a + p (256 - a) is at most 255 x 256.
+inline __m128i mezcla_4(__m128i p, __m128i c16, __m128i a) {
+  const __m128i cero = _mm_setzero_si128();
+  __m128i a16 = _mm_packs_epi32(a, a);
+  a16 = _mm_min_epi16(_mm_max_epi16(a16, cero), _mm_set1_epi16(256));
+  const __m128i pares = _mm_unpacklo_epi16(a16, a16);
+  const __m128i a_lo = _mm_unpacklo_epi32(pares, pares), a_hi = _mm_unpackhi_epi32(pares, pares);
+  const __m128i k256 = _mm_set1_epi16(256);
+  const __m128i p_lo = _mm_unpacklo_epi8(p, cero), p_hi = _mm_unpackhi_epi8(p, cero);
+  const __m128i o_lo = _mm_srli_epi16(
+      _mm_add_epi16(_mm_mullo_epi16(c16, a_lo), _mm_mullo_epi16(p_lo, _mm_sub_epi16(k256, a_lo))), 8);
+  const __m128i o_hi = _mm_srli_epi16(
+      _mm_add_epi16(_mm_mullo_epi16(c16, a_hi), _mm_mullo_epi16(p_hi, _mm_sub_epi16(k256, a_hi))), 8);
+  const __m128i o = _mm_or_si128(_mm_packus_epi16(o_lo, o_hi), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+  const __m128i tinta = _mm_cmpgt_epi32(_mm_unpacklo_epi16(a16, a16), cero);
+  return _mm_or_si128(_mm_and_si128(tinta, o), _mm_andnot_si128(tinta, p));
 }
-inline double techo(double v) {
-  const double t = static_cast<double>(static_cast<int64_t>(v));
-  return t < v ? t + 1.0 : t;
+// A thin line's step: of two pixels (the low 64 bits of p), the first
+// blended towards c by (256 - a)/256 and the second by a/256, a in 1..255,
+// as two calls of mezcla_en do it.
+inline __m128i paso_mezclado(__m128i p, __m128i c16, int a) {
+  const __m128i v = _mm_set1_epi16(static_cast<short>(a));
+  // (a ^ -1) + 257 is 256 - a: the first pixel's four lanes take it.
+  const __m128i de_a = _mm_add_epi16(_mm_xor_si128(v, _mm_set_epi16(0, 0, 0, 0, -1, -1, -1, -1)),
+                                     _mm_set_epi16(0, 0, 0, 0, 257, 257, 257, 257));
+  const __m128i de_p = _mm_sub_epi16(_mm_set1_epi16(256), de_a);
+  const __m128i p16 = _mm_unpacklo_epi8(p, _mm_setzero_si128());
+  const __m128i o = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(c16, de_a), _mm_mullo_epi16(p16, de_p)), 8);
+  return _mm_or_si128(_mm_packus_epi16(o, o), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
 }
+inline __m128i ancho_16(QRgb c) {
+  return _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(c)), _mm_setzero_si128());
+}
+#endif
+
 
 // The rows [y0, y1) of the image, written in place.
 struct banda {
@@ -212,8 +244,8 @@ void pasos_en(double a, double s, int64_t lo, int64_t hi, double atras, double a
   // A nearly level line far away gives bounds beyond any integer.
   u = std::max(u, static_cast<double>(i0) - 2.0);
   v = std::min(v, static_cast<double>(i1) + 2.0);
-  i0 = std::max(i0, static_cast<int64_t>(std::floor(u)) - 1);
-  i1 = std::min(i1, static_cast<int64_t>(std::ceil(v)) + 1);
+  i0 = std::max(i0, static_cast<int64_t>(suelo(u)) - 1);
+  i1 = std::min(i1, static_cast<int64_t>(techo(v)) + 1);
 }
 
 // Whether step i of a dashed thin line, i pixels along its longer axis from
@@ -341,7 +373,7 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t, const linea_enc
     return;
   }
   if (s1 < s0) return;
-  const int64_t i0 = static_cast<int64_t>(std::floor(s0)), i1 = static_cast<int64_t>(std::ceil(s1));
+  const int64_t i0 = static_cast<int64_t>(suelo(s0)), i1 = static_cast<int64_t>(techo(s1));
   const double fin = a_mayor + d_mayor;
   // Across: the band's rows for a level line, the image's columns for a
   // steep one.
@@ -536,9 +568,24 @@ void linea_en(const banda& b, const lote_trazos::trazo& t, bool suave) {
     }
     // The two pixels across the line that straddle it share the step's ink
     // by their nearness to it.
+#if defined(__SSE2__)
+    const __m128i c16 = ancho_16(c);
+    const qsizetype fila = b.paso / static_cast<qsizetype>(sizeof(QRgb));
+#endif
     for (int64_t k = 0; k < cuenta; ++k, x += paso_mayor, mf += paso_menor) {
       const int64_t p = mf >> 32;
       const int a = static_cast<int>((mf >> 24) & 0xFF);
+#if defined(__SSE2__)
+      if (a != 0 && static_cast<uint64_t>(p - y0) < alto - 1) {
+        QRgb* const q = b.fila(static_cast<int>(p)) + x;
+        const __m128i v = paso_mezclado(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(q[0])),
+                                                            _mm_cvtsi32_si128(static_cast<int>(q[fila]))),
+                                        c16, a);
+        q[0] = static_cast<QRgb>(_mm_cvtsi128_si32(v));
+        q[fila] = static_cast<QRgb>(_mm_cvtsi128_si32(_mm_srli_si128(v, 4)));
+        continue;
+      }
+#endif
       if (static_cast<uint64_t>(p - y0) < alto) mezcla_en(b.fila(static_cast<int>(p))[x], c, 256 - a);
       if (a > 0 && static_cast<uint64_t>(p + 1 - y0) < alto) mezcla_en(b.fila(static_cast<int>(p + 1))[x], c, a);
     }
@@ -568,10 +615,20 @@ void linea_en(const banda& b, const lote_trazos::trazo& t, bool suave) {
     }
     return;
   }
+#if defined(__SSE2__)
+  const __m128i c16 = ancho_16(c);
+#endif
   for (int64_t k = 0; k < cuenta; ++k, fila += salto, mf += paso_menor) {
     const int64_t p = mf >> 32;
     const int a = static_cast<int>((mf >> 24) & 0xFF);
     QRgb* f = reinterpret_cast<QRgb*>(fila);
+#if defined(__SSE2__)
+    if (a != 0 && static_cast<uint64_t>(p) < ancho - 1) {
+      __m128i* const q = reinterpret_cast<__m128i*>(f + p);
+      _mm_storel_epi64(q, paso_mezclado(_mm_loadl_epi64(q), c16, a));
+      continue;
+    }
+#endif
     if (static_cast<uint64_t>(p) < ancho) mezcla_en(f[p], c, 256 - a);
     if (a > 0 && static_cast<uint64_t>(p + 1) < ancho) mezcla_en(f[p + 1], c, a);
   }
@@ -599,18 +656,151 @@ double distancia_elipse(double dx, double dy, double rx, double ry) {
   return (g - 1.0) * g / std::sqrt(gx * gx + gy * gy);
 }
 
+// A circle's ring, a row at a time: each pixel of the row within reach of
+// the curve takes the pen's colour by its coverage k - d (d: the distance of
+// its centre from the curve), and over a wide circle the thin pen's colour
+// by 1 - d, both as blends of static_cast<int>(coverage * 256 + 0.5) / 256.
+// The thin pen reaches only pixels the wide pen (from a width of 3) covers
+// wholly, so such a pixel takes the two colours' blend as if it were not
+// read. Four pixels at a time where SSE2 is there, with the same
+// operations on the same values, so the same picture.
+class anillo {
+ public:
+  anillo(const banda& b, double cx, double rx, double k, QRgb c, const QRgb* encima)
+      : b_(b), cx_(cx), rx_(rx), k_(k), c_(c | 0xFF000000u), ce_(encima ? *encima | 0xFF000000u : c_),
+        encima_(encima != nullptr) {
+#if defined(__SSE2__)
+    c16_ = ancho_16(c_);
+    ce16_ = ancho_16(ce_);
+#endif
+  }
+  void fila(int y, double dy2) {
+    fila_ = b_.fila(y);
+    dy2_ = dy2;
+  }
+  // The pixels [x0, x1] of the row, cut to the image.
+  void tramo(int64_t x0, int64_t x1) const {
+    x0 = std::max<int64_t>(x0, 0);
+    x1 = std::min<int64_t>(x1, b_.W - 1);
+    int64_t x = x0;
+#if defined(__SSE2__)
+    for (; x <= x1 && x + 3 < b_.W; x += 4) {
+      __m128i a, f;
+      cantidades(x, x1, a, f);
+      mezcla(x, a, f);
+    }
+#endif
+    for (; x <= x1; ++x) pixel(fila_[x], distancia(x));
+  }
+  // The runs [a0, m0] and [m1, a1] on either side of the centre, mirror
+  // images of each other (twice the centre is a whole column, and a pixel's
+  // ink depends on its distance from the centre alone): one side's amounts
+  // serve both.
+  void lados(int64_t a0, int64_t m0, int64_t m1, int64_t a1) const {
+    const int64_t dos_cx = static_cast<int64_t>(2.0 * cx_);
+#if defined(__SSE2__)
+    if (a1 == dos_cx - a0 && m1 == dos_cx - m0 && m0 - a0 < 64) {
+      if (a1 < 0 || a0 >= b_.W) return;
+      for (int64_t x = a0; x <= m0; x += 4) {
+        __m128i a, f;
+        cantidades(x, m0, a, f);
+        mezcla(x, a, f);
+        // Pixel x + j of this side is pixel dos_cx - x - j of the other.
+        mezcla(dos_cx - x - 3, _mm_shuffle_epi32(a, 0x1B), _mm_shuffle_epi32(f, 0x1B));
+      }
+      return;
+    }
+#endif
+    (void)dos_cx;
+    tramo(a0, m0);
+    tramo(m1, a1);
+  }
+
+ private:
+  double distancia(int64_t x) const {
+    const double dx = static_cast<double>(x) - cx_;
+    return std::fabs(std::sqrt(dx * dx + dy2_) - rx_);
+  }
+  void pixel(QRgb& px, double d) const {
+    const double cobertura = k_ - d;
+    if (cobertura > 0.0) {
+      const int a = static_cast<int>(cobertura * 256.0 + 0.5);
+      if (a > 0) mezcla_en(px, c_, a);
+    }
+    if (encima_ && 1.0 - d > 0.0) {
+      const int a = static_cast<int>((1.0 - d) * 256.0 + 0.5);
+      if (a > 0) mezcla_en(px, ce_, a);
+    }
+  }
+#if defined(__SSE2__)
+  // The amounts of pixels x .. x + 3, the pen's in a and the thin pen's in
+  // f; none for those past ultimo. Below 1 a pixel is left alone.
+  void cantidades(int64_t x, int64_t ultimo, __m128i& a, __m128i& f) const {
+    const __m128d cx = _mm_set1_pd(cx_), dy2 = _mm_set1_pd(dy2_), rx = _mm_set1_pd(rx_);
+    const __m128d signo = _mm_set1_pd(-0.0), e256 = _mm_set1_pd(256.0), medio = _mm_set1_pd(0.5);
+    const double xd = static_cast<double>(x);
+    const __m128d dx0 = _mm_sub_pd(_mm_set_pd(xd + 1.0, xd), cx), dx1 = _mm_sub_pd(_mm_set_pd(xd + 3.0, xd + 2.0), cx);
+    // The compiler would keep the square root scalar, for the library's
+    // error reporting of negative arguments, which these never are.
+    const __m128d d0 = _mm_andnot_pd(signo, _mm_sub_pd(_mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dx0, dx0), dy2)), rx));
+    const __m128d d1 = _mm_andnot_pd(signo, _mm_sub_pd(_mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dx1, dx1), dy2)), rx));
+    auto de = [&](__m128d cobertura0, __m128d cobertura1) {
+      return _mm_unpacklo_epi64(_mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(cobertura0, e256), medio)),
+                                _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(cobertura1, e256), medio)));
+    };
+    const __m128d k = _mm_set1_pd(k_);
+    // The lanes past ultimo.
+    const __m128i fuera = _mm_cmpgt_epi32(_mm_set_epi32(3, 2, 1, 0), _mm_set1_epi32(static_cast<int>(std::min<int64_t>(ultimo - x, 3))));
+    a = _mm_andnot_si128(fuera, de(_mm_sub_pd(k, d0), _mm_sub_pd(k, d1)));
+    if (encima_) {
+      const __m128d uno = _mm_set1_pd(1.0);
+      f = _mm_andnot_si128(fuera, de(_mm_sub_pd(uno, d0), _mm_sub_pd(uno, d1)));
+    } else {
+      f = _mm_setzero_si128();
+    }
+  }
+  // Pixels x .. x + 3 of the row blended by those amounts; the ones off the
+  // image are left out.
+  void mezcla(int64_t x, __m128i a, __m128i f) const {
+    if (x >= 0 && x + 3 < b_.W) {
+      QRgb* const q = fila_ + x;
+      __m128i v = mezcla_4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)), c16_, a);
+      if (encima_) v = mezcla_4(v, ce16_, f);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(q), v);
+      return;
+    }
+    alignas(16) int32_t aa[4], ff[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(aa), a);
+    _mm_store_si128(reinterpret_cast<__m128i*>(ff), f);
+    for (int j = 0; j < 4; ++j) {
+      if (x + j < 0 || x + j >= b_.W) continue;
+      QRgb& px = fila_[x + j];
+      if (aa[j] > 0) mezcla_en(px, c_, aa[j]);
+      if (ff[j] > 0) mezcla_en(px, ce_, ff[j]);
+    }
+  }
+  __m128i c16_, ce16_;
+#endif
+  const banda& b_;
+  const double cx_, rx_, k_;
+  const QRgb c_, ce_;
+  const bool encima_;
+  QRgb* fila_ = nullptr;
+  double dy2_ = 0.0;
+};
+
 // An antialiased ellipse. A thin circle laid over a wide one of the same box
 // (a selected circle over its highlight) is drawn with it, pixel by pixel
-// (encima: its colour): every pixel the thin pen reaches is one the wide pen
-// covers wholly, so it takes the blend of the two colours without being read.
+// (encima: its colour).
 void elipse_suave_en(const banda& b, const lote_trazos::trazo& t, const QRgb* encima = nullptr) {
   const caja e = caja_de(t);
   // How far from the curve a pixel centre still takes ink: 1 for the thin
   // pen, w / 2 + 1/2 for a wide one.
   const double k = t.ancho * 0.5 + 0.5;
-  const int64_t f0 = std::max<int64_t>({b.y0, 0, static_cast<int64_t>(std::ceil(e.cy - e.ry - k))});
-  const int64_t f1 = std::min<int64_t>({b.y1 - 1, b.H - 1, static_cast<int64_t>(std::floor(e.cy + e.ry + k))});
+  const int64_t f0 = std::max<int64_t>({b.y0, 0, static_cast<int64_t>(techo(e.cy - e.ry - k))});
+  const int64_t f1 = std::min<int64_t>({b.y1 - 1, b.H - 1, static_cast<int64_t>(suelo(e.cy + e.ry + k))});
   const bool circulo = e.rx == e.ry;
+  anillo anillo_circulo(b, e.cx, e.rx, k, t.pluma, encima);
   for (int64_t y64 = f0; y64 <= f1; ++y64) {
     const int y = static_cast<int>(y64);
     const double dy = static_cast<double>(y) - e.cy;
@@ -626,71 +816,16 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t, const QRgb* en
     const double xi = (ady < e.ry - k && e.rx > k) ? media(e.rx - k, e.ry - k) : -1.0;
     if (t.relleno && ady < e.ry) {
       const double xf = media(e.rx, e.ry);
-      b.tramo(y, static_cast<int64_t>(std::ceil(e.cx - xf)), static_cast<int64_t>(std::floor(e.cx + xf)), t.brocha);
+      b.tramo(y, static_cast<int64_t>(techo(e.cx - xf)), static_cast<int64_t>(suelo(e.cx + xf)), t.brocha);
     }
+    if (circulo) anillo_circulo.fila(y, dy * dy);
     auto pinta = [&](int64_t x0, int64_t x1) {
-      x0 = std::max<int64_t>(x0, 0);
-      x1 = std::min<int64_t>(x1, b.W - 1);
-      if (e.rx == e.ry) {
-        // A circle: the distances of a run of pixels to the curve first,
-        // then the blends.
-        const double dy2 = dy * dy;
-        QRgb* fila = b.fila(y);
-        const QRgb c = t.pluma | 0xFF000000u;
-        constexpr int64_t trozo = 64;
-        double cob[trozo];  // the distances to the curve, then
-        for (int64_t x = x0; x <= x1; x += trozo) {
-          const int n = static_cast<int>(std::min<int64_t>(trozo, x1 - x + 1));
-          int u = 0;
-#if defined(__SSE2__)
-          // Two at a time: the compiler keeps the square root scalar, for
-          // the library's error reporting of negative arguments, which
-          // these never are. The same operations, so the same values.
-          const __m128d cx2 = _mm_set1_pd(e.cx), dy22 = _mm_set1_pd(dy2), rx2 = _mm_set1_pd(e.rx);
-          const __m128d signo = _mm_set1_pd(-0.0);
-          for (; u + 1 < n; u += 2) {
-            const __m128d dx = _mm_sub_pd(_mm_set_pd(static_cast<double>(x + u + 1), static_cast<double>(x + u)), cx2);
-            const __m128d r = _mm_sub_pd(_mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dx, dx), dy22)), rx2);
-            _mm_storeu_pd(cob + u, _mm_andnot_pd(signo, r));
-          }
-#endif
-          for (; u < n; ++u) {
-            const double dx = static_cast<double>(x + u) - e.cx;
-            cob[u] = std::fabs(std::sqrt(dx * dx + dy2) - e.rx);
-          }
-          QRgb* const px = fila + x;
-          if (!encima) {
-            for (int i = 0; i < n; ++i) {
-              const double cobertura = k - cob[i];
-              if (cobertura >= 1.0) {
-                px[i] = c;
-              } else if (cobertura > 0.0) {
-                const int a = static_cast<int>(cobertura * 256.0 + 0.5);
-                if (a > 0) mezcla_en(px[i], c, a);
-              }
-            }
-            continue;
-          }
-          // The thin pen's coverage is the same distance's, from 1.
-          const QRgb ce = *encima | 0xFF000000u;
-          for (int i = 0; i < n; ++i) {
-            const double cobertura = k - cob[i];
-            if (cobertura >= 1.0) {
-              QRgb v = c;
-              const double fina = 1.0 - cob[i];
-              if (fina > 0.0) {
-                const int a = static_cast<int>(fina * 256.0 + 0.5);
-                if (a > 0) mezcla_en(v, ce, a);
-              }
-              px[i] = v;
-            } else if (cobertura > 0.0) {
-              const int a = static_cast<int>(cobertura * 256.0 + 0.5);
-              if (a > 0) mezcla_en(px[i], c, a);
-            }
-          }
-        }
+      if (circulo) {
+        anillo_circulo.tramo(x0, x1);
         return;
       }
+      x0 = std::max<int64_t>(x0, 0);
+      x1 = std::min<int64_t>(x1, b.W - 1);
       for (int64_t x = x0; x <= x1; ++x) {
         const double d = distancia_elipse(static_cast<double>(x) - e.cx, dy, e.rx, e.ry);
         b.cubre(static_cast<int>(x), y, t.pluma, k - std::fabs(d));
@@ -711,6 +846,8 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t, const QRgb* en
     const int64_t m0 = static_cast<int64_t>(suelo(e.cx - xi)), m1 = static_cast<int64_t>(techo(e.cx + xi));
     if (m0 + 1 >= m1) {
       pinta(a0, a1);
+    } else if (circulo) {
+      anillo_circulo.lados(a0, m0, m1, a1);
     } else {
       pinta(a0, m0);
       pinta(m1, a1);

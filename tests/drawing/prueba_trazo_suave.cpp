@@ -277,8 +277,9 @@ void dibuja_muchas(TCanvas* c) {
 }
 
 // More strokes than the batch hands to the other threads at a time, so the
-// bands are drawn while the batch still fills; the painter's fills and a
-// dotted line in the middle of them must still come in their order.
+// bands are drawn while the batch still fills; background fills, the
+// painter's polygons and a dotted line in the middle of them must still come
+// in their order.
 void dibuja_lote_grande(TCanvas* c) {
   c->Brush.Color = 0xFFFFFF;
   c->PatBlt(0, 0, 400, 300);
@@ -294,6 +295,8 @@ void dibuja_lote_grande(TCanvas* c) {
       c->Brush.Style = estilo_brocha::solida;
       c->Brush.Color = static_cast<int32_t>((static_cast<uint32_t>(i) * 0x2A1B0Cu) & 0xFFFFFFu);
       c->PatBlt(i / 40, 40, 60, 200);
+      const TPoint cuna[3] = {{i / 50, 250}, {i / 50 + 80, 260}, {i / 50 + 20, 290}};
+      c->Polygon(cuna, 3);
       c->Pen.Style = estilo_pluma::punteada;
       c->MoveTo(0, i / 50);
       c->LineTo(400, 300 - i / 50);
@@ -459,11 +462,18 @@ TEST(TrazoSuave, LoQuePintaElPintorEntreTrazosQuedaEnSuOrden) {
   c->LineTo(60, 10);
   // The painter's fill covers the stroke drawn before it...
   c->Brush.Color = 0x00FF00;
-  c->PatBlt(20, 0, 20, 40);
-  // ...and a stroke after it lies over the fill.
+  c->Pen.Style = estilo_pluma::nula;
+  const TPoint caja[4] = {{20, 0}, {40, 0}, {40, 40}, {20, 40}};
+  c->Polygon(caja, 4);
+  c->Pen.Style = estilo_pluma::solida;
+  // ...and a stroke after it lies over the fill, as over a background fill.
   c->MoveTo(0, 20);
   c->LineTo(60, 20);
-  c->Pen.Style = estilo_pluma::punteada;  // the painter's pen
+  c->Brush.Color = 0xFF0000;
+  c->PatBlt(45, 0, 10, 40);
+  c->MoveTo(0, 25);
+  c->LineTo(60, 25);
+  c->Pen.Style = estilo_pluma::punteada;
   c->Pen.Color = 0x000000;
   c->MoveTo(0, 30);
   c->LineTo(60, 30);
@@ -471,6 +481,8 @@ TEST(TrazoSuave, LoQuePintaElPintorEntreTrazosQuedaEnSuOrden) {
   EXPECT_EQ(im.pixel(10, 10), qRgb(255, 0, 0));
   EXPECT_EQ(im.pixel(30, 10), qRgb(0, 255, 0));
   EXPECT_EQ(im.pixel(30, 20), qRgb(255, 0, 0));
+  EXPECT_EQ(im.pixel(50, 10), qRgb(0, 0, 255)) << "the fill came after the line";
+  EXPECT_EQ(im.pixel(50, 25), qRgb(255, 0, 0)) << "the line came after the fill";
   EXPECT_NE(im.pixel(1, 30), blanco);
   EXPECT_EQ(im.pixel(30, 20), qRgb(255, 0, 0)) << "the painter's line came first";
 }

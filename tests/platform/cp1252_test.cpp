@@ -56,4 +56,13 @@ TEST(Colores, ValoresWindowsYColoresDelSistema) {
   EXPECT_EQ(color_real(cl_window), rgb(255, 255, 255));
 }
 
+// The strokes' opaque colour is the painter's, system codes and stray high
+// bytes included.
+TEST(Colores, ElColorDeLosTrazosEsElDelPintor) {
+  const int32_t casos[] = {rgb(200, 100, 50), 0,         0xFFFFFF,          cl_highlight,
+                           cl_info_bk,        cl_window, static_cast<int32_t>(0x80000099u), 0x12345678,
+                           -1};
+  for (const int32_t c : casos) EXPECT_EQ(a_qrgb(c), a_qcolor(c).rgb()) << std::hex << c;
+}
+
 }  // namespace
