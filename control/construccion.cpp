@@ -186,8 +186,8 @@ void controlador::pulsa_sin_cuenta(respuesta_clic& r, Qt::MouseButton Button, Qt
         accion_boton(E, E->subtipo2);
         recalcula_y_repinta(1);
       }
-    } else if (ventana.empieza_arrastre) {
-      ventana.empieza_arrastre();
+    } else {
+      arranca_arrastre();
     }
   }
   if (!izquierdo || modo == modo_mover || varios_bajo_cursor) return;

@@ -174,7 +174,7 @@ void cuelga_del_cursor(punto W, int tipo) {
   elem* E = control().fin_paso();
   elem_bajo_cursor[0] = E;
   control().cambia_modo(modo_mover);
-  if (control().ventana.empieza_arrastre) control().ventana.empieza_arrastre();
+  control().arranca_arrastre();
 }
 
 void caso_comprobacion(elem* E, punto W) {

@@ -3,7 +3,7 @@
 // (or world points), buttons and modifiers, and works on the current
 // document and the tool mode of datos_form1. It holds no widget: what only a
 // window can do in the middle of a step (the blink timer, an editor, the
-// calculator, the drag) it asks through its hooks, each of which does
+// calculator, the drag's delay) it asks through its hooks, each of which does
 // nothing until the main window sets it; what the window does once the step
 // is over (the candidate menu, the mouse grab) it returns in its answer.
 #pragma once
@@ -42,8 +42,10 @@ struct ganchos_controlador {
   // The window's own change of tool, with the tool's button; without it the
   // controller changes the tool itself.
   std::function<void(int modo)> cambia_modo;
-  // Starts the drag of what is under the cursor, after its short delay.
-  std::function<void()> empieza_arrastre;
+  // Starts the short delay before a drag's first step, and whether it still
+  // runs.
+  std::function<void()> retardo_arrastre;
+  std::function<bool()> en_retardo_arrastre;
   // True while a button element still shows pressed.
   std::function<bool()> boton_pulsandose;
   // The editor of the element under the cursor (modal).
@@ -57,10 +59,8 @@ struct ganchos_controlador {
   std::function<void()> muestra_calculadora;
   // The click of an object tool: view pixel and world point.
   std::function<void(grupo_objeto, int X, int Y, punto W)> caso_objeto;
-  // A step of the view pan to view pixel (x, y), and a step of the drag to
-  // world point W.
+  // A step of the view pan to view pixel (x, y).
   std::function<void(int x, int y)> paso_desplazamiento;
-  std::function<void(Qt::KeyboardModifiers, punto W)> paso_arrastre;
   // Whether the status panel shows this text already.
   std::function<bool(const std::string&)> muestra_estado;
   // A warning box over the main window.
@@ -100,6 +100,12 @@ class controlador {
   // The end of a rubber band: a big enough one selects what it meets, unless
   // Ctrl only records it.
   void fin_rectangulo(Qt::KeyboardModifiers teclas);
+  // The drag of what is under the cursor: its start after the window's short
+  // delay (a press), the start itself at the press point, and a step to the
+  // cursor's world point W, which Shift and the delay hold back.
+  void arranca_arrastre();
+  void empieza_arrastre();
+  void paso_arrastre_raton(Qt::KeyboardModifiers teclas, punto W);
   // A step of the zoom drag, the cursor at W.
   void paso_zoom(punto W);
   // The keys of the drawing area: a character typed (Esc, "+", "-"), a key

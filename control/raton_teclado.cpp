@@ -84,7 +84,7 @@ void controlador::mueve(Qt::KeyboardModifiers Shift, int x, int y) {
       dibuja_todo(lienzo_dibujo(), nullptr);
       repinta();
     }
-    if (ventana.paso_arrastre) ventana.paso_arrastre(Shift, W);
+    paso_arrastre_raton(Shift, W);
   } else if (d.modo == modo_zoom) {
     paso_zoom(W);
   } else if (tiene_previo(d.modo)) {

@@ -321,9 +321,8 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   // The selection of labels and the parameter bar.
   void copia_seleccion_etiqueta(elem* e);
   void abre_barra_parametro(elem* e);
-  // Previews, zoom and dragging (mouse moves).
+  // Previews and zoom (mouse moves).
   void paso_zoom(punto W);
-  void paso_arrastre_raton(Qt::KeyboardModifiers Shift, punto W);
   void muestra_previo(punto W);
   // The last mouse position over the client area, in its pixels.
   int raton_x = 0;

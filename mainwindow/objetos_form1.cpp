@@ -29,10 +29,8 @@ void TForm1::conecta_controlador() {
     else if (n == modo_macro_aplicar || n == modo_macro_iniciales || n == modo_macro_finales) b = B_MacCon;
     cambia_modo(n, b);
   };
-  g.empieza_arrastre = [this] {
-    temporizador_arrastre->start();
-    empieza_arrastre();
-  };
+  g.retardo_arrastre = [this] { temporizador_arrastre->start(); };
+  g.en_retardo_arrastre = [this] { return temporizador_arrastre && temporizador_arrastre->isActive(); };
   g.boton_pulsandose = [this] { return temporizador_boton->isActive(); };
   g.edita_elemento = [this] { edita_elemento(); };
   g.cambia_atributo = [this] { cambia_atributo(); };
@@ -43,7 +41,6 @@ void TForm1::conecta_controlador() {
   };
   g.caso_objeto = [this](grupo_objeto c, int X, int Y, punto W) { casos_objetos(static_cast<int>(c), X, Y, W); };
   g.paso_desplazamiento = [this](int x, int y) { paso_desplazamiento(x, y); };
-  g.paso_arrastre = [this](Qt::KeyboardModifiers m, punto W) { paso_arrastre_raton(m, W); };
   g.advierte = [this](const std::string& t) { aviso_orva(this, t, QMessageBox::Warning); };
   g.animacion_elegida = [this](elem* e) {
     if (V_animac) V_animac->elemento_elegido = e;

@@ -1,5 +1,5 @@
 // The main window's mouse moves, which the controller decides: the pan step
-// and the drag step it asks of the window are here.
+// it asks of the window is here, and the drag's delay timer.
 //
 // Every move is handled at once and draws nothing twice: no event loop runs
 // inside a step and the repaint is a direct copy of the drawing bitmap, so
@@ -16,7 +16,6 @@
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "kernel/pendiente.h"
-#include "mainwindow/arrastre.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/edicion.h"
@@ -55,25 +54,7 @@ void TForm1::paso_desplazamiento(int x, int y) {
 
 void TForm1::paso_zoom(punto W) { control().paso_zoom(W); }
 
-void TForm1::paso_arrastre_raton(Qt::KeyboardModifiers Shift, punto W) {
-  if (arrastrando && !elem_bajo_cursor[0]) {
-    arrastrando = 0;
-    cursor_modo();
-    return;
-  }
-  if (!arrastrando || (Shift & Qt::ShiftModifier) || (temporizador_arrastre && temporizador_arrastre->isActive()))
-    return;
-  if (paso_arrastre(W)) FormPaint();
-}
-
-void TForm1::empieza_arrastre() {
-  prepara_arrastre(a_mundo(raton_abajo[0], raton_abajo[1]));
-  pon_cursor(cursor_arrcon);
-  rectangulo_valido = 0;
-  rectangulo_activo = 0;
-  elem_senalado = nullptr;
-  arrastrando = 1;
-}
+void TForm1::empieza_arrastre() { control().empieza_arrastre(); }
 
 void TForm1::fin_retardo_arrastre() {
   if (temporizador_arrastre) temporizador_arrastre->stop();

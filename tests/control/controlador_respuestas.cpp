@@ -71,12 +71,13 @@ TEST(Controlador, UnaComprobacionTerminadaVuelveAMoverPorLaVentanaYLeDaElArrastr
   std::vector<int> modos;
   int arrastres = 0;
   control().ventana.cambia_modo = [&](int n) { modos.push_back(n); };
-  control().ventana.empieza_arrastre = [&] { ++arrastres; };
+  control().ventana.retardo_arrastre = [&] { ++arrastres; };
   v.clic(0, 0);
   v.clic(0, 100);
   EXPECT_EQ(v.ultimo()->tipo, k_comprobador_paralelismo);
   EXPECT_EQ(modos, std::vector<int>{modo_mover});
   EXPECT_EQ(arrastres, 1);
+  EXPECT_EQ(arrastrando, 1);
 }
 
 }  // namespace

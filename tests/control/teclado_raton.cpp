@@ -156,21 +156,18 @@ TEST(Raton, ElMovimientoHallaLoQueHayBajoElCursorSalvoConCtrl) {
   EXPECT_EQ(hay_bajo_cursor, 0);
 }
 
-TEST(Raton, LaBandaElasticaSigueAlCursorYElPaneoYElArrastreSonDeLaVentana) {
+TEST(Raton, LaBandaElasticaSigueAlCursorSinArrastrarYElPaneoEsDeLaVentana) {
   movimiento v;
   v.herramienta(modo_mover);
   v.apunta({-50, 50});
   v.pulsa(Qt::LeftButton);
   ASSERT_EQ(v.f->rectangulo_activo, 1);
-  std::vector<punto> arrastres;
-  control().ventana.paso_arrastre = [&](Qt::KeyboardModifiers, punto W) { arrastres.push_back(W); };
   v.mueve({30, -20});
   EXPECT_DOUBLE_EQ(v.f->rectangulo_sel[0], -50);
   EXPECT_DOUBLE_EQ(v.f->rectangulo_sel[1], 50);
   EXPECT_DOUBLE_EQ(v.f->rectangulo_sel[2], 30);
   EXPECT_DOUBLE_EQ(v.f->rectangulo_sel[3], -20);
-  ASSERT_EQ(arrastres.size(), 1u);
-  EXPECT_DOUBLE_EQ(arrastres[0].x, 30);
+  EXPECT_EQ(arrastrando, 0);
   // A right press on empty space pans: the moves go to the window's pan step.
   int pasos = 0;
   control().ventana.paso_desplazamiento = [&](int, int) { ++pasos; };
@@ -179,7 +176,7 @@ TEST(Raton, LaBandaElasticaSigueAlCursorYElPaneoYElArrastreSonDeLaVentana) {
   v.pulsa(Qt::RightButton);
   v.mueve({120, 100});
   EXPECT_EQ(pasos, 1);
-  EXPECT_EQ(arrastres.size(), 1u);
+  EXPECT_EQ(arrastrando, 0);
 }
 
 TEST(Raton, LaBandaElasticaEligeAlSoltarLoQueEncierraYConCtrlSoloSeAnota) {

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QSet>
-#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -151,36 +150,6 @@ TEST_F(AspectoArrastre, UnArrastreQueNoLlegaAlMarcoSigueConTrazosRapidosHastaSol
   const QImage paso = dibujo();
   suelta({10, 40});
   EXPECT_EQ(distintos(paso, dibujo()), 0);
-}
-
-}  // namespace
-
-namespace {
-
-// The drags a busy or a slow machine gives: each one's antialiased step
-// times, and the step after which it takes the quick strokes (-1: never).
-TEST(ReglaArrastreRapido, SoloCaeQuienNoLlegaATreintaPasosPorSegundo) {
-  struct caso {
-    const char* que;
-    std::vector<int> ms;
-    int cae_tras;
-  };
-  const caso casos[] = {
-      {"every step within two frames", {12, 30, 33, 16, 33}, -1},
-      {"one hiccup now and then", {20, 40, 20, 50, 20, 60, 30}, -1},
-      {"two slow steps in a row", {20, 40, 45, 20}, 2},
-      {"slow from the first step", {40, 40}, 1},
-      {"one step of more than four frames", {20, 70, 20}, 1},
-      {"a first step of more than four frames", {150}, 0},
-      {"just over two frames twice", {34, 34}, 1},
-  };
-  for (const caso& c : casos) {
-    SCOPED_TRACE(c.que);
-    int lentos = 0, cae = -1;
-    for (size_t i = 0; i < c.ms.size() && cae < 0; ++i)
-      if (arrastre_no_llega(std::chrono::milliseconds(c.ms[i]), lentos)) cae = static_cast<int>(i);
-    EXPECT_EQ(cae, c.cae_tras);
-  }
 }
 
 }  // namespace

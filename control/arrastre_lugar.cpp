@@ -14,7 +14,7 @@
 #include "kernel/lugar_geometrico.h"
 #include "kernel/posiciones.h"
 #include "kernel/recalculo.h"
-#include "mainwindow/arrastre.h"
+#include "control/arrastre.h"
 
 namespace {
 

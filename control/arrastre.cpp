@@ -1,12 +1,13 @@
 // The start of a drag and its move step: a free element follows the cursor by
 // its own rule, anything else is dragged through its free ancestors, and only
 // what moved and what depends on it is recomputed.
-#include "mainwindow/arrastre.h"
+#include "control/arrastre.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
+#include "control/controlador.h"
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
 #include "drawing/colocacion.h"
@@ -17,6 +18,7 @@
 #include "kernel/estado.h"
 #include "kernel/interseccion.h"
 #include "kernel/listas.h"
+#include "kernel/modos.h"
 #include "kernel/pendiente.h"
 #include "kernel/posiciones.h"
 #include "platform/lienzo.h"
@@ -430,4 +432,29 @@ bool arrastre_no_llega(std::chrono::microseconds paso, int& lentos) {
     return false;
   }
   return paso > cuatro_marcos || ++lentos >= 2;
+}
+
+void controlador::arranca_arrastre() {
+  if (ventana.retardo_arrastre) ventana.retardo_arrastre();
+  empieza_arrastre();
+}
+
+void controlador::empieza_arrastre() {
+  prepara_arrastre(a_mundo(raton_abajo[0], raton_abajo[1]));
+  pon_cursor(cursor_arrcon);
+  datos_form1->rectangulo_valido = 0;
+  datos_form1->rectangulo_activo = 0;
+  elem_senalado = nullptr;
+  arrastrando = 1;
+}
+
+void controlador::paso_arrastre_raton(Qt::KeyboardModifiers Shift, punto W) {
+  if (arrastrando && !elem_bajo_cursor[0]) {
+    arrastrando = 0;
+    cursor_modo();
+    return;
+  }
+  if (!arrastrando || (Shift & Qt::ShiftModifier) || (ventana.en_retardo_arrastre && ventana.en_retardo_arrastre()))
+    return;
+  if (paso_arrastre(W)) repinta();
 }
