@@ -1,12 +1,15 @@
-// One step of dragging a free point that drives a figure of 1,000, 10,000 or
-// 100,000 elements: the move, the recomputation of the marked elements, the
-// redraw of the drawing bitmap and the copy of the drawing area to a
-// window-sized image, as the mouse-move handler does it. The drag is left to
-// itself: once its antialiased steps could not keep up at 30 Hz it falls
-// back to the quick strokes, as in the program. Goals: 1,000 under 8 ms and
-// 10,000 under 16.7 ms on 8 cores (under 33 ms with `taskset -c 0,1`), both
-// antialiased from the first step to the last (pasos_rapidos 0); 100,000
-// under 50 ms on 8 cores, falling back allowed. Counters: ms_paso, milliseconds per step;
+// One step of dragging a free point that drives a figure of 1,000, 1,333,
+// 10,000 or 100,000 elements: the move, the recomputation of the marked
+// elements, the redraw of the drawing bitmap and the copy of the drawing
+// area to a window-sized image, as the mouse-move handler does it. The drag
+// is left to itself: once its antialiased steps could not keep up at 30 Hz
+// it falls back to the quick strokes, as in the program. Goals: 1,000 under
+// 8 ms and 10,000 under 16.7 ms on 8 cores (under 33 ms with
+// `taskset -c 0,1`), both antialiased from the first step to the last
+// (pasos_rapidos 0); 100,000 under 50 ms on 8 cores, falling back allowed.
+// 1,333 is the figure whose processor time per step (ms_cpu) is weighed
+// against another geometry program's on the same figure: at most 0.15 of
+// it. Counters: ms_paso, milliseconds per step;
 // ms_cpu the processor time of all the threads per step; pasos_rapidos the
 // steps drawn with the quick strokes; rapido_al_final whether the drag had
 // fallen back by its last step; ms_primer_paso the first step of the last
@@ -159,6 +162,7 @@ BENCHMARK(BM_PasoArrastrePartes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PasoArrastre)
     ->ArgName("elementos")
     ->Arg(1000)
+    ->Arg(1333)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)

@@ -24,9 +24,16 @@ namespace plataforma {
 
 namespace {
 
-// A batch smaller than this many pixels is drawn on the calling thread: the
-// hand-over to the other threads would cost more than it saves.
-constexpr int64_t trabajo_minimo_reparto = 40000;
+// A batch of less work than this (pixels, roughly) is drawn on the calling
+// thread alone: one thread draws it in a few milliseconds, well within a
+// frame, and more threads would cost more processor time than the wall time
+// they save (their hand-overs, each band's share of every stroke's set-up,
+// and rows that move from one processor's cache to another's). A batch known
+// whole when it is drawn takes a thread for each such share of its work; one
+// that starts drawing while it still fills is large and takes them all. A
+// figure of a thousand elements over a screen-sized view is about 3.5
+// million: two threads.
+constexpr int64_t trabajo_minimo_reparto = 2000000;
 // Bands per thread: the figure is seldom spread evenly over the rows, so
 // the bands are handed out one by one to whichever thread is free.
 constexpr int bandas_por_hilo = 3;
@@ -1122,7 +1129,10 @@ void lote_trazos::anade(const trazo& t, int64_t trabajo) {
 
 void lote_trazos::empieza_flujo(bool cerrado) {
   if (!destino_ || destino_->isNull() || destino_->width() <= 0 || destino_->height() <= 0) return;
-  const int hilos = std::min(hilos_de_dibujo(), destino_->height());
+  int hilos = std::min(hilos_de_dibujo(), destino_->height());
+  if (cerrado)
+    hilos = static_cast<int>(
+        std::min<int64_t>(hilos, (trabajo_ + trabajo_minimo_reparto - 1) / trabajo_minimo_reparto));
   if (hilos <= 1 || !reparto::uno().toma()) return;
   flujo_ = std::make_unique<flujo>(*destino_, trazos_.data(), hilos);
   flujo* f = flujo_.get();

@@ -276,6 +276,24 @@ void dibuja_muchas(TCanvas* c) {
   }
 }
 
+// Fewer strokes than a hand-over, but enough work that the batch, known
+// whole when it is emptied, is shared out among threads: filled discs over
+// lines and rings.
+void dibuja_pocas_grandes(TCanvas* c) {
+  c->Brush.Color = 0xFFFFFF;
+  c->PatBlt(0, 0, 400, 300);
+  for (int i = 0; i < 500; ++i) {
+    c->Pen.Color = static_cast<int32_t>((static_cast<uint32_t>(i) * 0x1F3D5Bu) & 0xFFFFFFu);
+    c->Brush.Style = estilo_brocha::nula;
+    c->MoveTo(-40 + i % 480, -10);
+    c->LineTo(440 - i % 420, 310);
+    c->Brush.Style = estilo_brocha::solida;
+    c->Brush.Color = static_cast<int32_t>((static_cast<uint32_t>(i) * 0x2A1B0Cu) & 0xFFFFFFu);
+    const int x = (i * 37) % 400, y = (i * 53) % 300, r = 30 + i % 50;
+    c->Ellipse(x - r, y - r, x + r, y + r);
+  }
+}
+
 // More strokes than the batch hands to the other threads at a time, so the
 // bands are drawn while the batch still fills; background fills, the
 // painter's polygons and a dotted line in the middle of them must still come
@@ -397,6 +415,7 @@ TEST(TrazoSuave, LasBandasDanLaMismaImagenQueUnSoloHilo) {
   const caso casos[] = {
       {"antialiased, small batch", false, dibuja_muchas},
       {"quick, small batch", true, dibuja_muchas},
+      {"antialiased, a few large strokes shared out when emptied", false, dibuja_pocas_grandes},
       {"antialiased, drawn while it fills", false, dibuja_lote_grande},
       {"quick, drawn while it fills", true, dibuja_lote_grande},
       {"wide, dashed and points' marks, drawn while it fills", false, dibuja_anchos_y_rayas},
