@@ -681,8 +681,11 @@ class anillo {
     ce16_ = ancho_16(ce_);
 #endif
   }
-  void fila(int y, double dy2) {
+  // The row the ring is drawn on next, and the row mirrored across the
+  // centre that takes the same amounts (none: -1).
+  void fila(int y, double dy2, int espejo = -1) {
     fila_ = b_.fila(y);
+    espejo_ = espejo >= 0 ? b_.fila(espejo) : nullptr;
     dy2_ = dy2;
   }
   // The pixels [x0, x1] of the row, cut to the image.
@@ -697,7 +700,11 @@ class anillo {
       mezcla(x, a, f);
     }
 #endif
-    for (; x <= x1; ++x) pixel(fila_[x], distancia(x));
+    for (; x <= x1; ++x) {
+      const double d = distancia(x);
+      pixel(fila_[x], d);
+      if (espejo_) pixel(espejo_[x], d);
+    }
   }
   // The runs [a0, m0] and [m1, a1] on either side of the centre, mirror
   // images of each other (twice the centre is a whole column, and a pixel's
@@ -769,8 +776,12 @@ class anillo {
   // Pixels x .. x + 3 of the row blended by those amounts; the ones off the
   // image are left out.
   void mezcla(int64_t x, __m128i a, __m128i f) const {
+    mezcla_en_fila(fila_, x, a, f);
+    if (espejo_) mezcla_en_fila(espejo_, x, a, f);
+  }
+  void mezcla_en_fila(QRgb* fila, int64_t x, __m128i a, __m128i f) const {
     if (x >= 0 && x + 3 < b_.W) {
-      QRgb* const q = fila_ + x;
+      QRgb* const q = fila + x;
       __m128i v = mezcla_4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)), c16_, a);
       if (encima_) v = mezcla_4(v, ce16_, f);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(q), v);
@@ -781,7 +792,7 @@ class anillo {
     _mm_store_si128(reinterpret_cast<__m128i*>(ff), f);
     for (int j = 0; j < 4; ++j) {
       if (x + j < 0 || x + j >= b_.W) continue;
-      QRgb& px = fila_[x + j];
+      QRgb& px = fila[x + j];
       if (aa[j] > 0) mezcla_en(px, c_, aa[j]);
       if (ff[j] > 0) mezcla_en(px, ce_, ff[j]);
     }
@@ -793,6 +804,7 @@ class anillo {
   const QRgb c_, ce_;
   const bool encima_;
   QRgb* fila_ = nullptr;
+  QRgb* espejo_ = nullptr;
   double dy2_ = 0.0;
 };
 
@@ -808,8 +820,16 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t, const QRgb* en
   const int64_t f1 = std::min<int64_t>({b.y1 - 1, b.H - 1, static_cast<int64_t>(suelo(e.cy + e.ry + k))});
   const bool circulo = e.rx == e.ry;
   anillo anillo_circulo(b, e.cx, e.rx, k, t.pluma, encima);
+  // Twice the centre is a whole row, and a circle's pixel takes its ink by
+  // its distance from the centre alone: a row below the centre takes the
+  // amounts of its mirror above, and where the band holds both the two are
+  // worked out once.
+  const int64_t dos_cy = static_cast<int64_t>(2.0 * e.cy);
   for (int64_t y64 = f0; y64 <= f1; ++y64) {
     const int y = static_cast<int>(y64);
+    const int64_t reflejo = dos_cy - y64;
+    if (circulo && reflejo < y64 && reflejo >= f0) continue;  // drawn with its mirror
+    const int espejo = circulo && reflejo > y64 && reflejo <= f1 ? static_cast<int>(reflejo) : -1;
     const double dy = static_cast<double>(y) - e.cy;
     const double ady = std::fabs(dy);
     if (ady >= e.ry + k) continue;
@@ -823,9 +843,11 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t, const QRgb* en
     const double xi = (ady < e.ry - k && e.rx > k) ? media(e.rx - k, e.ry - k) : -1.0;
     if (t.relleno && ady < e.ry) {
       const double xf = media(e.rx, e.ry);
-      b.tramo(y, static_cast<int64_t>(techo(e.cx - xf)), static_cast<int64_t>(suelo(e.cx + xf)), t.brocha);
+      const int64_t x0 = static_cast<int64_t>(techo(e.cx - xf)), x1 = static_cast<int64_t>(suelo(e.cx + xf));
+      b.tramo(y, x0, x1, t.brocha);
+      if (espejo >= 0) b.tramo(espejo, x0, x1, t.brocha);
     }
-    if (circulo) anillo_circulo.fila(y, dy * dy);
+    if (circulo) anillo_circulo.fila(y, dy * dy, espejo);
     auto pinta = [&](int64_t x0, int64_t x1) {
       if (circulo) {
         anillo_circulo.tramo(x0, x1);
