@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRegion>
 
 #include "control/controlador.h"
 #include "dialogs/v_calc.h"
@@ -157,9 +158,18 @@ void TForm1::pinta_vista(QPainter& p) {
   rect_pintado[6] = w;
   rect_pintado[7] = h;
   // What the view bitmap does not cover (a window wider than the screen)
-  // shows the window's colour.
-  p.fillRect(cliente->rect(), color_ventana);
-  if (bitmap_dibujo && !bitmap_dibujo->Empty()) p.drawImage(QPoint(ox, oy), bitmap_dibujo->imagen(), QRect(0, 0, w, h));
+  // shows the window's colour. What it covers is not filled first: at every
+  // step of a drag that fill was a whole window of pixels written for
+  // nothing.
+  QRegion resto(cliente->rect());
+  if (bitmap_dibujo && !bitmap_dibujo->Empty()) {
+    const QImage& vista = bitmap_dibujo->imagen();
+    resto -= QRegion(QRect(0, 0, w, h).intersected(vista.rect()).translated(ox, oy));
+    for (const QRect& r : resto) p.fillRect(r, color_ventana);
+    p.drawImage(QPoint(ox, oy), vista, QRect(0, 0, w, h));
+    return;
+  }
+  for (const QRect& r : resto) p.fillRect(r, color_ventana);
 }
 
 // Repainting copies the view at once: the paint happens now, not when the

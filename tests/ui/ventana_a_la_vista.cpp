@@ -21,6 +21,7 @@
 #include "documents/idiomas.h"
 #include "eventos_usuario.h"
 #include "mainwindow/arranque.h"
+#include "mainwindow/ventana_principal.h"
 #include "modales.h"
 #include "platform/cp1252.h"
 #include "platform/ui/ventana_ayuda.h"
@@ -49,6 +50,28 @@ TEST(VentanaALaVista, LasBarrasConservanLosColoresDelEscritorioSobreFondoNegro) 
   EXPECT_EQ(pixel(v.f->Panel2, QPoint(v.f->Panel2->width() / 2, v.f->Panel2->height() - 3)), escritorio);
   const QPoint centro = v.f->cliente->rect().center();
   EXPECT_EQ(pixel(v.f->cliente, centro), QColor(Qt::black));
+}
+
+// The drawing area shows the view bitmap where the bitmap reaches, and the
+// window's own colour beyond it: here the window is wider and taller than
+// the screen the bitmap is sized to.
+TEST(VentanaALaVista, LaVistaCubreSuBitmapYElRestoLlevaElColorDeLaVentana) {
+  ventana_prueba v;
+  const QColor ventana(0x20, 0xA0, 0x60);
+  pon_color_ventana(ventana);
+  const QSize bitmap = bitmap_dibujo->imagen().size();
+  v.f->resize(bitmap.width() + 300, bitmap.height() + 300);
+  QApplication::processEvents();
+  const QPoint origen(v.f->origen_x(), v.f->origen_y());
+  ASSERT_GT(v.f->cliente->width(), origen.x() + bitmap.width()) << "the test needs a window wider than the bitmap";
+  ASSERT_GT(v.f->cliente->height(), origen.y() + bitmap.height()) << "and taller";
+  const QImage img = v.f->cliente->grab().toImage();
+  const QPoint dentro = origen + QPoint(bitmap.width() / 2, bitmap.height() / 2);
+  EXPECT_EQ(img.pixelColor(dentro), QColor(Qt::black)) << "the plane";
+  EXPECT_EQ(img.pixelColor(origen + QPoint(bitmap.width() - 1, bitmap.height() - 1)), QColor(Qt::black));
+  EXPECT_EQ(img.pixelColor(origen + QPoint(bitmap.width(), bitmap.height() / 2)), ventana) << "right of the bitmap";
+  EXPECT_EQ(img.pixelColor(origen + QPoint(bitmap.width() / 2, bitmap.height())), ventana) << "below it";
+  EXPECT_EQ(img.pixelColor(origen + QPoint(bitmap.width() + 20, bitmap.height() + 20)), ventana) << "beyond both";
 }
 
 // The dark pixels of a text: how many there are and the rightmost column.
