@@ -27,7 +27,7 @@ struct filas {
     x1 = std::min(x1, W - 1);
     if (x1 < x0) return;
     QRgb* p = fila(y);
-    std::fill(p + x0, p + x1 + 1, color);
+    rellena_pixeles(p + x0, x1 - x0 + 1, color);
   }
   // Round half up, after cutting the value to a little beyond the image
   // (the cut keeps far-away ends in the int range and off the image).

@@ -7,6 +7,9 @@
 
 #include <QImage>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace plataforma {
 
@@ -19,6 +22,24 @@ inline double suelo(double v) {
 inline double techo(double v) {
   const double t = static_cast<double>(static_cast<int64_t>(v));
   return t < v ? t + 1.0 : t;
+}
+
+// The n pixels from p set to c. The compiler leaves a plain loop one pixel a
+// store, and a redraw's background is two million of them.
+inline void rellena_pixeles(QRgb* p, int64_t n, QRgb c) {
+#if defined(__SSE2__)
+  // One at a time up to a 16-byte boundary, then four to a store.
+  for (; n > 0 && (reinterpret_cast<uintptr_t>(p) & 15) != 0; --n) *p++ = c;
+  const __m128i v = _mm_set1_epi32(static_cast<int>(c));
+  for (; n >= 16; n -= 16, p += 16) {
+    _mm_store_si128(reinterpret_cast<__m128i*>(p), v);
+    _mm_store_si128(reinterpret_cast<__m128i*>(p + 4), v);
+    _mm_store_si128(reinterpret_cast<__m128i*>(p + 8), v);
+    _mm_store_si128(reinterpret_cast<__m128i*>(p + 12), v);
+  }
+  for (; n >= 4; n -= 4, p += 4) _mm_store_si128(reinterpret_cast<__m128i*>(p), v);
+#endif
+  for (; n > 0; --n) *p++ = c;
 }
 
 // True when the image can be written directly: 32 bits a pixel, opaque

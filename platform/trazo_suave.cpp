@@ -225,7 +225,7 @@ struct banda {
     x1 = std::min<int64_t>(x1, W - 1);
     if (x1 < x0) return;
     QRgb* p = fila(y);
-    std::fill(p + x0, p + x1 + 1, c | 0xFF000000u);
+    rellena_pixeles(p + x0, x1 - x0 + 1, c | 0xFF000000u);
   }
   // The rows a band covers, as an image of its own whose row 0 is y0.
   QImage vista(QImage::Format f) const {

@@ -181,3 +181,25 @@ TEST(TrazoRapido, ElLienzoSoloLoUsaParaLoQueSabeDibujar) {
 }
 
 }  // namespace
+
+// A filled rectangle's rows are filled several pixels to a store once a row
+// reaches a 16-byte boundary: every start column against that boundary and
+// every width, from none to past two such runs, give exactly the box.
+TEST(TrazoRapido, ElRectanguloRellenoCubreSuCajaEnteraYNadaMas) {
+  for (int l = 0; l < 8; ++l)
+    for (int ancho = 0; ancho <= 40; ++ancho) {
+      SCOPED_TRACE(testing::Message() << "left " << l << ", width " << ancho);
+      imagen i;
+      const int t = 3, b = 9, r = l + ancho;
+      rectangulo_rapido(i.im, l, t, r, b, tinta, true, relleno);
+      int errores = 0;
+      for (int y = 0; y < i.im.height(); ++y)
+        for (int x = 0; x < i.im.width(); ++x) {
+          const bool dentro = x >= l && x < r && y >= t && y < b;
+          const bool borde = dentro && (x == l || x == r - 1 || y == t || y == b - 1);
+          const QRgb esperado = !dentro ? fondo : borde ? tinta : relleno;
+          errores += i.im.pixel(x, y) != esperado;
+        }
+      EXPECT_EQ(errores, 0);
+    }
+}
