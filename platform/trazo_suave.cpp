@@ -391,18 +391,11 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t, const linea_enc
   const qsizetype fila = b.paso / static_cast<qsizetype>(sizeof(QRgb));
   const qsizetype paso_i = en_x ? 1 : fila, paso_j = en_x ? fila : 1;
   const QRgb c_encima = encima ? encima->color | 0xFF000000u : 0u;
-  // The thin line's pixels at step i (along) over the wide ink, [f0, f1]
-  // being the pixels across that the wide pen covered wholly: blended into
-  // the pen's colour there without being read, elsewhere into what the
-  // pixel holds.
-  auto encima_en = [&](int64_t i, QRgb* paso, int64_t f0, int64_t f1) {
-    const pasos_linea& f = encima->pasos;
-    const int64_t k = f.paso_mayor > 0 ? i - f.am : f.am - i;
-    if (k < f.i0 || k > f.i1) return;
-    if (encima->r != lote_trazos::raya::ninguna && !raya_encendida(k, encima->r)) return;
-    const int64_t mf = f.menor(k);
-    const int64_t q = mf >> 32;
-    const int a = static_cast<int>((mf >> 24) & 0xFF);
+  // The thin line's two pixels across a step, q by 256 - a and q + 1 by a,
+  // over the wide ink, [f0, f1] being the pixels across that the wide pen
+  // covered wholly: blended into the pen's colour there without being read,
+  // elsewhere into what the pixel holds.
+  auto tinta_fina = [&](QRgb* paso, int64_t f0, int64_t f1, int64_t q, int a) {
     auto tinta = [&](int64_t j, int cobertura) {
       if (j < q_min || j > q_max) return;
       QRgb& px = paso[j * paso_j];
@@ -416,6 +409,15 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t, const linea_enc
     };
     tinta(q, 256 - a);
     if (a > 0) tinta(q + 1, a);
+  };
+  // The thin line's step at i (along), if it has one there.
+  auto encima_en = [&](int64_t i, QRgb* paso, int64_t f0, int64_t f1) {
+    const pasos_linea& f = encima->pasos;
+    const int64_t k = f.paso_mayor > 0 ? i - f.am : f.am - i;
+    if (k < f.i0 || k > f.i1) return;
+    if (encima->r != lote_trazos::raya::ninguna && !raya_encendida(k, encima->r)) return;
+    const int64_t mf = f.menor(k);
+    tinta_fina(paso, f0, f1, mf >> 32, static_cast<int>((mf >> 24) & 0xFF));
   };
   // A step near either end: the distance to the segment in full, in
   // floating point.
@@ -524,19 +526,7 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t, const linea_enc
                                    (((eg + c_g * 256u - cg) >> 8) & 0x00FF00u);
         continue;
       }
-      auto tinta = [&](int64_t jj, int cobertura) {
-        if (jj < q_min || jj > q_max) return;
-        QRgb& px = paso[jj * paso_j];
-        if (jj >= f0 && jj <= f1) {
-          QRgb v = c;
-          mezcla_en(v, c_encima, cobertura);
-          px = v;
-        } else {
-          mezcla_en(px, c_encima, cobertura);
-        }
-      };
-      tinta(q, 256 - a);
-      if (a > 0) tinta(q + 1, a);
+      tinta_fina(paso, f0, f1, q, a);
     }
   }
   for (int64_t i = std::max(r1 + 1, desde); i <= hasta; ++i) paso_extremo(i);
