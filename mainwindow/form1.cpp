@@ -161,15 +161,11 @@ void TForm1::pinta_vista(QPainter& p) {
   // shows the window's colour. What it covers is not filled first: at every
   // step of a drag that fill was a whole window of pixels written for
   // nothing.
+  const QImage* vista = bitmap_dibujo && !bitmap_dibujo->Empty() ? &bitmap_dibujo->imagen() : nullptr;
   QRegion resto(cliente->rect());
-  if (bitmap_dibujo && !bitmap_dibujo->Empty()) {
-    const QImage& vista = bitmap_dibujo->imagen();
-    resto -= QRegion(QRect(0, 0, w, h).intersected(vista.rect()).translated(ox, oy));
-    for (const QRect& r : resto) p.fillRect(r, color_ventana);
-    p.drawImage(QPoint(ox, oy), vista, QRect(0, 0, w, h));
-    return;
-  }
+  if (vista) resto -= QRegion(QRect(0, 0, w, h).intersected(vista->rect()).translated(ox, oy));
   for (const QRect& r : resto) p.fillRect(r, color_ventana);
+  if (vista) p.drawImage(QPoint(ox, oy), *vista, QRect(0, 0, w, h));
 }
 
 // Repainting copies the view at once: the paint happens now, not when the
