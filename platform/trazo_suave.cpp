@@ -32,8 +32,9 @@ namespace {
 // whole when it is drawn takes a thread for each such share of its work; one
 // that starts drawing while it still fills is large and takes them all. A
 // figure of a thousand elements over a screen-sized view is about 3.5
-// million: two threads.
-constexpr int64_t trabajo_minimo_reparto = 2000000;
+// million: one thread draws it in about 4 ms, and a second one would save
+// a millisecond of a 16 ms frame for a quarter more processor time.
+constexpr int64_t trabajo_minimo_reparto = 4000000;
 // Bands per thread: the figure is seldom spread evenly over the rows, so
 // the bands are handed out one by one to whichever thread is free.
 constexpr int bandas_por_hilo = 3;
