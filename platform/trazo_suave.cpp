@@ -44,6 +44,11 @@ constexpr int bandas_por_hilo = 3;
 // of a few thousand strokes would otherwise be queued whole before any
 // other thread starts on it.
 constexpr int64_t trazos_por_entrega = 2048;
+// Strokes a batch makes room for when it starts drawing while it fills:
+// growing its vector then means waiting for every stroke queued so far, and
+// a full redraw of ten thousand elements (some fourteen thousand strokes)
+// would otherwise wait that way at each doubling.
+constexpr size_t trazos_al_empezar = 8 * trazos_por_entrega;
 
 std::atomic<int> limite_hilos{0};
 
@@ -1147,6 +1152,8 @@ void lote_trazos::empieza_flujo(bool cerrado) {
     hilos = static_cast<int>(
         std::min<int64_t>(hilos, (trabajo_ + trabajo_minimo_reparto - 1) / trabajo_minimo_reparto));
   if (hilos <= 1 || !reparto::uno().toma()) return;
+  // No thread reads the strokes yet: the room is made before they may.
+  if (!cerrado) trazos_.reserve(std::max(trazos_.capacity(), trazos_al_empezar));
   flujo_ = std::make_unique<flujo>(*destino_, trazos_.data(), hilos);
   flujo* f = flujo_.get();
   // What is queued already is there for the threads as they start.
