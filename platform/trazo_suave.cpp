@@ -1151,9 +1151,11 @@ void lote_trazos::empieza_flujo(bool cerrado) {
   if (cerrado)
     hilos = static_cast<int>(
         std::min<int64_t>(hilos, (trabajo_ + trabajo_minimo_reparto - 1) / trabajo_minimo_reparto));
-  if (hilos <= 1 || !reparto::uno().toma()) return;
-  // No thread reads the strokes yet: the room is made before they may.
+  if (hilos <= 1) return;
+  // No thread reads the strokes yet: the room is made before they may, and
+  // before the threads are taken from other batches.
   if (!cerrado) trazos_.reserve(std::max(trazos_.capacity(), trazos_al_empezar));
+  if (!reparto::uno().toma()) return;
   flujo_ = std::make_unique<flujo>(*destino_, trazos_.data(), hilos);
   flujo* f = flujo_.get();
   // What is queued already is there for the threads as they start.
