@@ -255,7 +255,8 @@ TEST(TrazoSuave, UnaLineaDejaFueraSuUltimoPixelYUnaHorizontalCubreSuFila) {
   }
 }
 
-// Enough strokes over the whole image that the batch goes to the bands.
+// Strokes over the whole image, too little work to be shared out: the
+// thread that empties the batch draws it alone, however many may draw.
 void dibuja_muchas(TCanvas* c) {
   c->Brush.Color = 0xFFFFFF;
   c->PatBlt(0, 0, 400, 300);
