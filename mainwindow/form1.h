@@ -20,6 +20,8 @@ class TV_animac;
 class TV_inicio;
 class TV_calc;
 class cliente_form1;
+// The groups of object tools the controller hands back (control/controlador.h).
+enum class grupo_objeto;
 
 // Tool buttons of the bars, the palettes and the viewer panel.
 #define ORVA_BOTONES(X)                                                                                 \
@@ -284,7 +286,7 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   // The controller's hooks into this window, set at its construction.
   void conecta_controlador();
   // The click of an object tool, by its group.
-  void casos_objetos(int grupo, int X, int Y, punto W);
+  void casos_objetos(grupo_objeto grupo, int X, int Y, punto W);
   // The groups of casos_objetos: calculator tools (41-43), macros (50-52),
   // text (53), picture (57), colour by parameter (64, 65).
   void caso_calculadora(int X, int Y, punto W);

@@ -39,7 +39,7 @@ void TForm1::conecta_controlador() {
   g.muestra_calculadora = [this] {
     if (V_calc) V_calc->show();
   };
-  g.caso_objeto = [this](grupo_objeto c, int X, int Y, punto W) { casos_objetos(static_cast<int>(c), X, Y, W); };
+  g.caso_objeto = [this](grupo_objeto c, int X, int Y, punto W) { casos_objetos(c, X, Y, W); };
   g.paso_desplazamiento = [this](int x, int y) { paso_desplazamiento(x, y); };
   g.advierte = [this](const std::string& t) { aviso_orva(this, t, QMessageBox::Warning); };
   g.animacion_elegida = [this](elem* e) {
@@ -51,8 +51,8 @@ void TForm1::conecta_controlador() {
   };
 }
 
-void TForm1::casos_objetos(int grupo, int X, int Y, punto W) {
-  switch (static_cast<grupo_objeto>(grupo)) {
+void TForm1::casos_objetos(grupo_objeto grupo, int X, int Y, punto W) {
+  switch (grupo) {
     case grupo_objeto::calculadora: caso_calculadora(X, Y, W); break;
     case grupo_objeto::macro: caso_macro(X, Y, W); break;
     case grupo_objeto::texto: caso_texto(X, Y, W); break;
