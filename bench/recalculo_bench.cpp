@@ -6,6 +6,7 @@
 // at most 2.5.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -171,9 +172,8 @@ struct arreglos {
   }
 };
 
-double ns_por_elemento_base() {
-  arreglos a;
-  const int vueltas = 2000;
+// Passes of the baseline, in ns per element.
+double ns_por_elemento_base(arreglos& a, int vueltas) {
   const auto t0 = std::chrono::steady_clock::now();
   for (int i = 0; i < vueltas; ++i) {
     a.px[static_cast<size_t>(i % grupos)] += 0.001;
@@ -198,9 +198,8 @@ double mismos_resultados() {
   return iguales;
 }
 
-// One pass over the document, in ns per element.
-double ns_por_elemento_documento(documento_bench& d) {
-  const int vueltas = 200;
+// Passes over the document, in ns per element.
+double ns_por_elemento_documento(documento_bench& d, int vueltas) {
   const auto t0 = std::chrono::steady_clock::now();
   for (int i = 0; i < vueltas; ++i) {
     d.libres[static_cast<size_t>(i % grupos)]->x += 0.001;
@@ -209,6 +208,11 @@ double ns_por_elemento_documento(documento_bench& d) {
   }
   const auto t1 = std::chrono::steady_clock::now();
   return std::chrono::duration<double, std::nano>(t1 - t0).count() / vueltas / d.n;
+}
+
+double mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
 }
 
 void BM_recalculo_10000(benchmark::State& st) {
@@ -221,12 +225,20 @@ void BM_recalculo_10000(benchmark::State& st) {
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * d.n);
-  const double doc = ns_por_elemento_documento(d);
-  const double base = ns_por_elemento_base();
+  // The two loops timed by turns, a few milliseconds each, so that a spell
+  // of load on a shared machine weighs on both alike; the ratio is the
+  // median of the rounds' ratios.
+  arreglos a;
+  std::vector<double> docs, bases, razones;
+  for (int ronda = 0; ronda < 25; ++ronda) {
+    docs.push_back(ns_por_elemento_documento(d, 20));
+    bases.push_back(ns_por_elemento_base(a, 50));
+    razones.push_back(docs.back() / bases.back());
+  }
   st.counters["elementos"] = d.n;
-  st.counters["ns_por_elemento"] = doc;
-  st.counters["ns_base"] = base;
-  st.counters["razon"] = doc / base;
+  st.counters["ns_por_elemento"] = mediana(docs);
+  st.counters["ns_base"] = mediana(bases);
+  st.counters["razon"] = mediana(razones);
   st.counters["iguales"] = mismos_resultados();
 }
 BENCHMARK(BM_recalculo_10000)->Unit(benchmark::kMicrosecond);
