@@ -1154,7 +1154,7 @@ void lote_trazos::empieza_flujo(bool cerrado) {
   if (hilos <= 1) return;
   // No thread reads the strokes yet: the room is made before they may, and
   // before the threads are taken from other batches.
-  if (!cerrado) trazos_.reserve(std::max(trazos_.capacity(), trazos_al_empezar));
+  if (!cerrado) trazos_.reserve(trazos_al_empezar);
   if (!reparto::uno().toma()) return;
   flujo_ = std::make_unique<flujo>(*destino_, trazos_.data(), hilos);
   flujo* f = flujo_.get();
