@@ -180,8 +180,6 @@ TEST(TrazoRapido, ElLienzoSoloLoUsaParaLoQueSabeDibujar) {
   EXPECT_EQ(raya_r.im, antes);
 }
 
-}  // namespace
-
 // A filled rectangle's rows are filled several pixels to a store once a row
 // reaches a 16-byte boundary: every start column against that boundary and
 // every width, from none to past two such runs, give exactly the box.
@@ -203,3 +201,5 @@ TEST(TrazoRapido, ElRectanguloRellenoCubreSuCajaEnteraYNadaMas) {
       EXPECT_EQ(errores, 0);
     }
 }
+
+}  // namespace
