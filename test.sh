@@ -20,6 +20,9 @@ if [[ ${1:-} == --fuzz ]]; then
   }
   export QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   mkdir -p build-fuzz/fallos
+  # The targets share nothing (each has its own corpus and temporary
+  # folders), so they run side by side, as many at once as there are cores.
+  a_la_vez=$(nproc)
   for t in "${objetivos[@]}"; do
     corpus=build-fuzz/corpus/$t
     mkdir -p "$corpus"
@@ -30,18 +33,30 @@ if [[ ${1:-} == --fuzz ]]; then
     cp -n "$semillas"/* "$corpus"/ 2>/dev/null || true
     extra=()
     [[ $t == documento ]] && extra+=(-dict=fuzz/documento.dict)
+    while (($(jobs -rp | wc -l) >= a_la_vez)); do wait -n || true; done
     echo "== fuzzing $t for ${segundos}s"
-    rc=0
-    ORVA_SEMILLAS=$corpus build-fuzz/orva_fuzz_$t "$corpus" "${extra[@]}" -max_total_time="$segundos" \
-      -rss_limit_mb=4096 -timeout=30 -print_final_stats=1 -artifact_prefix="build-fuzz/fallos/$t-" \
-      >"build-fuzz/$t.log" 2>&1 || rc=$?
+    rm -f "build-fuzz/$t.rc"
+    (
+      rc=0
+      ORVA_SEMILLAS=$corpus build-fuzz/orva_fuzz_$t "$corpus" "${extra[@]}" -max_total_time="$segundos" \
+        -rss_limit_mb=4096 -timeout=30 -print_final_stats=1 -artifact_prefix="build-fuzz/fallos/$t-" \
+        >"build-fuzz/$t.log" 2>&1 || rc=$?
+      echo "$rc" >"build-fuzz/$t.rc"
+    ) &
+  done
+  wait
+  fallo=0
+  for t in "${objetivos[@]}"; do
+    rc=$(cat "build-fuzz/$t.rc" 2>/dev/null || echo 1)
+    echo "== $t"
     grep -E '^#[0-9]+ +DONE|^stat::number_of_executed_units' "build-fuzz/$t.log" || true
     if ((rc != 0)); then
       tail -60 "build-fuzz/$t.log"
-      exit "$rc"
+      echo "fuzzing $t failed (exit $rc)"
+      fallo=$rc
     fi
   done
-  exit 0
+  exit "$fallo"
 fi
 dir=build
 opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVA_SANITIZE=OFF)
