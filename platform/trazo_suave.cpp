@@ -858,11 +858,19 @@ void elipse_suave_en(const banda& b, const lote_trazos::trazo& t, const QRgb* en
     };
     const int64_t a0 = static_cast<int64_t>(techo(e.cx - xo)), a1 = static_cast<int64_t>(suelo(e.cx + xo));
     // The ring's ends two rows on are asked for early: the sides of a
-    // circle reach a new cache line at nearly every row.
+    // circle reach a new cache line at nearly every row. So are those of the
+    // row drawn with its mirror two rows on, which moves up as this one moves
+    // down: without them the lower half of a circle waited for its rows.
     if (y64 + 2 <= f1 && a0 <= a1) {
+      const int64_t x0 = std::clamp<int64_t>(a0, 0, b.W - 1), x1 = std::clamp<int64_t>(a1, 0, b.W - 1);
       const QRgb* const mas = b.fila(y + 2);
-      __builtin_prefetch(mas + std::clamp<int64_t>(a0, 0, b.W - 1), 1);
-      __builtin_prefetch(mas + std::clamp<int64_t>(a1, 0, b.W - 1), 1);
+      __builtin_prefetch(mas + x0, 1);
+      __builtin_prefetch(mas + x1, 1);
+      if (espejo >= 0 && espejo - 2 > y + 2) {
+        const QRgb* const reflejada = b.fila(espejo - 2);
+        __builtin_prefetch(reflejada + x0, 1);
+        __builtin_prefetch(reflejada + x1, 1);
+      }
     }
     if (xi < 0.0) {
       pinta(a0, a1);
