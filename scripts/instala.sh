@@ -6,6 +6,9 @@ orva_paquetes=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev 
 # The fuzz build alone needs clang (libFuzzer ships with it); the normal
 # build and tests do not.
 if [[ ${ORVA_CON_FUZZ:-0} == 1 ]]; then orva_paquetes+=(clang); fi
+# The drag comparison (scripts/compara_arrastre.sh) alone needs the other
+# geometry program and a virtual screen to drive both in.
+if [[ ${ORVA_CON_COMPARACION:-0} == 1 ]]; then orva_paquetes+=(kig xvfb openbox xdotool imagemagick); fi
 orva_faltan=()
 for p in "${orva_paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || orva_faltan+=("$p")

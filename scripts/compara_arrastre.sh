@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The processor time of a drag step in ORVA beside Kig, another geometry
+# program, on the same 1,333-element figure (orva_figura_comparada), each in
+# a real window under Xvfb at 1920x1080 with openbox, both pinned to one
+# processor. The same drag is played into each: the free point pressed, 126
+# moves round a circle of 40 pixels at 30 a second, released. Each program's
+# processor time over the drag (and the X server's) is divided by the
+# moves; the medians of the runs and their ratio are printed.
+#   scripts/compara_arrastre.sh [runs [processor]]      (default 5 runs, processor 2)
+# Kig's figure is shown at about ORVA's size: fitted to its window, then
+# zoomed in once, with the buttons of Kig 22.12's toolbar under openbox at
+# that screen size. A point that cannot be found on screen stops the script.
+# ORVA_CAPTURAS=folder keeps each program's screen as the drags began.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+corridas=${1:-5}
+nucleo=${2:-2}
+export ORVA_CON_COMPARACION=1
+source scripts/instala.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target orva orva_figura_comparada | grep -v '^\[' || true
+
+dir=$(mktemp -d)
+pids=()
+termina() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$dir"
+}
+trap termina EXIT
+build/orva_figura_comparada "$dir" 2>/dev/null
+mkdir -p "$dir/config" "$dir/runtime" && chmod 700 "$dir/runtime"
+export XDG_CONFIG_HOME=$dir/config XDG_RUNTIME_DIR=$dir/runtime
+pantalla=:$((90 + RANDOM % 9))
+Xvfb "$pantalla" -screen 0 1920x1080x24 >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$pantalla
+sleep 1
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+xvfb=${pids[0]}
+hz=$(getconf CLK_TCK)
+cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# The centre of the green pixels away from the toolbars: the free point.
+busca_punto() {
+  import -window root "$dir/pantalla.png"
+  convert "$dir/pantalla.png" txt:- |
+    awk -F'[ ,:()]+' 'NR > 1 && $1 > 150 && $2 > 100 && $4 > 200 && $3 < 90 && $5 < 90 {x += $1; y += $2; n++}
+                      END {if (n >= 4) printf "%d %d\n", x / n + 0.5, y / n + 0.5}'
+}
+
+# Plays the drag into the program pid from (x, y); prints its processor
+# milliseconds per move and the X server's.
+arrastra() {
+  local pid=$1 x=$2 y=$3 n=126 orden=() p c0 c1 x0 x1
+  orden=(mousemove "$x" "$y" sleep 0.3 mousedown 1 sleep 0.3)
+  while read -r p; do orden+=(mousemove $p sleep 0.033); done < <(awk -v x="$x" -v y="$y" -v n="$n" \
+    'BEGIN {for (i = 1; i <= n; i++) printf "%d %d\n", x + 40 * sin(i * 0.1) + 0.5, y - 40 + 40 * cos(i * 0.1) + 0.5}')
+  orden+=(sleep 0.3 mouseup 1)
+  c0=$(cpu "$pid"); x0=$(cpu "$xvfb")
+  xdotool "${orden[@]}"
+  sleep 2
+  c1=$(cpu "$pid"); x1=$(cpu "$xvfb")
+  awk -v c=$((c1 - c0)) -v s=$((x1 - x0)) -v hz="$hz" -v n="$n" 'BEGIN {printf "%.2f %.2f\n", c * 1000 / hz / n, s * 1000 / hz / n}'
+}
+
+mediana() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+# Runs the drags into a program whose window is ready; prints the medians.
+mide() {
+  local nombre=$1 pid=$2 punto r
+  punto=$(busca_punto)
+  [[ -n ${ORVA_CAPTURAS:-} ]] && mkdir -p "$ORVA_CAPTURAS" && cp "$dir/pantalla.png" "$ORVA_CAPTURAS/$nombre.png"
+  [[ -n $punto ]] || { echo "$nombre: the free point is not on the screen"; exit 1; }
+  : >"$dir/$nombre.txt"
+  for ((r = 0; r < corridas; r++)); do arrastra "$pid" $punto >>"$dir/$nombre.txt"; done
+  echo "$nombre: $(cut -d' ' -f1 "$dir/$nombre.txt" | tr '\n' ' ')ms a move (X server $(cut -d' ' -f2 "$dir/$nombre.txt" | mediana) ms)" >&2
+  cut -d' ' -f1 "$dir/$nombre.txt" | mediana
+}
+
+XDG_DATA_HOME=$dir/datos taskset -c "$nucleo" build/orva "$dir/FIGURA.ORV" >/dev/null 2>&1 &
+pids+=($!)
+orva=$!
+xdotool search --sync --name "ORVA - FIGURA" >/dev/null
+sleep 3
+t_orva=$(mide ORVA "$orva")
+kill "$orva"
+
+taskset -c "$nucleo" kig "$dir/figura.kig" >/dev/null 2>&1 &
+pids+=($!)
+kig=$!
+xdotool search --sync --name "figura.kig" >/dev/null
+sleep 3
+for w in $(xdotool search --name "Tip of the Day" || true); do xdotool windowclose "$w" || true; done
+sleep 0.5
+ventana=$(xdotool search --name "figura.kig" | tail -1)
+xdotool windowactivate "$ventana" windowsize "$ventana" 1920 1050 windowmove "$ventana" 0 0
+sleep 1.5
+xdotool mousemove 1046 40 click 1 sleep 1.5 mousemove 787 40 click 1 sleep 1.5 mousemove 1900 700 sleep 0.5
+t_kig=$(mide Kig "$kig")
+kill "$kig"
+
+awk -v a="$t_orva" -v b="$t_kig" 'BEGIN {printf "median processor time a move: ORVA %.2f ms, Kig %.2f ms, ratio %.3f\n", a, b, a / b}'
