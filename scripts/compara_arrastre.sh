@@ -50,6 +50,14 @@ busca_punto() {
                       END {if (n >= 4) printf "%d %d\n", x / n + 0.5, y / n + 0.5}'
 }
 
+# The width on the screen of the figure's blue ink, away from the toolbars.
+ancho_figura() {
+  convert "$dir/pantalla.png" txt:- |
+    awk -F'[ ,:()]+' 'NR > 1 && $1 > 150 && $2 > 100 && $5 > 200 && $3 < 100 && $4 < 100 {
+                        if (n++ == 0 || $1 < a) a = $1; if ($1 > z) z = $1}
+                      END {print z - a + 1}'
+}
+
 # Plays the drag into the program pid from (x, y); prints its processor
 # milliseconds per move and the X server's.
 arrastra() {
@@ -73,6 +81,7 @@ mide() {
   punto=$(busca_punto)
   [[ -n ${ORVA_CAPTURAS:-} ]] && mkdir -p "$ORVA_CAPTURAS" && cp "$dir/pantalla.png" "$ORVA_CAPTURAS/$nombre.png"
   [[ -n $punto ]] || { echo "$nombre: the free point is not on the screen"; exit 1; }
+  echo "$nombre: the figure is $(ancho_figura) pixels wide on the screen" >&2
   : >"$dir/$nombre.txt"
   for ((r = 0; r < corridas; r++)); do arrastra "$pid" $punto >>"$dir/$nombre.txt"; done
   echo "$nombre: $(cut -d' ' -f1 "$dir/$nombre.txt" | tr '\n' ' ')ms a move (X server $(cut -d' ' -f2 "$dir/$nombre.txt" | mediana) ms)" >&2
