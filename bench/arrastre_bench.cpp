@@ -9,8 +9,9 @@
 // (pasos_rapidos 0); 100,000 under 50 ms on 8 cores, falling back allowed.
 // 1,333 is the figure whose processor time per step (ms_cpu) is weighed
 // against another geometry program's on the same figure: at most 0.15 of
-// it (scripts/compara_arrastre.sh weighs the drag in the real window). Counters: ms_paso, milliseconds per step; ms_cpu the processor time
-// of all the threads per step; pasos_rapidos the steps drawn with the quick
+// it (scripts/compara_arrastre.sh weighs the drag in the real window).
+// Counters: ms_paso, milliseconds per step; ms_cpu the processor time of
+// all the threads per step; pasos_rapidos the steps drawn with the quick
 // strokes; rapido_al_final whether the drag had fallen back by its last
 // step; ms_primer_paso the first step of the last run, which should cost
 // what the others do; hilos the threads the redraw may use.

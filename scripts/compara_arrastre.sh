@@ -80,7 +80,7 @@ mide() {
   local nombre=$1 pid=$2 punto r
   punto=$(busca_punto)
   [[ -n ${ORVA_CAPTURAS:-} ]] && mkdir -p "$ORVA_CAPTURAS" && cp "$dir/pantalla.png" "$ORVA_CAPTURAS/$nombre.png"
-  [[ -n $punto ]] || { echo "$nombre: the free point is not on the screen"; exit 1; }
+  [[ -n $punto ]] || { echo "$nombre: the free point is not on the screen" >&2; exit 1; }
   echo "$nombre: the figure is $(ancho_figura) pixels wide on the screen" >&2
   : >"$dir/$nombre.txt"
   for ((r = 0; r < corridas; r++)); do arrastra "$pid" $punto >>"$dir/$nombre.txt"; done

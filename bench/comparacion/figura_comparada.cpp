@@ -23,11 +23,13 @@ namespace {
 
 constexpr int grupos = 333;
 constexpr int32_t verde = 0x00FF00;
+// The free point P, at the view's centre.
+constexpr punto centro = {ancho_vista / 2.0, alto_vista / 2.0};
 
 // Anchor i, about the view's centre.
 punto ancla(int i) {
   const double a = i * 2 * M_PI / grupos, r = 100 + (i % 50) * 8;
-  return {ancho_vista / 2.0 + r * std::cos(a), alto_vista / 2.0 + r * std::sin(a)};
+  return {centro.x + r * std::cos(a), centro.y + r * std::sin(a)};
 }
 
 bool escribe_kig(const std::string& ruta) {
@@ -60,7 +62,7 @@ bool escribe_kig(const std::string& ruta) {
   f << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE KigDocument>\n"
        "<KigDocument axes=\"0\" grid=\"0\" CompatibilityVersion=\"0.7.0\" Version=\"0.9.1\" >\n"
        " <CoordinateSystem>Euclidean</CoordinateSystem>\n <Hierarchy>\n";
-  const int P = punto_fijo({ancho_vista / 2.0, alto_vista / 2.0});
+  const int P = punto_fijo(centro);
   for (int i = 0; i < grupos; ++i) {
     const int A = punto_fijo(ancla(i));
     dibujo(A, "#ff0000");
@@ -87,7 +89,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   documento_bench d(true);
-  elem* P = libre(ancho_vista / 2.0, alto_vista / 2.0);
+  elem* P = libre(centro.x, centro.y);
   P->color = verde;
   for (int i = 0; i < grupos; ++i) {
     const punto a = ancla(i);
