@@ -3,13 +3,16 @@
 # program, on the same 1,333-element figure (orva_figura_comparada), each in
 # a real window under Xvfb at 1920x1080 with openbox, both pinned to one
 # processor. The same drag is played into each: the free point pressed, 126
-# moves round a circle of 40 pixels at 30 a second, released. Each program's
-# processor time over the drag (and the X server's) is divided by the
-# moves; the medians of the runs and their ratio are printed.
+# moves twice round a circle of 40 pixels at 30 a second, released where it
+# was pressed, so that each run finds the point where the last one left it.
+# Each program's processor time over the drag (and the X server's) is
+# divided by the moves; the medians of the runs and their ratio are printed.
 #   scripts/compara_arrastre.sh [runs [processor]]      (default 5 runs, processor 2)
-# Kig's figure is shown at about ORVA's size: fitted to its window, then
-# zoomed in once, with the buttons of Kig 22.12's toolbar under openbox at
-# that screen size. A point that cannot be found on screen stops the script.
+# Kig's figure is fitted to its window, then zoomed in once, with the
+# buttons of Kig 22.12's toolbar under openbox at that screen size; the
+# figure is written at the size that makes the two as wide on the screen,
+# and both widths are printed. A point that cannot be found on the screen
+# stops the script.
 # ORVA_CAPTURAS=folder keeps each program's screen as the drags began.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -64,7 +67,7 @@ arrastra() {
   local pid=$1 x=$2 y=$3 n=126 orden=() p c0 c1 x0 x1
   orden=(mousemove "$x" "$y" sleep 0.3 mousedown 1 sleep 0.3)
   while read -r p; do orden+=(mousemove $p sleep 0.033); done < <(awk -v x="$x" -v y="$y" -v n="$n" \
-    'BEGIN {for (i = 1; i <= n; i++) printf "%d %d\n", x + 40 * sin(i * 0.1) + 0.5, y - 40 + 40 * cos(i * 0.1) + 0.5}')
+    'BEGIN {for (i = 1; i <= n; i++) {a = i * 4 * 3.14159265358979 / n; printf "%d %d\n", x + 40 * sin(a) + 0.5, y - 40 + 40 * cos(a) + 0.5}}')
   orden+=(sleep 0.3 mouseup 1)
   c0=$(cpu "$pid"); x0=$(cpu "$xvfb")
   xdotool "${orden[@]}"

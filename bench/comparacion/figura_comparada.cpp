@@ -26,9 +26,16 @@ constexpr int32_t verde = 0x00FF00;
 // The free point P, at the view's centre.
 constexpr punto centro = {ancho_vista / 2.0, alto_vista / 2.0};
 
+// Kig, fitted to its window and zoomed in once as the script does, shows
+// the figure larger as its units grow, but much less than in proportion;
+// ORVA draws a unit as a pixel. At full size ORVA's figure is 923 pixels
+// wide on the 1920x1080 screen and Kig's 858; at this size both are about
+// 786, so the two programs draw the same figure as large.
+constexpr double tamano = 0.852;
+
 // Anchor i, about the view's centre.
 punto ancla(int i) {
-  const double a = i * 2 * M_PI / grupos, r = 100 + (i % 50) * 8;
+  const double a = i * 2 * M_PI / grupos, r = (100 + (i % 50) * 8) * tamano;
   return {centro.x + r * std::cos(a), centro.y + r * std::sin(a)};
 }
 
