@@ -46,19 +46,20 @@ hz=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 # The centre of the green pixels away from the toolbars: the free point.
+# The screen is kept as a picture and as text, which ancho_figura reads too.
 busca_punto() {
   import -window root "$dir/pantalla.png"
-  convert "$dir/pantalla.png" txt:- |
-    awk -F'[ ,:()]+' 'NR > 1 && $1 > 150 && $2 > 100 && $4 > 200 && $3 < 90 && $5 < 90 {x += $1; y += $2; n++}
-                      END {if (n >= 4) printf "%d %d\n", x / n + 0.5, y / n + 0.5}'
+  convert "$dir/pantalla.png" txt:"$dir/pantalla.txt"
+  awk -F'[ ,:()]+' 'NR > 1 && $1 > 150 && $2 > 100 && $4 > 200 && $3 < 90 && $5 < 90 {x += $1; y += $2; n++}
+                      END {if (n >= 4) printf "%d %d\n", x / n + 0.5, y / n + 0.5}' "$dir/pantalla.txt"
 }
 
-# The width on the screen of the figure's blue ink, away from the toolbars.
+# The width on the screen of the figure's blue ink, away from the toolbars,
+# on the screen busca_punto took last.
 ancho_figura() {
-  convert "$dir/pantalla.png" txt:- |
-    awk -F'[ ,:()]+' 'NR > 1 && $1 > 150 && $2 > 100 && $5 > 200 && $3 < 100 && $4 < 100 {
+  awk -F'[ ,:()]+' 'NR > 1 && $1 > 150 && $2 > 100 && $5 > 200 && $3 < 100 && $4 < 100 {
                         if (n++ == 0 || $1 < a) a = $1; if ($1 > z) z = $1}
-                      END {print z - a + 1}'
+                      END {print z - a + 1}' "$dir/pantalla.txt"
 }
 
 # Plays the drag into the program pid from (x, y); prints its processor
