@@ -161,6 +161,10 @@ class TForm1 : public QMainWindow, public TForm1_datos {
 
   // Tool modes.
   void cambia_modo(int n, boton_rapido* boton);
+  // The same change for a command that redraws the whole figure itself
+  // straight after: the change's own redraw is left out when nothing but
+  // that picture would see it (no traces to grow).
+  void cambia_modo_sin_dibujo(int n, boton_rapido* boton);
   void cursor_modo();
   void pon_cursor(int n);
   void pon_estado(const std::string& texto, int flag);
@@ -248,10 +252,7 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void coloca_panel_visor();
   void aplica_modo_visor();
 
-  // Tool modes. The same change for a command that redraws the whole figure
-  // itself straight after: the change's own redraw is left out when nothing
-  // but that picture would see it (no traces to grow).
-  void cambia_modo_sin_dibujo(int n, boton_rapido* boton);
+  // Tool modes.
   void reinicia_construccion();
   bool modo_sin_dibujo = false;
   void mensaje_inicial(int i);

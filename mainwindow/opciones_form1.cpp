@@ -12,9 +12,10 @@
 
 namespace {
 
-// Back to the move tool with the figure up to date before an options window.
+// Back to the move tool with the figure up to date before an options window,
+// drawn once.
 void antes_de_opciones(TForm1* f) {
-  f->cambia_modo(modo_mover, f->Sel);
+  f->cambia_modo_sin_dibujo(modo_mover, f->Sel);
   recalcula_dibuja_y_repinta(0);
 }
 
