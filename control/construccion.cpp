@@ -158,6 +158,15 @@ void controlador::pulsa_sin_cuenta(respuesta_clic& r, Qt::MouseButton Button, Qt
       varios_bajo_cursor = 0;
       elem_bajo_cursor[0] = nullptr;
       num_bajo_cursor = 0;
+    } else if (modo == modo_editar) {
+      // The edit tool's attribute step below goes on with the element the
+      // editor was opened for, wherever the pointer came to rest over the
+      // editor; that step's redraw then takes what lies under the pointer.
+      elem_bajo_cursor[0] = editado;
+      elem_bajo_cursor[1] = nullptr;
+      num_bajo_cursor = 1;
+      hay_bajo_cursor = 1;
+      varios_bajo_cursor = 0;
     }
   }
   if (!tras_doble_clic && modo == modo_mover && izquierdo && !hay_bajo_cursor && !varios_bajo_cursor) {

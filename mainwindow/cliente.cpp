@@ -1,5 +1,6 @@
 #include "mainwindow/cliente.h"
 
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,6 +41,15 @@ void cliente_form1::mouseDoubleClickEvent(QMouseEvent* e) {
   QPoint q = e->position().toPoint();
   form_->FormMouseDown(e->button(), e->modifiers(), q.x(), q.y());
 }
+
+// The pointer comes onto the drawing area, or leaves it: for another widget,
+// another window, or a window that opens over it and takes the mouse.
+void cliente_form1::enterEvent(QEnterEvent* e) {
+  QPoint q = e->position().toPoint();
+  form_->raton_entra(q.x(), q.y());
+}
+
+void cliente_form1::leaveEvent(QEvent*) { form_->raton_sale(); }
 
 void cliente_form1::keyPressEvent(QKeyEvent* e) { form_->keyPressEvent(e); }
 

@@ -327,10 +327,13 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   // Previews and zoom (mouse moves).
   void paso_zoom(punto W);
   void muestra_previo(punto W);
-  // The last mouse position over the client area, in its pixels.
+  // The mouse position over the client area, in its pixels: the last one
+  // seen there, known only while the pointer has not left the area since.
   int raton_x = 0;
   int raton_y = 0;
   bool raton_conocido = false;
+  void raton_entra(int X, int Y);
+  void raton_sale();
 
   // Timer handlers.
   void abre_panel_color();

@@ -29,6 +29,17 @@ void TForm1::FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
   control().mueve(Shift, X - origen_x(), Y - origen_y());
 }
 
+// What lay under the cursor is looked for again only where the pointer is:
+// once it has gone over a menu, a bar or a window opened over the area, the
+// last position seen there is no longer the pointer's.
+void TForm1::raton_entra(int X, int Y) {
+  raton_x = X;
+  raton_y = Y;
+  raton_conocido = true;
+}
+
+void TForm1::raton_sale() { raton_conocido = false; }
+
 void TForm1::paso_desplazamiento(int x, int y) {
   Documento_orva* d = doc_actual;
   if (!d) return;

@@ -139,9 +139,10 @@ TEST(DobleClic, AbreElEditorDeParametrosCalculosYPuntosRepresentados) {
 }
 
 // The edit tool: the press that opened the editor goes on with the element
-// still under the cursor, and the attribute step that follows takes no
-// snapshot of its own: one Undo gives back the element as it was before the
-// edit, and an edit cancelled leaves the document unmodified.
+// it was opened for, and the attribute step that follows takes no snapshot
+// of its own: one Undo gives back the element as it was before the edit,
+// and an edit cancelled leaves the document unmodified. Once the click is
+// over, the pointer rests where the editor's button was, over nothing.
 TEST(HerramientaEditar, TrasElEditorSigueElElementoYDeshacerVuelveAAntesDeLaEdicion) {
   ventana_usuario v;
   elem* a = v.punto_libre(-100, 0);
@@ -157,8 +158,8 @@ TEST(HerramientaEditar, TrasElEditorSigueElElementoYDeshacerVuelveAAntesDeLaEdic
   v.mueve({0, 0});
   QTest::mousePress(usuario::ventana_de(v.f->cliente), Qt::LeftButton, {},
                     usuario::en_ventana(v.f->cliente, v.pixel({0, 0})));
-  EXPECT_EQ(hay_bajo_cursor, 1);
-  EXPECT_EQ(elem_bajo_cursor[0], s);
+  EXPECT_EQ(hay_bajo_cursor, 0);
+  EXPECT_EQ(varios_bajo_cursor, 0);
   QTest::mouseRelease(usuario::ventana_de(v.f->cliente), Qt::LeftButton, {},
                       usuario::en_ventana(v.f->cliente, v.pixel({0, 0})));
   EXPECT_EQ(doc_actual->modificado, 0);
@@ -168,12 +169,73 @@ TEST(HerramientaEditar, TrasElEditorSigueElElementoYDeshacerVuelveAAntesDeLaEdic
     usuario::clic(e.Bverde, e.Bverde->rect().center());
     usuario::clic(e.BAceptar, e.BAceptar->rect().center());
   });
-  v.clic_en({0, 0});
+  // Elsewhere on the segment: the pointer comes back from the editor.
+  v.clic_en({10, 0});
   ASSERT_NE(s->color, color);
   EXPECT_EQ(doc_actual->modificado, 1);
   v.tecla(Qt::Key_Z, Qt::ControlModifier);
   ASSERT_TRUE(doc_actual->lista_elementos.ultimo);
   EXPECT_EQ(doc_actual->lista_elementos.ultimo->color, color);
+}
+
+// --- what the cursor rests over is what lies under the pointer ---------------------
+
+// A window that opens over the drawing area takes the pointer with it: once
+// it closes, the pointer rests where the window was, and what lay under it
+// before the window opened is no longer under the cursor. A press there,
+// before any move, starts a rubber band: it neither drags the point the
+// cursor last rested on nor opens its editor.
+TEST(TrasUnaVentana, LoQueEstabaBajoElCursorYaNoLoEsta) {
+  struct caso {
+    const char* nombre;
+    Qt::MouseButton boton;  // the press after the window has closed
+  } casos[] = {{"M_op_Gen", Qt::LeftButton}, {"M_op_asp", Qt::LeftButton}, {"editor", Qt::RightButton}};
+  for (const caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    ventana_usuario v;
+    elem* P = v.punto_libre(300, 200);
+    v.pulsa("Sel");
+    usuario::lleva_puntero(v.f->cliente, v.pixel({300, 200}));
+    ASSERT_EQ(hay_bajo_cursor, 1);
+    ASSERT_EQ(elem_bajo_cursor[0], P);
+    // The window is closed with the pointer over its middle.
+    int ventanas = 0;
+    QPoint donde;
+    v.modales.otra = [&](QWidget* w) {
+      ++ventanas;
+      QTimer::singleShot(0, w, [w, &donde] {
+        const QPoint c = w->rect().center();
+        usuario::lleva_puntero(w, c);
+        donde = w->mapToGlobal(c);
+        w->close();
+      });
+    };
+    if (std::string(k.nombre) == "editor") {
+      // The move tool's right click on the point opens its editor.
+      QTest::mouseClick(usuario::ventana_de(v.f->cliente), Qt::RightButton, {},
+                        usuario::en_ventana(v.f->cliente, v.pixel({300, 200})));
+    } else {
+      v.orden(k.nombre);
+    }
+    ASSERT_EQ(ventanas, 1);
+    ASSERT_FALSE(donde.isNull());
+    EXPECT_EQ(hay_bajo_cursor, 0);
+    EXPECT_EQ(varios_bajo_cursor, 0);
+
+    QWidget* area = v.f->cliente;
+    const QPoint q = usuario::en_ventana(area, area->mapFromGlobal(donde));
+    ASSERT_TRUE(area->rect().contains(area->mapFromGlobal(donde)));
+    QTest::mousePress(usuario::ventana_de(area), k.boton, {}, q);
+    EXPECT_EQ(ventanas, 1) << "no editor opens for the point";
+    EXPECT_EQ(arrastrando, 0);
+    if (k.boton == Qt::LeftButton) {
+      EXPECT_EQ(v.f->rectangulo_activo, 1);
+    }
+    QTest::mouseRelease(usuario::ventana_de(area), k.boton, {}, q);
+    EXPECT_EQ(P->x, 300);
+    EXPECT_EQ(P->y, 200);
+    v.modales.otra = nullptr;
+  }
 }
 
 // --- keys -------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QCursor>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,14 @@ inline QPoint en_ventana(QWidget* w, QPoint p) { return w->mapTo(w->window(), p)
 
 // The pointer comes to p (in w's coordinates) and rests there.
 inline void mueve(QWidget* w, QPoint p) { QTest::mouseMove(ventana_de(w), en_ventana(w, p)); }
+
+// The same, the window system also telling the windows and widgets the
+// pointer leaves and enters on its way, as a real pointer does.
+inline void lleva_puntero(QWidget* w, QPoint p) {
+  QCursor::setPos(w->mapToGlobal(p));
+  QApplication::processEvents();
+  mueve(w, p);
+}
 
 inline void clic(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
   mueve(w, p);
