@@ -78,19 +78,7 @@ void BM_AbreVentana(benchmark::State& state) {
   const QSize pantalla = QGuiApplication::primaryScreen()->availableSize();
   ventana->resize(std::max(1040, pantalla.width()), std::max(720, pantalla.height()));
   ventana->show();
-  elem_nuevo->x = 0;
-  elem_nuevo->y = 0;
-  elem* motor = crea(k_punto_libre);
-  for (int i = 0; i < 2000; ++i) {
-    elem_nuevo->x = 300 * std::cos(i * 0.01);
-    elem_nuevo->y = 300 * std::sin(i * 0.01);
-    elem* A = crea(k_punto_libre);
-    crea(k_segmento, motor, A);
-    elem* M = crea(k_punto_medio, motor, A);
-    crea(k_circunferencia_centro_punto, M, A);
-    crea(k_recta_por_2_puntos, M, A);
-  }
-  recalcula_lista(doc_actual->primero(), nullptr);
+  figura_de_lista(false);
   QApplication::processEvents();
   QAction* orden = a.orden ? ventana->findChild<QAction*>(QString::fromLatin1(a.orden)) : nullptr;
   if (a.orden && !orden) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "documents/ajustes.h"
 #include "drawing/vista.h"
@@ -13,6 +14,7 @@
 #include "kernel/estado.h"
 #include "kernel/fabrica.h"
 #include "kernel/memoria.h"
+#include "kernel/recalculo.h"
 #include "platform/mapa_bits.h"
 
 inline elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr) {
@@ -79,6 +81,27 @@ inline void anade_anclas(elem* motor, int n) {
     crea(k_circunferencia_centro_punto, M, A);
     crea(k_recta_por_2_puntos, M, A);
   }
+}
+
+// The construction-list figure in the current document: a driver point at
+// the origin and 2,000 anchors A on a circle of 300 about it, each named
+// when con_nombres, with the segment from the driver, its midpoint M, the
+// circle of centre M through A and the line MA; recomputed.
+inline void figura_de_lista(bool con_nombres) {
+  elem_nuevo->x = 0;
+  elem_nuevo->y = 0;
+  elem* motor = crea(k_punto_libre);
+  for (int i = 0; i < 2000; ++i) {
+    elem_nuevo->x = 300 * std::cos(i * 0.01);
+    elem_nuevo->y = 300 * std::sin(i * 0.01);
+    elem* A = crea(k_punto_libre);
+    if (con_nombres) como<nombre>(crea(k_nombre, A))->texto_nombre = "A" + std::to_string(i);
+    crea(k_segmento, motor, A);
+    elem* M = crea(k_punto_medio, motor, A);
+    crea(k_circunferencia_centro_punto, M, A);
+    crea(k_recta_por_2_puntos, M, A);
+  }
+  recalcula_lista(doc_actual->primero(), nullptr);
 }
 
 // The entry point makes a widget application for the whole run; a benchmark

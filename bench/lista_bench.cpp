@@ -33,20 +33,7 @@ struct figura {
     opciones_por_defecto(1);
     textos_por_defecto(datos_form1);
     doc_actual = &doc;
-    elem_nuevo->x = 0;
-    elem_nuevo->y = 0;
-    elem* motor = crea(k_punto_libre);
-    for (int i = 0; i < 2000; ++i) {
-      elem_nuevo->x = 300 * std::cos(i * 0.01);
-      elem_nuevo->y = 300 * std::sin(i * 0.01);
-      elem* A = crea(k_punto_libre);
-      como<nombre>(crea(k_nombre, A))->texto_nombre = "A" + std::to_string(i);
-      crea(k_segmento, motor, A);
-      elem* M = crea(k_punto_medio, motor, A);
-      crea(k_circunferencia_centro_punto, M, A);
-      crea(k_recta_por_2_puntos, M, A);
-    }
-    recalcula_lista(doc.primero(), nullptr);
+    figura_de_lista(true);
   }
   ~figura() {
     libera_lista_elementos(doc.primero());
