@@ -17,13 +17,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <chrono>
-#include <cmath>
 #include <memory>
 
 #include "dialogs/v_imp.h"
 #include "dialogs/v_lista.h"
-#include "kernel/documento.h"
-#include "kernel/recalculo.h"
 #include "mainwindow/form1.h"
 #include "tests/ui/entorno_prueba.h"
 

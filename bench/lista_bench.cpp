@@ -10,19 +10,12 @@
 
 #include <QApplication>
 #include <chrono>
-#include <cmath>
-#include <string>
 
 #include "dialogs/v_lista.h"
 #include "documents/ajustes.h"
 #include "documents/textos.h"
 #include "kernel/documento.h"
-#include "kernel/elementos.h"
-#include "kernel/estado.h"
-#include "kernel/fabrica.h"
 #include "kernel/memoria.h"
-#include "kernel/recalculo.h"
-#include "mainwindow/form1.h"
 
 namespace {
 

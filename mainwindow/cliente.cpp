@@ -46,7 +46,7 @@ void cliente_form1::mouseDoubleClickEvent(QMouseEvent* e) {
 // another window, or a window that opens over it and takes the mouse.
 void cliente_form1::enterEvent(QEnterEvent* e) {
   QPoint q = e->position().toPoint();
-  form_->raton_entra(q.x(), q.y());
+  form_->pon_raton(q.x(), q.y());
 }
 
 void cliente_form1::leaveEvent(QEvent*) { form_->raton_sale(); }

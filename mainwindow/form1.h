@@ -332,7 +332,9 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   int raton_x = 0;
   int raton_y = 0;
   bool raton_conocido = false;
-  void raton_entra(int X, int Y);
+  // The pointer seen at (X, Y) over the area: by a move, a release or its
+  // coming onto the area.
+  void pon_raton(int X, int Y);
   void raton_sale();
 
   // Timer handlers.

@@ -75,9 +75,7 @@ void TForm1::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers Shift, int X, in
   // A release while the candidate menu is open belongs to that menu: the
   // press that opened it already cleared the hover state.
   if (menu_candidatos_popup && menu_candidatos_popup->isVisible()) return;
-  raton_x = X;
-  raton_y = Y;
-  raton_conocido = true;
+  pon_raton(X, Y);
   if (desplazando_vista && cliente && QWidget::mouseGrabber() == cliente) cliente->releaseMouse();
   control().suelta(Shift);
 }

@@ -23,16 +23,14 @@
 #include "platform/cp1252.h"
 
 void TForm1::FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
-  raton_x = X;
-  raton_y = Y;
-  raton_conocido = true;
+  pon_raton(X, Y);
   control().mueve(Shift, X - origen_x(), Y - origen_y());
 }
 
 // What lay under the cursor is looked for again only where the pointer is:
 // once it has gone over a menu, a bar or a window opened over the area, the
 // last position seen there is no longer the pointer's.
-void TForm1::raton_entra(int X, int Y) {
+void TForm1::pon_raton(int X, int Y) {
   raton_x = X;
   raton_y = Y;
   raton_conocido = true;
