@@ -202,8 +202,7 @@ void inicia_documento(Documento_orva* d) {
 
 int abre_documento(const std::string& ruta) {
   if (doc_actual) modo_cero();
-  int32_t colocacion[5] = {0, 0, 0, 0, 0};
-  int tipo = tipo_fichero(ruta, colocacion);
+  int tipo = tipo_fichero(ruta, colocacion_fichero);
   Documento_orva* nuevo = nullptr;
   switch (tipo) {
     case fichero_no_valido:

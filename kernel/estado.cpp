@@ -93,7 +93,7 @@ void estado_bajo_raton::reinicia() {
 
 void estado_gesto::reinicia() { *this = estado_gesto{}; }
 
-void estado_arranque::reinicia() { linea_comandos.clear(); }
+void estado_arranque::reinicia() { *this = estado_arranque{}; }
 
 void estado_vista::reinicia() { *this = estado_vista{}; }
 

@@ -211,13 +211,18 @@ inline auto& origen_desplazamiento = gesto.origen_desplazamiento;
 inline auto& tras_doble_clic = gesto.tras_doble_clic;
 inline auto& fase_parpadeo = gesto.fase_parpadeo;
 
-// The command line: the whole of it, taken as one document path.
+// The command line: the whole of it, taken as one document path; and the
+// window placement (Left, Top, Height, Width, WindowState) of the last
+// document saved in viewer mode that was classified for opening, which
+// start-up takes for a viewer document on the command line.
 struct estado_arranque {
   std::string linea_comandos;
+  int32_t colocacion_fichero[5] = {0, 0, 0, 0, 0};
   void reinicia();
 };
 extern estado_arranque arranque;
 inline auto& linea_comandos = arranque.linea_comandos;
+inline auto& colocacion_fichero = arranque.colocacion_fichero;
 
 // The view: scale, pick distances, the off-screen bitmaps of the drawing
 // area (owned by the main window) and which secondary windows are open.

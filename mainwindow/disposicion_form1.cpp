@@ -361,9 +361,36 @@ void TForm1::prepara_menus() {
   arrastra_ancla = 0;
 }
 
+namespace {
+
+// Whether the size and state a viewer document was saved with can be the
+// window's on this screen: a size of nothing, or one the screen cannot
+// hold, or a state no window has, would leave the user without a window to
+// work in, and the settings' placement stands instead.
+bool colocacion_util(const int32_t c[5]) {
+  const int alto = c[2], ancho = c[3], estado = c[4];
+  return alto > 0 && ancho > 0 && alto <= alto_pantalla() && ancho <= ancho_pantalla() && estado >= 0 &&
+         estado <= 2;
+}
+
+}  // namespace
+
 void TForm1::prepara_ventana() {
-  // A document saved in viewer mode on the command line is the file module's
-  // to recognise; until then the saved placement stands.
+  // A document saved in viewer mode, named on the command line, comes back
+  // in viewer mode at the size it was saved with, centred on this screen;
+  // where it stood on the screen it was saved on does not matter here.
+  if (!linea_comandos.empty() && tipo_fichero(linea_comandos, colocacion_fichero) == fichero_documento_visor) {
+    const int32_t* c = colocacion_fichero;
+    if (colocacion_util(c)) {
+      ventana_guardada[2] = c[2];
+      ventana_guardada[3] = c[3];
+      ventana_guardada[0] = (ancho_pantalla() - c[3]) / 2;
+      ventana_guardada[1] = (alto_pantalla() - c[2]) / 2;
+      ventana_guardada[4] = c[4];
+    }
+    pantalla_completa = 0;
+    modo_visor = 1;
+  }
   const int* v = ventana_guardada;
   if (pantalla_completa) {
     const int32_t c[5] = {400, 600, 0, 0, v[4]};

@@ -56,6 +56,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     y = raton_y;
     return raton_conocido;
   };
+  // A document saved in viewer mode keeps the window's place with it. The
+  // full-screen window stands in the normal state but counts as maximised,
+  // the state it covers the screen in.
+  ganchos.colocacion_ventana = [this](int32_t (&c)[5]) {
+    c[0] = x();
+    c[1] = y();
+    c[2] = height();
+    c[3] = width();
+    c[4] = (isMaximized() || pantalla_completa) ? 2 : isMinimized() ? 1 : 0;
+  };
   conecta_controlador();
 
   FormCreate();
@@ -85,6 +95,7 @@ TForm1::~TForm1() {
   ganchos.pon_cursor = nullptr;
   ganchos.cursor_actual = nullptr;
   ganchos.raton_cliente = nullptr;
+  ganchos.colocacion_ventana = nullptr;
   reinicia_control();
   if (Form1 == this) Form1 = nullptr;
 }
