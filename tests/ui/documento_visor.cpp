@@ -8,11 +8,10 @@
 #include <QFileDialog>
 #include <QTest>
 #include <algorithm>
-#include <cstring>
 #include <string>
+#include <vector>
 
 #include "dialogs/dialogos_fichero.h"
-#include "dialogs/v_inicio.h"
 #include "documents/ajustes.h"
 #include "documents/bytes_le.h"
 #include "documents/documentos.h"
@@ -22,7 +21,6 @@
 #include "mainwindow/arranque.h"
 #include "mainwindow/form1.h"
 #include "menu_raton.h"
-#include "modales.h"
 #include "ventana_prueba.h"
 
 namespace {
