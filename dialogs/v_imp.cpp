@@ -70,8 +70,8 @@ bool pdf_completo(const QString& ruta) {
 // a FIFO.
 struct impresion_a_fichero {
   QPrinter& impr;
-  QString destino;  // the printer's file name, given back at the end
-  QString real;    // the file the print replaces
+  QString destino;         // the printer's file name, given back at the end
+  QString real;            // the file the print replaces
   std::unique_ptr<QTemporaryFile> temporal;
   bool rechazado = false;  // the target is not a regular file
 
