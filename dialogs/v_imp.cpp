@@ -65,11 +65,15 @@ bool pdf_completo(const QString& ruta) {
 
 // A print to a file goes to a temporary file beside it, renamed over it only
 // once it is complete, as documents are saved: a failed print leaves the old
-// file as it was.
+// file as it was. Like every writer it replaces only a regular file: through
+// a symlink, the file the link names (the link stays), and never a device or
+// a FIFO.
 struct impresion_a_fichero {
   QPrinter& impr;
-  QString destino;
+  QString destino;         // the printer's file name, given back at the end
+  QString real;            // the file the print replaces
   std::unique_ptr<QTemporaryFile> temporal;
+  bool rechazado = false;  // the target is not a regular file
 
   explicit impresion_a_fichero(QPrinter& p)
       : impr(p), destino(p.outputFormat() == QPrinter::PdfFormat ? p.outputFileName() : QString()) {}
@@ -80,15 +84,22 @@ struct impresion_a_fichero {
   impresion_a_fichero& operator=(const impresion_a_fichero&) = delete;
 
   bool a_fichero() const { return !destino.isEmpty(); }
-  // Points the printer at the temporary file; false when none can be made.
+  // Points the printer at the temporary file; false when none can be made,
+  // or when the target may not be replaced (rechazado).
   bool prepara() {
     if (!a_fichero()) return true;
-    temporal = std::make_unique<QTemporaryFile>(destino + QStringLiteral(".XXXXXX"));
+    std::string ruta;
+    if (!destino_escritura(destino.toStdString(), ruta)) {
+      rechazado = true;
+      return false;
+    }
+    real = QString::fromStdString(ruta);
+    temporal = std::make_unique<QTemporaryFile>(real + QStringLiteral(".XXXXXX"));
     if (!temporal->open()) return false;
     // The permissions a new file gets, or those of the file it replaces.
     struct stat st {};
     mode_t modo = 0;
-    if (::stat(QFile::encodeName(destino).constData(), &st) == 0) {
+    if (::stat(QFile::encodeName(real).constData(), &st) == 0) {
       modo = st.st_mode & 07777;
     } else {
       const mode_t mascara = ::umask(0);
@@ -105,7 +116,7 @@ struct impresion_a_fichero {
     if (!a_fichero()) return true;
     const QString t = temporal->fileName();
     if (!pdf_completo(t)) return false;
-    if (std::rename(QFile::encodeName(t).constData(), QFile::encodeName(destino).constData()) != 0) return false;
+    if (std::rename(QFile::encodeName(t).constData(), QFile::encodeName(real).constData()) != 0) return false;
     temporal->setAutoRemove(false);
     return true;
   }
@@ -419,7 +430,9 @@ void TV_imp::bot_printClick() {
       lienzo.termina();
     }
   }
-  if (!empezada || impr.printerState() == QPrinter::Error)
+  if (fichero.rechazado)
+    aviso_orva(this, datos_form1->mensaje(msj_error_escritura), QMessageBox::Warning);
+  else if (!empezada || impr.printerState() == QPrinter::Error)
     aviso_orva(this, "The printer could not be started", QMessageBox::Critical);
   else if (!fichero.termina())
     aviso_orva(this, datos_form1->mensaje(msj_error_escritura), QMessageBox::Warning);

@@ -37,9 +37,16 @@ constexpr int fichero_documento = 1;
 constexpr int fichero_macro = 2;
 constexpr int fichero_documento_visor = 11;
 
+// The file a save at ruta replaces: ruta itself, or the file a symlink there
+// names (the link stays a link). False when what stands there, after
+// following links, exists and is not a regular file (a device, a FIFO, a
+// folder): no writer replaces it.
+bool destino_escritura(const std::string& ruta, std::string& destino);
+
 // Writes n bytes as the whole file at ruta, through a temporary file in the
 // same folder that is flushed, checked and only then renamed over it: 0
-// written, 1 failure (the old file, if any, is left byte for byte).
+// written, 1 failure (the old file, if any, is left byte for byte; what is
+// not a regular file is refused and left as it was).
 int escribe_fichero_entero(const std::string& ruta, const char* datos, size_t n);
 
 // Writes document d: 0 written, 1 failure (also for no document; the old

@@ -1,7 +1,11 @@
 // The writers of document and macro files.
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 #include <algorithm>
+#include <cerrno>
+#include <exception>
+#include <sys/stat.h>
 
 #include "documents/ficheros.h"
 #include "kernel/estado.h"
@@ -152,8 +156,31 @@ int escribe_a_disco(const std::string& ruta, const fichero_escritura& f) {
 
 }  // namespace
 
+bool destino_escritura(const std::string& ruta, std::string& destino) {
+  struct stat st {};
+  if (::stat(ruta.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return false;
+  } else if (errno != ENOENT) {
+    return false;
+  }
+  destino = ruta;
+  struct stat enlace {};
+  if (::lstat(ruta.c_str(), &enlace) != 0 || !S_ISLNK(enlace.st_mode)) return true;
+  // The file the link names is the one replaced, beside which the temporary
+  // file goes; a link to nothing yet names the file to be made.
+  const QFileInfo info(QString::fromUtf8(ruta.c_str()));
+  const QString real = info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
+  if (real.isEmpty()) return false;
+  destino = real.toUtf8().toStdString();
+  return true;
+}
+
 int escribe_fichero_entero(const std::string& ruta, const char* datos, size_t n) {
-  QSaveFile fichero(QString::fromUtf8(ruta.c_str()));
+  // A device or a FIFO at the path (or behind a link) would be replaced by
+  // the rename with a regular file: /dev/null turned into a settings file.
+  std::string destino;
+  if (!destino_escritura(ruta, destino)) return 1;
+  QSaveFile fichero(QString::fromUtf8(destino.c_str()));
   if (!fichero.open(QIODevice::WriteOnly)) return 1;
   // The write only fills Qt's buffer: the bytes reach the file, and a full
   // disk shows, at the flush. The commit alone would rename a short file.
@@ -191,15 +218,27 @@ int escribe_macro(fichero_escritura& f, macro& m) {
   return 0;
 }
 
+// The bytes of a large file can take more memory than there is. Building
+// them then fails as a write does, before anything reaches the disk: the
+// exception would otherwise go up to the event loop, which drops it, and the
+// save would end with no file and no word said.
 int guarda_macro(const std::string& ruta, macro& m) {
   fichero_escritura f;
-  if (escribe_macro(f, m) != 0) return 1;
+  try {
+    if (escribe_macro(f, m) != 0) return 1;
+  } catch (const std::exception&) {
+    return 1;
+  }
   return escribe_a_disco(ruta, f);
 }
 
 int guarda_documento(Documento_orva* d, const std::string& ruta) {
   fichero_escritura f;
-  if (bytes_documento(d, f) != 0) return 1;
+  try {
+    if (bytes_documento(d, f) != 0) return 1;
+  } catch (const std::exception&) {
+    return 1;
+  }
   return escribe_a_disco(ruta, f);
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "platform/mapa_bits.h"
 
@@ -157,5 +158,13 @@ void lee_grafico(fichero_lectura& f, plataforma::TBitmap& b) {
     f.falla();
     return;
   }
-  b.imagen() = img.convertToFormat(QImage::Format_RGB32);
+  // The conversion makes a new image, four bytes a pixel, and gives a null
+  // one when that memory cannot be had: the picture would vanish from the
+  // document without a word, and the next save would drop it for good.
+  QImage rgb = img.convertToFormat(QImage::Format_RGB32);
+  if (rgb.isNull()) {
+    f.falla();
+    return;
+  }
+  b.imagen() = std::move(rgb);
 }

@@ -24,7 +24,10 @@ int carga_opciones() {
       return false;
     }
     f->idioma = nombre;
-    if (!guarda_opciones(1)) aviso_orva(nullptr, f->mensaje(1007), QMessageBox::Warning);
+    // A settings file that cannot be made (a read-only folder, a link to
+    // /dev/null kept to drop the settings) is no reason to stop the start,
+    // nor one to say anything: the language is not even loaded yet.
+    guarda_opciones(1);
     return true;
   };
   if (!leido) {

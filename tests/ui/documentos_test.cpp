@@ -10,7 +10,10 @@
 #include <QFileDialog>
 #include <QSettings>
 
+#include "destinos_especiales.h"
 #include "documento_prueba.h"
+#include "elementos_prueba.h"
+#include "memoria_agotada.h"
 #include "dialogs/dialogos_fichero.h"
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
@@ -385,6 +388,81 @@ TEST_F(Documentos, GuardarComoNoQuitaElSoloLectura) {
   EXPECT_TRUE(doc_actual->ruta.empty());
   EXPECT_EQ(doc_actual->modificado, 1);
   EXPECT_EQ(nombres_menu(v.f.get()), QStringList{QStringLiteral("Documento 1")});
+}
+
+// Save as onto what is not a regular file (a device, a FIFO, a link to
+// one) says so and leaves it as it was; onto a link to a file it writes
+// that file and the link stays.
+TEST_F(Documentos, GuardarComoSobreLoQueNoEsUnFicheroLoRechaza) {
+  ventana_prueba v;
+  punto_libre(5, 6);
+  doc_actual->modificado = 1;
+  int n = 0;
+  for (destino_especial d : destinos_especiales()) {
+    SCOPED_TRACE(d.que);
+    ASSERT_TRUE(haz_destino(d, v.carpetas.ruta(("especial" + std::to_string(n++) + ".ORV").c_str())));
+    respuestas_modales r;
+    respuestas_fichero rf({d.ruta});
+    v.item("GuardarComo")->trigger();
+    EXPECT_EQ(r.mensajes, std::vector<std::string>{"error de escritura"});
+    EXPECT_TRUE(intacto(d));
+    EXPECT_TRUE(doc_actual->ruta.empty());
+    EXPECT_EQ(doc_actual->modificado, 1);
+  }
+  const std::string enlace = v.carpetas.ruta("enlace.ORV");
+  const std::string real = haz_enlace_a_fichero(enlace, "documento anterior");
+  {
+    respuestas_modales r;
+    respuestas_fichero rf({enlace});
+    v.item("GuardarComo")->trigger();
+    EXPECT_TRUE(r.mensajes.empty());
+  }
+  EXPECT_TRUE(sigue_enlazado(enlace, real));
+  int32_t colocacion[5];
+  EXPECT_EQ(tipo_fichero(real, colocacion), fichero_documento);
+  EXPECT_EQ(doc_actual->ruta, enlace);
+  EXPECT_EQ(doc_actual->modificado, 0);
+  if (geteuid() != 0) GTEST_SKIP() << "the device cases need root";
+}
+
+// A save whose bytes find no memory says so and keeps the old file; once
+// the memory is back the same save goes through.
+TEST_F(Documentos, GuardarSinMemoriaParaLosBytesLoDiceYDejaElFicheroAnterior) {
+  if (!hay_memoria_agotada) GTEST_SKIP() << "the sanitizers' allocator cannot be made to refuse";
+  ventana_prueba v;
+  elementos_prueba e;
+  // Two pictures of 1024 x 1024, 3 MB each as a BMP, in a file that needs
+  // room for all of them at once.
+  bitmap_imagen.SetSize(1024, 1024);
+  bitmap_imagen.imagen().fill(qRgb(200, 30, 90));
+  elem* p = e.punto_libre(0, 0);
+  e.crea(k_bitmap, p);
+  e.crea(k_bitmap, nullptr, nullptr, nullptr, 100, 100);
+  bitmap_imagen.SetSize(0, 0);
+  doc_actual->modificado = 1;
+  const std::string ruta = v.carpetas.ruta("figura.ORV");
+  {
+    QFile f(QString::fromStdString(ruta));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("documento anterior");
+  }
+  {
+    respuestas_modales r;
+    respuestas_fichero rf({ruta});
+    memoria_agotada sin_memoria(2u << 20);
+    v.item("GuardarComo")->trigger();
+    EXPECT_GT(memoria_agotada::rechazadas(), 0u);
+    EXPECT_EQ(r.mensajes, std::vector<std::string>{"error de escritura"});
+  }
+  EXPECT_EQ(lee(ruta), QByteArray("documento anterior"));
+  EXPECT_TRUE(doc_actual->ruta.empty());
+  EXPECT_EQ(doc_actual->modificado, 1);
+  EXPECT_EQ(QDir(v.carpetas.dir.path()).entryList({QStringLiteral("figura*")}, QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("figura.ORV")});
+
+  guarda_como(v.f.get(), ruta);
+  EXPECT_EQ(doc_actual->ruta, ruta);
+  EXPECT_GT(lee(ruta).size(), 6 << 20);
 }
 
 // A file whose header passes and whose body does not leaves nothing behind.

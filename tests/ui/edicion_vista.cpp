@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "construccion_prueba.h"
+#include "destinos_especiales.h"
 #include "dialogs/dialogos_fichero.h"
 #include "documents/documentos.h"
 #include "documents/ficheros.h"
@@ -173,6 +174,33 @@ TEST(VistaImagen, UnaExportacionFallidaLoDiceYDejaElFicheroIntacto) {
     // Nothing left behind beside it.
     EXPECT_EQ(QDir(v.carpetas.dir.path()).entryList(QDir::Files).filter(QStringLiteral("figura")).size(), 1);
   }
+}
+
+// The export onto what is not a regular file says so and leaves it as it
+// was; onto a link to a file it writes that file and the link stays.
+TEST(VistaImagen, ExportarSobreLoQueNoEsUnFicheroLoRechaza) {
+  vista_prueba v;
+  v.figura();
+  int n = 0;
+  for (destino_especial d : destinos_especiales()) {
+    SCOPED_TRACE(d.que);
+    ASSERT_TRUE(haz_destino(d, v.carpetas.ruta(("especial" + std::to_string(n++) + ".BMP").c_str())));
+    v.modales.mensajes.clear();
+    v.elegido = d.ruta;
+    v.orden("M_export_dib");
+    EXPECT_EQ(v.modales.mensajes, std::vector<std::string>{"error de escritura"});
+    EXPECT_TRUE(intacto(d));
+  }
+  const std::string enlace = v.carpetas.ruta("enlace.BMP");
+  const std::string real = haz_enlace_a_fichero(enlace, "imagen anterior");
+  v.modales.mensajes.clear();
+  v.elegido = enlace;
+  v.orden("M_export_dib");
+  EXPECT_TRUE(v.modales.mensajes.empty());
+  EXPECT_TRUE(sigue_enlazado(enlace, real));
+  EXPECT_EQ(QImage(QString::fromStdString(real), "BMP").size(),
+            QSize(bitmap_dibujo->Width() - 1, bitmap_dibujo->Height() - 1));
+  if (geteuid() != 0) GTEST_SKIP() << "the device cases need root";
 }
 
 TEST(VistaImagen, PegarImagenSeAnclaAlPuntoElegidoOVaALaEsquinaDeLaVista) {

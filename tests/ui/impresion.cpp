@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 
 #include "construccion_prueba.h"
+#include "destinos_especiales.h"
 #include "dialogs/v_imp.h"
 #include "drawing/vista.h"
 #include "modales.h"
@@ -315,6 +316,38 @@ TEST(Impresion, UnDiscoLlenoDejaElPdfAnteriorIntactoYLoDice) {
   EXPECT_EQ(impresora().outputFileName(), t.pdf);
   EXPECT_EQ(QDir(t.carpetas.dir.path()).entryList({QStringLiteral("hoja*")}, QDir::Files),
             QStringList{QStringLiteral("hoja.pdf")});
+}
+
+// Printing to what is not a regular file (a device, a FIFO, a link to one)
+// says so and leaves it as it was; printing to a link to a file writes that
+// file and the link stays.
+TEST(Impresion, AUnDestinoQueNoEsUnFicheroLoRechaza) {
+  impresion_prueba t;
+  t.punto_libre(0, 0);
+  int n = 0;
+  for (destino_especial d : destinos_especiales()) {
+    SCOPED_TRACE(d.que);
+    ASSERT_TRUE(haz_destino(d, t.carpetas.ruta(("especial" + std::to_string(n++) + ".pdf").c_str())));
+    impresora().setOutputFileName(QString::fromStdString(d.ruta));
+    t.modales.mensajes.clear();
+    t.imprime([](TV_imp* v) { v->bot_print->click(); });
+    EXPECT_EQ(t.modales.mensajes, std::vector<std::string>{"error de escritura"});
+    EXPECT_TRUE(intacto(d));
+    EXPECT_EQ(impresora().outputFileName(), QString::fromStdString(d.ruta));
+  }
+  const std::string enlace = t.carpetas.ruta("enlace.pdf");
+  const std::string real = haz_enlace_a_fichero(enlace, "el PDF anterior");
+  impresora().setOutputFileName(QString::fromStdString(enlace));
+  t.modales.mensajes.clear();
+  t.imprime([](TV_imp* d) { d->bot_print->click(); });
+  EXPECT_TRUE(t.modales.mensajes.empty());
+  EXPECT_TRUE(sigue_enlazado(enlace, real));
+  t.pdf = QString::fromStdString(real);
+  EXPECT_EQ(t.info("Pages"), QStringLiteral("1"));
+  // The temporary file went beside the file and is gone.
+  EXPECT_EQ(QDir(QString::fromStdString(enlace + ".d")).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("real")});
+  if (geteuid() != 0) GTEST_SKIP() << "the device cases need root";
 }
 
 }  // namespace

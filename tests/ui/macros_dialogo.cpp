@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include "construccion_prueba.h"
+#include "destinos_especiales.h"
+#include "memoria_agotada.h"
 #include "dialogs/dialogos_fichero.h"
 #include "dialogs/maccon.h"
 #include "documents/ficheros.h"
@@ -527,6 +529,70 @@ TEST(MacrosDialogo, UnaEscrituraFallidaDejaElMacAnteriorIntactoYLoDice) {
   }
   std::signal(SIGXFSZ, senal);
   QFile::setPermissions(t.carpetas.dir.path(), QFileDevice::Permissions(0x7700));
+}
+
+// Saving a macro onto what is not a regular file says so and leaves it as it
+// was; onto a link to a file it writes that file and the link stays.
+TEST(MacrosDialogo, GuardarSobreLoQueNoEsUnFicheroLoRechaza) {
+  macros_prueba t;
+  figura_circulo fig(t);
+  t.macro_directa("nueva", {fig.a, fig.b}, fig.c);
+  const auto guarda = [&t] {
+    t.visita([](TMacCon* d) {
+      d->ListBox1->setCurrentRow(0);
+      d->B_guarmac->click();
+    });
+  };
+  int n = 0;
+  for (destino_especial d : destinos_especiales()) {
+    SCOPED_TRACE(d.que);
+    ASSERT_TRUE(haz_destino(d, t.carpetas.ruta(("especial" + std::to_string(n++) + ".MAC").c_str())));
+    t.modales.mensajes.clear();
+    t.ruta_elegida = d.ruta;
+    guarda();
+    EXPECT_EQ(t.modales.mensajes, std::vector<std::string>{"error de escritura"});
+    EXPECT_TRUE(intacto(d));
+  }
+  const std::string enlace = t.carpetas.ruta("enlace.MAC");
+  const std::string real = haz_enlace_a_fichero(enlace, "macro anterior");
+  t.modales.mensajes.clear();
+  t.ruta_elegida = enlace;
+  guarda();
+  EXPECT_TRUE(t.modales.mensajes.empty());
+  EXPECT_TRUE(sigue_enlazado(enlace, real));
+  int32_t colocacion[5];
+  EXPECT_EQ(tipo_fichero(real, colocacion), fichero_macro);
+  if (geteuid() != 0) GTEST_SKIP() << "the device cases need root";
+}
+
+// A macro whose bytes find no memory is not saved, and the user is told;
+// the old file stays.
+TEST(MacrosDialogo, GuardarSinMemoriaParaLosBytesLoDiceYDejaElFicheroAnterior) {
+  if (!hay_memoria_agotada) GTEST_SKIP() << "the sanitizers' allocator cannot be made to refuse";
+  macros_prueba t;
+  elem* a = t.punto_libre(-60, 0);
+  bitmap_imagen.SetSize(1024, 1024);
+  bitmap_imagen.imagen().fill(qRgb(20, 130, 90));
+  elem* im = t.crea(k_bitmap, a);
+  bitmap_imagen.SetSize(0, 0);
+  t.macro_directa("imagen", {a}, im);
+  const std::string ruta = t.carpetas.ruta("imagen.MAC");
+  {
+    QFile f(QString::fromStdString(ruta));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("macro anterior");
+  }
+  t.ruta_elegida = ruta;
+  {
+    memoria_agotada sin_memoria(2u << 20);
+    t.visita([](TMacCon* d) {
+      d->ListBox1->setCurrentRow(0);
+      d->B_guarmac->click();
+    });
+    EXPECT_GT(memoria_agotada::rechazadas(), 0u);
+  }
+  EXPECT_EQ(t.modales.mensajes, std::vector<std::string>{"error de escritura"});
+  EXPECT_EQ(lee(QString::fromStdString(ruta)), QByteArray("macro anterior"));
 }
 
 TEST(MacrosDialogo, ElNombrePropuestoNoSaleDeLaCarpetaElegida) {

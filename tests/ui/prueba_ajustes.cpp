@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "destinos_especiales.h"
 #include "dialogs/v_selidioma.h"
 #include "entorno_ajustes.h"
 #include "documents/ajustes.h"
@@ -21,6 +22,8 @@
 #include "mainwindow/ajustes_ventana.h"
 #include "modales.h"
 #include "platform/texto.h"
+#include "sin_privilegios.h"
+#include "ventana_prueba.h"
 
 namespace {
 
@@ -79,19 +82,44 @@ TEST_F(entorno_ajustes, PrimerArranqueConNombreAcentuado) {
   EXPECT_STREQ(datos->mensajes_paso[2], "elige el primer punto");
 }
 
-TEST_F(entorno_ajustes, UnaFifoEnLugarDelFicheroEsComoSiNoHubieraFichero) {
-  // Opening a FIFO for reading waits for a writer: the start would hang.
-  // It is taken as no settings file, so the first start's question comes,
-  // and the answer is written as a file in its place.
-  ASSERT_EQ(::mkfifo(fichero_opciones.c_str(), 0600), 0);
-  respuestas_modales r;
-  int veces = 0;
-  elige_en_dialogo(r, QString::fromUtf8("English"), &veces);
-  ASSERT_EQ(carga_opciones(), 1);
-  EXPECT_EQ(veces, 1);
-  EXPECT_EQ(datos->idioma, "English");
-  EXPECT_TRUE(QFileInfo(QString::fromStdString(fichero_opciones)).isFile());
-  EXPECT_EQ(contenido().left(4), QByteArray("ORVA"));
+TEST_F(entorno_ajustes, SinPoderCrearElFicheroElPrimerArranqueNoDiceNada) {
+  // What stands at the settings file's place is not a file, or its folder
+  // cannot take one: the question comes (a FIFO is not opened for reading,
+  // which would wait for a writer), the language is loaded, nothing is
+  // written and nothing is said; a device or a FIFO stays what it was.
+  int n = 0;
+  for (destino_especial d : destinos_especiales()) {
+    SCOPED_TRACE(d.que);
+    ASSERT_TRUE(haz_destino(d, (dir.path() + QStringLiteral("/orva%1.ini").arg(n++)).toStdString()));
+    fichero_opciones = d.ruta;
+    opciones_por_defecto(1);
+    respuestas_modales r;
+    int veces = 0;
+    elige_en_dialogo(r, QString::fromUtf8("English"), &veces);
+    ASSERT_EQ(carga_opciones(), 1);
+    EXPECT_EQ(veces, 1);
+    EXPECT_TRUE(r.mensajes.empty());
+    EXPECT_EQ(datos->idioma, "English");
+    EXPECT_STREQ(datos->mensajes_paso[2], "choose the first point");
+    EXPECT_TRUE(intacto(d));
+  }
+  // A folder that cannot be written, for an identity other than root.
+  const QString fija = dir.path() + QStringLiteral("/fija");
+  ASSERT_TRUE(QDir().mkpath(fija));
+  QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7755));
+  QFile::setPermissions(fija, QFileDevice::Permissions(0x5555));
+  fichero_opciones = (fija + QStringLiteral("/orva.ini")).toStdString();
+  {
+    sin_privilegios identidad;
+    ASSERT_TRUE(identidad.ok());
+    respuestas_modales r;
+    elige_en_dialogo(r, QString::fromUtf8("English"));
+    EXPECT_EQ(carga_opciones(), 1);
+    EXPECT_TRUE(r.mensajes.empty());
+  }
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(fichero_opciones)));
+  QFile::setPermissions(fija, QFileDevice::Permissions(0x7700));
+  if (geteuid() != 0) GTEST_SKIP() << "the device cases need root";
 }
 
 TEST_F(entorno_ajustes, SinRespuestaElProgramaTermina) {
@@ -232,4 +260,32 @@ TEST_F(entorno_ajustes, GuardarOpcionesConFondoBlanco) {
   EXPECT_EQ(doc.unidad_long, 1);
   EXPECT_EQ(datos->color_fondo_nuevo, 0xFFFFFF);
   doc_actual = nullptr;
+}
+
+// Save options onto what is not a regular file says so and leaves it as it
+// was; onto a link to a file it writes that file and the link stays.
+TEST(GuardarOpciones, SobreLoQueNoEsUnFicheroLoRechaza) {
+  ventana_prueba v;
+  const std::string ruta = fichero_opciones;
+  for (destino_especial d : destinos_especiales()) {
+    SCOPED_TRACE(d.que);
+    ASSERT_TRUE(haz_destino(d, ruta));
+    respuestas_modales r;
+    r.boton = QMessageBox::Yes;
+    v.item("M_op_save")->trigger();
+    EXPECT_EQ(r.mensajes, (std::vector<std::string>{cp("¿ Guardar las opciones actuales ?"), "error de escritura"}));
+    EXPECT_TRUE(intacto(d));
+    ::unlink(d.ruta.c_str());
+    ::unlink(d.nodo.c_str());
+  }
+  const std::string real = haz_enlace_a_fichero(ruta, "opciones anteriores");
+  {
+    respuestas_modales r;
+    r.boton = QMessageBox::Yes;
+    v.item("M_op_save")->trigger();
+    EXPECT_EQ(r.mensajes, std::vector<std::string>{cp("¿ Guardar las opciones actuales ?")});
+  }
+  EXPECT_TRUE(sigue_enlazado(ruta, real));
+  EXPECT_EQ(bytes_de(real).left(4), QByteArray("ORVA"));
+  if (geteuid() != 0) GTEST_SKIP() << "the device cases need root";
 }
