@@ -1,5 +1,6 @@
 #include "mainwindow/ayuda.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -48,6 +49,15 @@ void abre_ayuda(TForm1_datos* f, QWidget* propietario, int contexto) {
   }
   if (!ayuda_cargada) return;
   auto* v = plataforma::ventana_ayuda::instancia();
+  // An open modal dialog (the macro dialog's help button) blocks every
+  // window but its own: the help then stands as a window of that dialog,
+  // usable beside it, and closes with it. Asked from anywhere else it is a
+  // window of its own again.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (v->parentWidget() != modal) {
+    v->hide();
+    v->setParent(modal, Qt::Window);
+  }
   // The help opens centred over the main window and on the screen, as the
   // dialogs do; once open it stays where the user has put it.
   if (!v->isVisible() && Form1) centra_ventana(v, Form1);

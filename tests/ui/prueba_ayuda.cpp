@@ -5,10 +5,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <memory>
 #include <set>
 
+#include "dialogs/maccon.h"
 #include "documents/ajustes.h"
 #include "mainwindow/ayuda.h"
 #include "documents/idiomas.h"
@@ -117,6 +119,46 @@ TEST(AyudaVentana, SeAbreCentradaSobreLaVentanaPrincipalYDentroDeLaPantalla) {
     EXPECT_TRUE(ayuda->pagina_actual().endsWith(QStringLiteral("/es/2006.html")));
     cierra_ayuda();
   }
+}
+
+// Counts the presses that reach a widget.
+struct pulsaciones : QObject {
+  int n = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress) ++n;
+    return false;
+  }
+};
+
+TEST(AyudaVentana, LaAyudaDelDialogoDeMacrosSeUsaConElDialogoAbierto) {
+  ventana_prueba v;
+  carpeta_programa = ORVA_FUENTES "/resources/";
+  bool abierto = false;
+  QString pagina;
+  int recibidas = 0;
+  respuestas_modales r;
+  r.otra = [&](QWidget* w) {
+    auto* d = qobject_cast<TMacCon*>(w);
+    if (!d) return;
+    abierto = true;
+    QTimer::singleShot(0, d, [&, d] {
+      usuario::clic(d->B_ayuda, d->B_ayuda->rect().center());
+      auto* ayuda = plataforma::ventana_ayuda::instancia();
+      if (ayuda->isVisible()) pagina = QFileInfo(ayuda->pagina_actual()).fileName();
+      // The open dialog does not block the help: a click in it reaches it.
+      pulsaciones p;
+      ayuda->navegador()->viewport()->installEventFilter(&p);
+      usuario::clic(ayuda->navegador()->viewport(), QPoint(30, 30));
+      recibidas = p.n;
+      ayuda->navegador()->viewport()->removeEventFilter(&p);
+      d->reject();
+    });
+  };
+  usuario::tecla(v.f.get(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_TRUE(abierto);
+  EXPECT_EQ(pagina, QStringLiteral("5003.html"));
+  EXPECT_EQ(recibidas, 1);
+  cierra_ayuda();
 }
 
 TEST_F(entorno_ayuda, SinCarpetaDeAyudaAvisa1013) {
