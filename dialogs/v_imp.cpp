@@ -146,7 +146,7 @@ QPrinter& impresora() {
 
 int hay_impresora() {
   QPrinter& p = impresora();
-  if (plataforma::imprime_a_pdf(p) || (!p.printerName().isEmpty() && p.isValid())) return p.isValid() ? 1 : 0;
+  if (p.isValid()) return 1;
   // The queue it printed on has gone: the system's default, else the PDF file.
   return plataforma::pon_impresora(p, plataforma::impresora_por_defecto()) ? 1 : 0;
 }
