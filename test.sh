@@ -71,7 +71,31 @@ cmake -S . -B "$dir" -G Ninja "${opts[@]}" >/dev/null
 cmake --build "$dir" "$@" || {
   echo "The build failed."; exit 1
 }
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300
+# Each pass ends with its count alone on a line, "N passed, N failed", after
+# what failed, so that a reader and CI take the result in at a glance.
+# Names of what failed, at most 20, on one line.
+lista_corta() {
+  local resto=""
+  (($# > 20)) && resto=" and $(($# - 20)) more"
+  local IFS=' '
+  echo "${*:1:20}$resto"
+}
+ctest_log=$dir/ctest.log
+rc_ctest=0
+ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300 | tee "$ctest_log" || rc_ctest=$?
+# ctest's closing lines stay as they are; its count again, in the plain form.
+cuenta=$(sed -nE 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+).*/\1 \2/p' "$ctest_log" | tail -1)
+if [[ -n $cuenta ]]; then
+  read -r mal_ctest total_ctest <<< "$cuenta"
+  mapfile -t fallos_ctest < <(sed -nE '/^The following tests FAILED:/,$ s/^[[:space:]]*[0-9]+ - ([^ ]+) \(.*\)$/\1/p' "$ctest_log")
+  ((mal_ctest)) && echo "Failed in ctest: $(lista_corta "${fallos_ctest[@]}")"
+  echo "$((total_ctest - mal_ctest)) passed, $mal_ctest failed"
+else
+  echo "ctest did not finish (exit $rc_ctest)"
+  echo "0 passed, 1 failed"
+  ((rc_ctest)) || rc_ctest=1
+fi
+((rc_ctest == 0)) || exit "$rc_ctest"
 # ctest runs every case in a process of its own; each test executable must
 # also pass as one process, its cases in a random order. One shuffled pass
 # each, side by side; the seed is printed (ORVA_SEMILLA=n repeats it).
@@ -87,13 +111,36 @@ for p in pruebas_plataforma pruebas_nucleo pruebas_dibujo pruebas_documentos pru
   pasadas+=("$p:$!")
 done
 fallo=0
+bien_total=0
+mal_total=0
+fallos_total=()
 for e in "${pasadas[@]}"; do
   p=${e%%:*}
-  if ! wait "${e##*:}"; then
-    grep -E '^\[  FAILED  \]|ERROR: |runtime error' "$dir/$p.en_proceso.log" | head -20 || true
-    tail -20 "$dir/$p.en_proceso.log"
+  log=$dir/$p.en_proceso.log
+  rc=0
+  wait "${e##*:}" || rc=$?
+  bien=$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?\.$/\1/p' "$log" | tail -1)
+  mal=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?, listed below:$/\1/p' "$log" | tail -1)
+  bien=${bien:-0}
+  mal=${mal:-0}
+  mapfile -t fallos < <(sed -nE '/listed below:$/,$ s/^\[  FAILED  \] ([^ ,0-9][^ ,]*).*$/\1/p' "$log")
+  if ((rc != 0)); then
+    grep -E '^\[  FAILED  \]|ERROR: |runtime error' "$log" | head -20 || true
+    tail -20 "$log"
     echo "$p failed in one process with --gtest_shuffle --gtest_random_seed=$semilla"
     fallo=1
+    # A process that stopped before its summary (a crash, the time limit)
+    # counts as one failure of its own.
+    if ((mal == 0)); then
+      mal=1
+      fallos=("$p (stopped with exit code $rc before its end)")
+    fi
   fi
+  bien_total=$((bien_total + bien))
+  mal_total=$((mal_total + mal))
+  fallos_total+=("${fallos[@]}")
+  echo "$p: $bien passed, $mal failed"
 done
+((mal_total)) && echo "Failed in the shuffled pass: $(lista_corta "${fallos_total[@]}")"
+echo "$bien_total passed, $mal_total failed"
 exit "$fallo"

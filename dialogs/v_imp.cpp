@@ -1,12 +1,11 @@
 #include "dialogs/v_imp.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <charconv>
@@ -17,6 +16,9 @@
 #include <unistd.h>
 
 #include "dialogs/avisos.h"
+#include "documents/ajustes.h"
+#include "dialogs/dialogos_fichero.h"
+#include "dialogs/preparar_impresora.h"
 #include "documents/documentos.h"
 #include "documents/ficheros.h"
 #include "documents/rotulos.h"
@@ -27,6 +29,7 @@
 #include "kernel/mensajes.h"
 #include "mainwindow/cursores.h"
 #include "platform/cp1252.h"
+#include "platform/impresoras.h"
 #include "platform/lienzo.h"
 
 TV_imp* V_imp = nullptr;
@@ -122,18 +125,55 @@ struct impresion_a_fichero {
   }
 };
 
+// The PDF file printer writes a file: which one is asked at each print, the
+// last one proposed again, else the document's name in the current folder.
+bool pide_fichero_pdf(QWidget* dueno, QPrinter& impr, const Documento_orva* d) {
+  std::string carpeta, nombre;
+  const QString anterior = impr.outputFileName();
+  if (!anterior.isEmpty()) {
+    const QFileInfo f(anterior);
+    carpeta = f.absolutePath().toStdString() + "/";
+    nombre = f.fileName().toStdString();
+  } else {
+    directorio_actual(carpeta);
+    nombre = d->ruta.empty() ? nombre_documento(d) : nombre_fichero(d->ruta);
+  }
+  if (!dialogo_guardar(dueno, {{"PDF", "*.pdf"}}, "pdf", carpeta, nombre, 1)) return false;
+  impr.setOutputFileName(QString::fromStdString(nombre));
+  return plataforma::imprime_a_pdf(impr);
+}
+
 }  // namespace
 
 QPrinter& impresora() {
   // Reachable for the whole session, as the platform's printer object is.
-  static QPrinter* p = new QPrinter(QPrinter::HighResolution);
+  static QPrinter* p = [] {
+    auto* nueva = new QPrinter(QPrinter::HighResolution);
+    plataforma::pon_impresora(*nueva, plataforma::impresora_por_defecto());
+    return nueva;
+  }();
   return *p;
 }
 
 int hay_impresora() {
-  if (!QPrinterInfo::defaultPrinter().isNull()) return 1;
-  const QPrinter& p = impresora();
-  return p.outputFormat() == QPrinter::PdfFormat && !p.outputFileName().isEmpty() ? 1 : 0;
+  QPrinter& p = impresora();
+  if (p.isValid()) return 1;
+  // The queue it printed on has gone: the system's default, else the PDF file.
+  return plataforma::pon_impresora(p, plataforma::impresora_por_defecto()) ? 1 : 0;
+}
+
+void reinicia_impresora() {
+  QPrinter& p = impresora();
+  if (plataforma::imprime_a_pdf(p)) p.setOutputFileName(QString());
+  plataforma::pon_impresora(p, plataforma::impresora_por_defecto());
+  p.setCopyCount(1);
+}
+
+bool prepara_impresora(QWidget* dueno) {
+  QPrinter& p = impresora();
+  if (respuesta_preparar_impresora) return respuesta_preparar_impresora(p);
+  TPrinterSetupDialog d(p, dueno);
+  return d.Execute();
 }
 
 void tamano_pagina(const QPrinter& p, double escala, int& ancho, int& alto) {
@@ -344,14 +384,8 @@ void TV_imp::TrackBar2Change() {
 }
 
 void TV_imp::bot_opcClick() {
-  QPrinter& p = impresora();
-  if (respuesta_preparar_impresora) {
-    respuesta_preparar_impresora(p);
-  } else {
-    QPrintDialog d(&p, this);
-    d.exec();
-  }
-  tamano_pagina(p, escala_impresion, ancho_pagina, alto_pagina);
+  prepara_impresora(this);
+  tamano_pagina(impresora(), escala_impresion, ancho_pagina, alto_pagina);
   dibuja_vista_previa();
   FormPaint();
 }
@@ -402,6 +436,9 @@ void TV_imp::mouseReleaseEvent(QMouseEvent*) { FormMouseUp(); }
 void TV_imp::bot_printClick() {
   Documento_orva* d = doc_actual;
   if (!d || !guardada_.activa || ancho_pagina <= 0 || alto_pagina <= 0) return;
+  QPrinter& impr = impresora();
+  // Cancelling the file's name goes back to the print window.
+  if (plataforma::imprime_a_pdf(impr) && !pide_fichero_pdf(this, impr, d)) return;
   hide();
   desplazando_vista = 0;
   const int n = copias(Ed_ncop->text());
@@ -411,7 +448,6 @@ void TV_imp::bot_printClick() {
   d->ventana[2] = esquina.x + ancho_pagina;
   d->ventana[3] = esquina.y - alto_pagina;
   pon_ventana(d, 1);
-  QPrinter& impr = impresora();
   pixeles_por_unidad = static_cast<double>(impr.width()) / ancho_pagina;
   impr.setDocName(QString::fromStdString(nombre_fichero(d->ruta)));
   impr.setCopyCount(1);

@@ -22,11 +22,19 @@ class QPrinter;
 struct Documento_orva;
 
 // The program's printer: the current printer and its settings for the whole
-// session, as the printer set-up leaves them.
+// session, as the printer set-up leaves them. It starts as the system's
+// default queue, or the PDF file printer when the system has none.
 QPrinter& impresora();
-// 1 when there is a printer to print on: the system's default printer, or
-// a print file chosen for the printer.
+// 1 when there is a printer to print on: the one chosen, or when it has
+// gone, the system's default queue or the PDF file printer. 0 only when not
+// even a PDF file can be printed.
 int hay_impresora();
+// The program's printer as a fresh start with the system's queues of now
+// has it (the tests' reset).
+void reinicia_impresora();
+// The printer set-up over `dueno`: printer, paper and orientation. True
+// when the user accepted.
+bool prepara_impresora(QWidget* dueno);
 // When set (by tests), the printer set-up dialog is not shown: the hook gets
 // the printer and says whether the user accepted.
 extern std::function<bool(QPrinter&)> respuesta_preparar_impresora;

@@ -17,6 +17,15 @@ enum numero_rotulo {
   // The text editor's font, colour, bold, italic and underline buttons.
   rotulo_editor_texto = 1179,
   rotulo_carpeta = 1184,  // the type of a folder in the file dialogs
+  // The printer set-up: its caption, the printer, paper and orientation
+  // captions, the two orientations, and the name of the PDF file printer.
+  rotulo_preparar_impresora = 1190,
+  rotulo_impresora = 1191,
+  rotulo_papel = 1192,
+  rotulo_orientacion = 1193,
+  rotulo_vertical = 1194,
+  rotulo_horizontal = 1195,
+  rotulo_impresora_pdf = 1196,
 };
 
 // Caption n of the current language, or the layout's (UTF-8) when it has none.

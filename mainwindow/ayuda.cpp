@@ -1,11 +1,14 @@
 #include "mainwindow/ayuda.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include "documents/ajustes.h"
 #include "dialogs/avisos.h"
 #include "documents/idiomas.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/ventanas.h"
 #include "platform/ui/ventana_ayuda.h"
 
 int ayuda_cargada = 0;
@@ -45,7 +48,20 @@ void abre_ayuda(TForm1_datos* f, QWidget* propietario, int contexto) {
     return;
   }
   if (!ayuda_cargada) return;
-  plataforma::ventana_ayuda::instancia()->muestra(fichero);
+  auto* v = plataforma::ventana_ayuda::instancia();
+  // An open modal dialog (the macro dialog's help button) blocks every
+  // window but its own: the help then stands as a window of that dialog,
+  // usable beside it, and closes with it. Asked from anywhere else it is a
+  // window of its own again.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (v->parentWidget() != modal) {
+    v->hide();
+    v->setParent(modal, Qt::Window);
+  }
+  // The help opens centred over the main window and on the screen, as the
+  // dialogs do; once open it stays where the user has put it.
+  if (!v->isVisible() && Form1) centra_ventana(v, Form1);
+  v->muestra(fichero);
 }
 
 // Every help command passes the desktop as the owner: the help window

@@ -23,6 +23,7 @@
 #include "mainwindow/arranque.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/paletas.h"
+#include "platform/impresoras.h"
 #include "platform/matematicas.h"
 
 void reinicia_estado_programa() {
@@ -47,6 +48,9 @@ void reinicia_estado_programa() {
   plataforma::error_en_calculo = 0;
   respuesta_dialogo_fichero = nullptr;
   respuesta_preparar_impresora = nullptr;
+  plataforma::colas_del_sistema = nullptr;
+  plataforma::cola_por_defecto = nullptr;
+  reinicia_impresora();
   respuesta_enlace = nullptr;
   // The documents reach the windows through their hooks, with or without a
   // main window.

@@ -11,6 +11,8 @@
 void TForm1::Imprimir1Click(QObject*) {
   cambia_modo_sin_dibujo(modo_mover, Sel);
   recalcula_dibuja_y_repinta(0);
+  // With no print queue the PDF file printer stands in; this is only for a
+  // system where not even a PDF file can be printed.
   if (!hay_impresora()) {
     aviso_orva(this, "There is no default printer currently selected", QMessageBox::Critical);
     return;

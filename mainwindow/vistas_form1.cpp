@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPageSetupDialog>
 #include <QPrinter>
 
 #include "dialogs/v_imp.h"
@@ -172,6 +171,5 @@ void TForm1::M_ElimTodoClick(QObject*) {
 
 void TForm1::M_op_impresionClick(QObject*) {
   // The program's printer, so that what is chosen here is what prints.
-  QPageSetupDialog dialogo(&impresora(), this);
-  dialogo.exec();
+  prepara_impresora(this);
 }

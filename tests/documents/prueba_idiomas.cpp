@@ -121,6 +121,8 @@ TEST(FicherosEntregados, DefinenCadaTextoQueUsaElPrograma) {
     usados.insert(n);
   // The captions of the windows' controls and of the font dialog.
   for (int n = rotulo_aceptar; n <= rotulo_carpeta; ++n) usados.insert(n);
+  // The printer set-up's captions.
+  for (int n = rotulo_preparar_impresora; n <= rotulo_impresora_pdf; ++n) usados.insert(n);
   for (int n = 2000; n <= 2042; ++n) usados.insert(n);
 
   const auto es = lee_fichero(carpeta_fuentes + QString::fromUtf8("Español.lng"));

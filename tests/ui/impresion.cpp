@@ -1,7 +1,8 @@
 // The print command and its dialog, printing to a PDF file: the printed
 // length at the chosen scale (the file is rendered back to pixels), the page
 // in plane units, the copies, dragging the page over the preview, and the
-// main view put back however the dialog is left.
+// main view put back however the dialog is left. On a system with no print
+// queue: Ctrl+P and the PDF file printer, and the printer set-up.
 #include <gtest/gtest.h>
 
 #include <QPageLayout>
@@ -9,16 +10,24 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 
 #include "construccion_prueba.h"
 #include "destinos_especiales.h"
+#include "dialogs/dialogos_fichero.h"
+#include "dialogs/preparar_impresora.h"
 #include "dialogs/v_imp.h"
 #include "drawing/vista.h"
+#include "eventos_usuario.h"
+#include "idioma_prueba.h"
 #include "modales.h"
+#include "platform/impresoras.h"
 
 namespace {
 
@@ -47,6 +56,27 @@ void espera_igual(const vista& a, const vista& b) {
   EXPECT_EQ(a.tam_plano, b.tam_plano);
 }
 
+// pdfinfo's field of a file, e.g. "Pages".
+QString info_pdf(const QString& pdf, const char* campo) {
+  QProcess pr;
+  pr.start(QStringLiteral("pdfinfo"), {pdf});
+  if (!pr.waitForFinished(30000)) return {};
+  const QRegularExpression re(QStringLiteral("^%1:\\s*(.*)$").arg(QLatin1String(campo)),
+                              QRegularExpression::MultilineOption);
+  return re.match(QString::fromLocal8Bit(pr.readAllStandardOutput())).captured(1).trimmed();
+}
+
+// Page 1 of a file rendered by poppler at 10 pixels per millimetre, through
+// the image file base + ".png".
+QImage pagina_pdf(const QString& pdf, const QString& base) {
+  QProcess pr;
+  pr.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-f"),
+                                        QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                        QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
+  if (!pr.waitForFinished(60000)) return {};
+  return QImage(base + QStringLiteral(".png"));
+}
+
 struct impresion_prueba : construccion_prueba {
   respuestas_modales modales;
   std::function<void(TV_imp*)> en_dialogo;
@@ -62,6 +92,8 @@ struct impresion_prueba : construccion_prueba {
     p.setPageSize(QPageSize(QPageSize::A4));
     p.setPageOrientation(QPageLayout::Portrait);
     p.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    // Printing to the PDF file printer asks for the file's name.
+    respuesta_dialogo_fichero = [this](QFileDialog&) { return pdf.toStdString(); };
     modales.otra = [this](QWidget* w) {
       auto* d = qobject_cast<TV_imp*>(w);
       if (!d) return;
@@ -75,31 +107,15 @@ struct impresion_prueba : construccion_prueba {
   ~impresion_prueba() {
     impresora().setOutputFileName(QString());
     respuesta_preparar_impresora = nullptr;
+    respuesta_dialogo_fichero = nullptr;
   }
   void imprime(std::function<void(TV_imp*)> p) {
     en_dialogo = std::move(p);
     item("Imprimir1")->trigger();
     en_dialogo = nullptr;
   }
-  // pdfinfo's field, e.g. "Pages".
-  QString info(const char* campo) const {
-    QProcess pr;
-    pr.start(QStringLiteral("pdfinfo"), {pdf});
-    if (!pr.waitForFinished(30000)) return {};
-    const QRegularExpression re(QStringLiteral("^%1:\\s*(.*)$").arg(QLatin1String(campo)),
-                                QRegularExpression::MultilineOption);
-    return re.match(QString::fromLocal8Bit(pr.readAllStandardOutput())).captured(1).trimmed();
-  }
-  // Page 1 rendered at 10 pixels per millimetre.
-  QImage pagina() const {
-    QProcess pr;
-    const QString base = carpetas.dir.path() + QStringLiteral("/pagina");
-    pr.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-f"),
-                                          QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                          QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
-    if (!pr.waitForFinished(60000)) return {};
-    return QImage(base + QStringLiteral(".png"));
-  }
+  QString info(const char* campo) const { return info_pdf(pdf, campo); }
+  QImage pagina() const { return pagina_pdf(pdf, carpetas.dir.path() + QStringLiteral("/pagina")); }
 };
 
 // The longest run of dark pixels along one row of the image, in pixels.
@@ -245,17 +261,10 @@ TEST(Impresion, UnaHojaPorCopia) {
   }
 }
 
-TEST(Impresion, SinImpresoraOConUnaQueNoArrancaSeDice) {
-  {
-    impresion_prueba t;
-    impresora().setOutputFileName(QString());
-    t.imprime([](TV_imp*) { ADD_FAILURE() << "no dialog without a printer"; });
-    EXPECT_EQ(t.dialogos, 0);
-    EXPECT_EQ(t.modales.mensajes, std::vector<std::string>{"There is no default printer currently selected"});
-    EXPECT_EQ(t.modales.iconos, std::vector<QMessageBox::Icon>{QMessageBox::Critical});
-  }
+TEST(Impresion, UnaImpresoraQueNoArrancaSeDice) {
   impresion_prueba t;
-  impresora().setOutputFileName(t.carpetas.dir.path() + QStringLiteral("/no/existe/hoja.pdf"));
+  const std::string falta = (t.carpetas.dir.path() + QStringLiteral("/no/existe/hoja.pdf")).toStdString();
+  respuesta_dialogo_fichero = [&falta](QFileDialog&) { return falta; };
   const vista antes = vista::ahora();
   t.imprime([](TV_imp* d) { d->bot_print->click(); });
   EXPECT_EQ(t.dialogos, 1);
@@ -348,6 +357,179 @@ TEST(Impresion, AUnDestinoQueNoEsUnFicheroLoRechaza) {
   EXPECT_EQ(QDir(QString::fromStdString(enlace + ".d")).entryList(QDir::Files | QDir::Hidden),
             QStringList{QStringLiteral("real")});
   if (geteuid() != 0) GTEST_SKIP() << "the device cases need root";
+}
+
+// A system with no print queue, as many Linux desktops are: the program's
+// printer as it starts there.
+struct sin_colas_prueba : construccion_prueba {
+  sin_colas_prueba() {
+    plataforma::colas_del_sistema = [] { return QStringList(); };
+    plataforma::cola_por_defecto = [] { return QString(); };
+    reinicia_impresora();
+  }
+  // The file menu's item of that name, chosen with the mouse.
+  void elige_de_archivo(const char* nombre) {
+    ASSERT_TRUE(usuario::abre_menu(f.get(), f->Archivo1));
+    ASSERT_TRUE(usuario::elige(f->Archivo1, item(nombre)));
+  }
+};
+
+// The row of a combo box that reads `texto`, chosen as the user chooses it:
+// a click on the box, then one on the row of its list.
+void elige_en_combo(QComboBox* c, const QString& texto) {
+  const int fila = c->findText(texto);
+  ASSERT_GE(fila, 0) << texto.toStdString();
+  usuario::clic(c, c->rect().center());
+  QAbstractItemView* v = c->view();
+  ASSERT_TRUE(QTest::qWaitFor([v] { return v->isVisible(); }, 2000));
+  const QModelIndex i = v->model()->index(fila, c->modelColumn());
+  v->scrollTo(i);
+  usuario::clic(v->viewport(), v->visualRect(i).center());
+  ASSERT_TRUE(QTest::qWaitFor([v] { return !v->isVisible(); }, 2000));
+  EXPECT_EQ(c->currentText(), texto);
+}
+
+void pulsa(QAbstractButton* b) { usuario::clic(b, b->rect().center()); }
+
+TEST(ImpresionSinCola, CtrlPAbreLaVentanaConLaImpresoraPdfYEscribeElFicheroElegido) {
+  sin_colas_prueba t;
+  respuestas_modales modales;
+  elem* a = t.punto_libre(-200, 0);
+  elem* b = t.punto_libre(200, 0);
+  t.crea(k_segmento, a, b);
+  a->visible = b->visible = 0;
+  const QString pdf = t.carpetas.dir.path() + QStringLiteral("/figura.pdf");
+  int preguntas = 0;
+  respuesta_dialogo_fichero = [&](QFileDialog& d) {
+    ++preguntas;
+    EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(d.defaultSuffix(), QStringLiteral("pdf"));
+    EXPECT_TRUE(d.nameFilters().join(QLatin1Char(' ')).contains(QStringLiteral("*.pdf")));
+    // The first time the user cancels, the second time names the file.
+    return preguntas == 1 ? std::string() : pdf.toStdString();
+  };
+  int ventanas = 0;
+  modales.otra = [&](QWidget* w) {
+    auto* d = qobject_cast<TV_imp*>(w);
+    if (!d) return;
+    ++ventanas;
+    QTimer::singleShot(0, d, [&, d] {
+      EXPECT_TRUE(plataforma::imprime_a_pdf(impresora()));
+      EXPECT_TRUE(impresora().pageLayout().pageSize().isEquivalentTo(plataforma::papel_del_idioma()));
+      EXPECT_GT(d->alto_pagina, d->ancho_pagina);
+      pulsa(d->bot_print);
+      EXPECT_EQ(preguntas, 1);
+      EXPECT_TRUE(d->isVisible()) << "a cancelled file name goes back to the print window";
+      EXPECT_FALSE(QFile::exists(pdf));
+      pulsa(d->bot_print);
+    });
+  };
+  usuario::tecla(t.f.get(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(ventanas, 1);
+  EXPECT_EQ(modales.mensajes, std::vector<std::string>{});
+  EXPECT_EQ(preguntas, 2);
+  ASSERT_TRUE(QFile::exists(pdf));
+  EXPECT_EQ(info_pdf(pdf, "Pages"), QStringLiteral("1"));
+  const QSizeF pt = plataforma::papel_del_idioma().size(QPageSize::Point);
+  EXPECT_TRUE(info_pdf(pdf, "Page size").startsWith(QStringLiteral("%1 x %2 pts").arg(qRound(pt.width())).arg(qRound(pt.height()))))
+      << info_pdf(pdf, "Page size").toStdString();
+  const QImage img = pagina_pdf(pdf, t.carpetas.dir.path() + QStringLiteral("/pagina"));
+  ASSERT_FALSE(img.isNull());
+  // 400 plane units at 0.25 mm each: a 100 mm segment.
+  EXPECT_NEAR(tramo_oscuro_mas_largo(img) / 10.0, 100.0, 0.5);
+  // Only the temporary file beside it was ever written, and it is gone.
+  EXPECT_EQ(QDir(t.carpetas.dir.path()).entryList({QStringLiteral("figura*")}, QDir::Files),
+            QStringList{QStringLiteral("figura.pdf")});
+}
+
+TEST(ImpresionSinCola, ConfigurarImpresionEligeLaImpresoraPdfSuPapelYSuOrientacion) {
+  sin_colas_prueba t;
+  respuestas_modales modales;
+  std::vector<std::string> abiertas;
+  std::function<void(TPrinterSetupDialog*)> en_dialogo;
+  modales.otra = [&](QWidget* w) {
+    abiertas.push_back(w->metaObject()->className());
+    auto* d = qobject_cast<TPrinterSetupDialog*>(w);
+    if (!d) {
+      if (auto* q = qobject_cast<QDialog*>(w)) q->reject();
+      return;
+    }
+    QTimer::singleShot(0, d, [d, &en_dialogo] { en_dialogo(d); });
+  };
+  en_dialogo = [](TPrinterSetupDialog* d) {
+    ASSERT_EQ(d->CB_impresora->count(), 1);
+    EXPECT_EQ(d->CB_impresora->currentText(), QStringLiteral("Archivo PDF"));
+    EXPECT_EQ(d->CB_papel->currentText(), plataforma::papel_del_idioma().name());
+    EXPECT_TRUE(d->RB_vertical->isChecked());
+    elige_en_combo(d->CB_papel, QPageSize(QPageSize::A5).name());
+    pulsa(d->RB_horizontal);
+    pulsa(d->B_aceptar);
+  };
+  t.elige_de_archivo("M_op_impresion");
+  EXPECT_EQ(abiertas, std::vector<std::string>{"TPrinterSetupDialog"});
+  EXPECT_TRUE(plataforma::imprime_a_pdf(impresora()));
+  EXPECT_TRUE(impresora().pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A5)));
+  EXPECT_EQ(impresora().pageLayout().orientation(), QPageLayout::Landscape);
+
+  // Cancel leaves the printer as it was, and the dialog shows what it is.
+  en_dialogo = [](TPrinterSetupDialog* d) {
+    EXPECT_EQ(d->CB_papel->currentText(), QPageSize(QPageSize::A5).name());
+    EXPECT_TRUE(d->RB_horizontal->isChecked());
+    pulsa(d->RB_vertical);
+    pulsa(d->B_cancelar);
+  };
+  t.elige_de_archivo("M_op_impresion");
+  EXPECT_EQ(impresora().pageLayout().orientation(), QPageLayout::Landscape);
+
+  // The print window lays out that page: an A5 on its side, wider than high.
+  respuesta_dialogo_fichero = [](QFileDialog&) { return std::string(); };
+  int ancho = 0, alto = 0;
+  modales.otra = [&](QWidget* w) {
+    if (auto* d = qobject_cast<TV_imp*>(w)) {
+      ancho = d->ancho_pagina;
+      alto = d->alto_pagina;
+      QTimer::singleShot(0, d, [d] { pulsa(d->bot_cancel); });
+    }
+  };
+  usuario::tecla(t.f.get(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_GT(ancho, alto);
+  EXPECT_GT(alto, 0);
+}
+
+TEST(ImpresionSinCola, LaConfiguracionHablaElIdiomaDeLaInterfaz) {
+  struct caso {
+    const char* idioma;
+    std::vector<const char*> textos;  // caption, printer, paper, orientation, the two orientations, PDF, OK, Cancel
+  };
+  const caso casos[] = {
+      {"English", {"Print setup", "Printer:", "Paper:", "Orientation", "Portrait", "Landscape", "PDF file", "OK", "Cancel"}},
+      {"Espa\u00F1ol",
+       {"Configurar impresi\u00F3n", "Impresora:", "Papel:", "Orientaci\u00F3n", "Vertical", "Horizontal", "Archivo PDF",
+        "Aceptar", "Cancelar"}},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.idioma);
+    guarda_locale locale;
+    sin_colas_prueba t;
+    cambia_idioma(t, QString::fromUtf8(c.idioma));
+    std::vector<QString> vistos;
+    respuestas_modales modales;
+    modales.otra = [&](QWidget* w) {
+      auto* d = qobject_cast<TPrinterSetupDialog*>(w);
+      if (!d) {
+        if (auto* q = qobject_cast<QDialog*>(w)) q->reject();
+        return;
+      }
+      vistos = {d->windowTitle(),         d->L_impresora->text(),  d->L_papel->text(),
+                d->GB_orientacion->title(), d->RB_vertical->text(), d->RB_horizontal->text(),
+                d->CB_impresora->itemText(0), d->B_aceptar->text(),  d->B_cancelar->text()};
+      d->reject();
+    };
+    t.elige_de_archivo("M_op_impresion");
+    std::vector<QString> esperados;
+    for (const char* e : c.textos) esperados.push_back(QString::fromUtf8(e));
+    EXPECT_EQ(vistos, esperados);
+  }
 }
 
 }  // namespace
