@@ -74,6 +74,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 TForm1::~TForm1() {
+  if (cliente) cliente->desconecta();
   FormClose();
   desconecta_barras();
   ganchos.cursor_modo = nullptr;

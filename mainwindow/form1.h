@@ -332,9 +332,11 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   int raton_x = 0;
   int raton_y = 0;
   bool raton_conocido = false;
-  // The pointer seen at (X, Y) over the area: by a move, a release or its
-  // coming onto the area.
+  // The pointer seen at (X, Y) over the area: by a move or a release.
   void pon_raton(int X, int Y);
+  // The pointer comes onto the area at (X, Y) or leaves it: the hover is
+  // found afresh there, or forgotten.
+  void raton_entra(Qt::KeyboardModifiers Shift, int X, int Y);
   void raton_sale();
 
   // Timer handlers.
