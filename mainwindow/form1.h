@@ -174,8 +174,8 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void FormPaint();
   void abre_menu();
 
-  // A key pressed over the client area.
-  void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+  // A character typed over the client area, or in the document combo box.
+  void FormKeyPress(char& Key);
 
   // Click construction, which the controller (control/controlador.h) runs:
   // the start of the next construction; the candidate menu is the window's.
@@ -273,7 +273,7 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   // The end of a rubber band at the release.
   void fin_rectangulo(Qt::KeyboardModifiers Shift);
   void FormDblClick();
-  void FormKeyPress(char& Key);
+  void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
   void FormKeyUp(int& Key, Qt::KeyboardModifiers Shift);
   void FormResize();
   void FormCreate();

@@ -450,6 +450,46 @@ TEST(Teclado, EscVuelveAMoverYRetomaLoQueHayBajoElCursor) {
   EXPECT_EQ(sel, 0) << "Esc runs one path, the keyboard handler's";
 }
 
+// A character typed in the document combo box goes to the window's handler
+// of typed characters, as if the combo had not had the focus: Esc returns
+// to the move tool; '%', '&', the apostrophe and '(' do not move the
+// selection (their Qt codes are the arrow keys' virtual codes).
+TEST(Teclado, LoTecleadoEnElComboDeDocumentosVaALaVentana) {
+  ventana_usuario v;
+  v.tecla(Qt::Key_N, Qt::ControlModifier);
+  ASSERT_EQ(numero_documentos(), 2);
+  QComboBox* combo = v.f->CB_doc;
+  // The combo takes the focus from a click; Esc closes its list.
+  auto al_combo = [&] {
+    usuario::clic(combo, combo->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 1000));
+    v.tecla(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }, 1000));
+    ASSERT_TRUE(combo->hasFocus());
+  };
+  v.pulsa("B_Circunf");
+  ASSERT_EQ(v.f->modo, modo_circunferencia);
+  al_combo();
+  ASSERT_EQ(v.f->modo, modo_circunferencia);
+  v.tecla(Qt::Key_Escape);
+  EXPECT_EQ(v.f->modo, modo_mover);
+  EXPECT_TRUE(v.f->Sel->abajo());
+  EXPECT_FALSE(combo->hasFocus());
+
+  elem* P = v.punto_libre(40, 30);
+  v.pulsa("Sel");
+  v.clic_en({40, 30});
+  ASSERT_EQ(P->seleccionado, 1);
+  for (Qt::Key k : {Qt::Key_Percent, Qt::Key_Ampersand, Qt::Key_Apostrophe, Qt::Key_ParenLeft}) {
+    SCOPED_TRACE(k);
+    al_combo();
+    v.tecla(k);
+    EXPECT_EQ(P->x, 40);
+    EXPECT_EQ(P->y, 30);
+    EXPECT_EQ(doc_actual, documentos[1]);
+  }
+}
+
 // A key does what its item would do when the key is pressed, whatever the
 // Edit menu showed when it last opened.
 TEST(Atajos, HacenLoQueSuElementoHariaAlPulsarlos) {
