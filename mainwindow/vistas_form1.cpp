@@ -22,7 +22,9 @@
 #include "kernel/mensajes.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/ventanas.h"
 #include "mainwindow/vista_form1.h"
+#include "platform/colores.h"
 #include "platform/cp1252.h"
 
 void TForm1::BarradeBotones1Click(QObject*) {
@@ -146,6 +148,7 @@ void TForm1::B_NuevoClick(QObject*) {
     // The placeholder becomes document 1.
     num_documento = 1;
     doc_actual->color_fondo = color_fondo_nuevo;
+    color_ventana = plataforma::a_qcolor(color_fondo_nuevo);
     habilita_ui(1);
     cambia_modo(modo_mover, Sel);
     return;
