@@ -148,6 +148,13 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   // The colour of the window behind the view.
   QColor color_ventana = Qt::white;
 
+  // The window's normal place, as a restore from the maximised state gives
+  // it back: the frame's Left and Top, the inside's Width and Height. The
+  // saved place until the window shows; then wherever it rests in the
+  // normal state (never the full-screen place).
+  QRect lugar_normal;
+  void anota_lugar_normal();
+
   // The cursor number now shown over the drawing area (0: the arrow).
   int cursor_en_uso = 0;
 
@@ -205,6 +212,9 @@ class TForm1 : public QMainWindow, public TForm1_datos {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // Where the window rests in the normal state (lugar_normal).
+  void moveEvent(QMoveEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   // Keys that reach the window itself (no control has the focus).
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
