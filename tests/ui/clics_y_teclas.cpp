@@ -1,9 +1,11 @@
 // The main window driven only as a user drives it, every event entering at
 // the shown window: what the cursor rests over survives the redraws (the
-// double click, the edit tool), keys do what their items do when they are
-// pressed, a change of tool drops an unfinished construction before
-// anything else, and nothing keeps pointing into a document that is
-// closed, left or emptied.
+// double click, only the left button's, the edit tool) and is what lies
+// under the pointer once a window opened over the area has gone, a
+// finished check hangs at the cursor at once, keys do what their items do
+// when they are pressed (also typed in the document combo box), a change
+// of tool drops an unfinished construction before anything else, and
+// nothing keeps pointing into a document that is closed, left or emptied.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
