@@ -165,7 +165,9 @@ void caso_inversion(elem* E) {
 // --- checks ----------------------------------------------------------------------
 
 // A finished check or proportion hangs at the cursor in the move tool until
-// the button is released.
+// the button is released. Its box follows from the first move: the delay
+// that tells a click from a drag is for a press on an element already
+// there, and this press has made the box under the cursor to be dragged.
 void cuelga_del_cursor(punto W, int tipo) {
   elem* T = elem_nuevo;
   T->x2 = W.x;
@@ -174,7 +176,7 @@ void cuelga_del_cursor(punto W, int tipo) {
   elem* E = control().fin_paso();
   elem_bajo_cursor[0] = E;
   control().cambia_modo(modo_mover);
-  control().arranca_arrastre();
+  control().empieza_arrastre();
 }
 
 void caso_comprobacion(elem* E, punto W) {

@@ -94,6 +94,9 @@ class controlador {
   // by the tool's reaction (the rubber band, the drag, the zoom, the
   // preview).
   void mueve(Qt::KeyboardModifiers teclas, int x, int y);
+  // The pointer has left the drawing area: nothing lies under the cursor
+  // any more. (Coming back, it is a move to where it enters.)
+  void sale();
   // The release of the button: the end of a pan, a zoom drag, a rubber band
   // (which selects what it meets) and a drag.
   void suelta(Qt::KeyboardModifiers teclas);

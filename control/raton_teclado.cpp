@@ -58,6 +58,18 @@ void controlador::mueve(Qt::KeyboardModifiers Shift, int x, int y) {
   }
 }
 
+// Whatever the pointer goes over next (a window opened over the area, a
+// menu, another program), what lay under it here is no longer under the
+// cursor: the hover is dropped as a hit test that finds nothing drops it
+// (the label's pixels put back, the tool's cursor, the kept status text),
+// so that no press or key acts on it once the pointer is back.
+void controlador::sale() {
+  num_bajo_cursor = 0;
+  muestra_info_cursor(0, elem_bajo_cursor, punto{});
+  const TForm1_datos& d = *datos_form1;
+  if (!ventana.muestra_estado || !ventana.muestra_estado(d.texto_estado)) pon_estado(d.texto_estado, 0);
+}
+
 void controlador::paso_zoom(punto W) {
   if (num_elegidos != 1) return;
   double k = 1.0 + 0.003 * (W.y - punto_zoom[1]);

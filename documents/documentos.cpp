@@ -366,7 +366,10 @@ int cierra_documento(Documento_orva* d, int solo_modificado, int normal) {
     if (normal) {
       if (!era_provisional) pon_titulo();
     } else if (doc_actual) {
+      // The placeholder's look, the window's own colour with it, as a new
+      // document's background and the window's colour go together.
       doc_actual->color_fondo = color_espacio_trabajo;
+      if (ganchos_doc.color_ventana) ganchos_doc.color_ventana(color_espacio_trabajo);
     }
   } else {
     activa_documento(documentos[n - 1], solo_modificado);

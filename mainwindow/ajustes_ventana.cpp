@@ -54,15 +54,14 @@ void aplica_opciones() {
       w->setWindowFlag(Qt::FramelessWindowHint, sin_borde);
       if (visible) w->show();
     }
-    // The saved place is the normal one of a maximised window too: before
-    // the window shows, a desktop that does not maximise (or no window
-    // manager at all) shows the window there, not at Qt's default size. A
+    // A window not shown yet already stands at its saved place
+    // (prepara_ventana), which is its normal place when it is maximised. A
     // shown window that is not in the normal state keeps its size: the
     // desktop holds its frame maximised, and a resize would only shrink the
     // contents into a corner of it.
     const Qt::WindowStates estado = w->windowState();
     const bool normal = !(estado & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
-    if (!sin_borde && (!visible || normal)) {
+    if (!sin_borde && visible && normal) {
       w->move(f->ventana_guardada[0], f->ventana_guardada[1]);
       w->resize(f->ventana_guardada[3], f->ventana_guardada[2]);
       w->setWindowState(estado);

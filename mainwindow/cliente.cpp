@@ -15,47 +15,65 @@ cliente_form1::cliente_form1(TForm1* form, QWidget* parent) : QWidget(parent), f
 }
 
 void cliente_form1::paintEvent(QPaintEvent*) {
+  if (!form_) return;
   QPainter p(this);
   form_->pinta_vista(p);
 }
 
 void cliente_form1::mousePressEvent(QMouseEvent* e) {
+  if (!form_) return;
   QPoint q = e->position().toPoint();
   form_->FormMouseDown(e->button(), e->modifiers(), q.x(), q.y());
 }
 
 void cliente_form1::mouseMoveEvent(QMouseEvent* e) {
+  if (!form_) return;
   QPoint q = e->position().toPoint();
   form_->FormMouseMove(e->modifiers(), q.x(), q.y());
 }
 
 void cliente_form1::mouseReleaseEvent(QMouseEvent* e) {
+  if (!form_) return;
   QPoint q = e->position().toPoint();
   form_->FormMouseUp(e->button(), e->modifiers(), q.x(), q.y());
 }
 
 // The double click comes in place of the second press of the pair: the
-// frame expects the double click first and then that press.
+// frame expects the double click first and then that press. Only the left
+// button has a double click; two quick presses of another button are two
+// presses (two short pans with the right one).
 void cliente_form1::mouseDoubleClickEvent(QMouseEvent* e) {
-  form_->FormDblClick();
+  if (!form_) return;
+  if (e->button() == Qt::LeftButton) form_->FormDblClick();
   QPoint q = e->position().toPoint();
   form_->FormMouseDown(e->button(), e->modifiers(), q.x(), q.y());
 }
 
 // The pointer comes onto the drawing area, or leaves it: for another widget,
-// another window, or a window that opens over it and takes the mouse.
+// another window, or a window that opens over it and takes the mouse. It
+// may come in over one of the bars this widget holds; it reaches the
+// drawing with its first move off the bar.
 void cliente_form1::enterEvent(QEnterEvent* e) {
+  if (!form_) return;
   QPoint q = e->position().toPoint();
-  form_->pon_raton(q.x(), q.y());
+  if (childAt(q)) return;
+  form_->raton_entra(e->modifiers(), q.x(), q.y());
 }
 
-void cliente_form1::leaveEvent(QEvent*) { form_->raton_sale(); }
+void cliente_form1::leaveEvent(QEvent*) {
+  if (form_) form_->raton_sale();
+}
 
-void cliente_form1::keyPressEvent(QKeyEvent* e) { form_->keyPressEvent(e); }
+void cliente_form1::keyPressEvent(QKeyEvent* e) {
+  if (form_) form_->keyPressEvent(e);
+}
 
-void cliente_form1::keyReleaseEvent(QKeyEvent* e) { form_->keyReleaseEvent(e); }
+void cliente_form1::keyReleaseEvent(QKeyEvent* e) {
+  if (form_) form_->keyReleaseEvent(e);
+}
 
 void cliente_form1::resizeEvent(QResizeEvent*) {
+  if (!form_) return;
   form_->alinea_controles();
   form_->FormResize();
 }

@@ -12,6 +12,9 @@ class cliente_form1 : public QWidget {
 
  public:
   cliente_form1(TForm1* form, QWidget* parent);
+  // The main window is going: the events that its widgets' teardown still
+  // sends here (the pointer leaving a widget being hidden) find no handler.
+  void desconecta() { form_ = nullptr; }
 
  protected:
   void paintEvent(QPaintEvent*) override;

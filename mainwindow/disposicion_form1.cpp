@@ -400,6 +400,17 @@ void TForm1::prepara_ventana() {
     std::copy(c, c + 5, colocacion_normal);
   }
   Qt::WindowStates estado = v[4] == 2 ? Qt::WindowMaximized : v[4] == 1 ? Qt::WindowMinimized : Qt::WindowNoState;
+  if (!isVisible() && !pantalla_completa) {
+    // The saved place first, then the state: the place a window has when it
+    // is maximised is the one the desktop gives back at its restore, and
+    // only a window placed before it is first made takes the Left and Top
+    // as its frame's, as they are saved.
+    const QRect r = lugar_en_pantalla(QRect(v[0], v[1], v[3], v[2]));
+    setWindowState(Qt::WindowNoState);
+    resize(r.size());
+    move(r.topLeft());
+    lugar_normal = r;
+  }
   setWindowState(estado);
   colocacion_normal[4] = v[4];
   // The window's own colour; the bars keep the button face.
@@ -461,6 +472,19 @@ void ajusta_a_pantalla(QWidget* w) {
   if (top < 0) top = 0;
   if (left < 0) left = 0;
   w->move(left, top);
+}
+
+QRect lugar_en_pantalla(QRect lugar) {
+  const int ap = alto_pantalla() - 20, anp = ancho_pantalla();
+  int top = lugar.y(), left = lugar.x();
+  // Wholly on the screen where the window fits; a larger one keeps its
+  // corner, when that is on the screen.
+  if (lugar.width() <= anp ? left + lugar.width() > anp : left >= anp) left = anp - lugar.width();
+  if (lugar.height() <= ap ? top + lugar.height() > ap : top >= ap) top = ap - lugar.height();
+  if (top < 0) top = 0;
+  if (left < 0) left = 0;
+  lugar.moveTo(left, top);
+  return lugar;
 }
 
 void centra_ventana(QWidget* w, QWidget* o) {

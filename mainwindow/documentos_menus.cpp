@@ -35,17 +35,27 @@ QAction* item_documento(int i) {
   return i + items_fijos < a.size() ? a[i + items_fijos] : nullptr;
 }
 
-// A key pressed in the combo box goes to the main window, as if the combo
-// had never had the focus.
+// A character typed in the combo box goes to the main window's handler of
+// typed characters, as if the combo had never had the focus: Esc returns to
+// the move tool, "+" and "-" resample the selected loci. The other keys are
+// the combo's own (the arrows step through the documents) and go no
+// further: the drawing area's key-down handler takes virtual key codes,
+// which Qt's codes of some characters ('%' is the left arrow's) would pass
+// for.
 class filtro_cb_doc : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::KeyPress && Form1 && o == Form1->CB_doc) {
-      Form1->CB_doc->clearFocus();
       auto* k = static_cast<QKeyEvent*>(e);
-      int tecla = k->key();
-      Form1->FormKeyDown(tecla, k->modifiers());
+      const std::string t = plataforma::de_qstring(k->text());
+      if (t.size() == 1) {
+        Form1->CB_doc->clearFocus();
+        char c = t[0];
+        Form1->FormKeyPress(c);
+      } else {
+        o->event(e);
+      }
       return true;
     }
     if (e->type() == QEvent::MouseButtonPress && Form1 && o == Form1->CB_doc && Form1->CB_doc->count() <= 1) {

@@ -84,6 +84,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 TForm1::~TForm1() {
+  if (cliente) cliente->desconecta();
   FormClose();
   desconecta_barras();
   ganchos.cursor_modo = nullptr;
@@ -218,6 +219,24 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::Salir1Click(QObject*) { close(); }
+
+void TForm1::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  anota_lugar_normal();
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  anota_lugar_normal();
+}
+
+// Only a place the desktop shows in the normal state is the normal place:
+// not the full-screen one, nor a maximised or minimised window's.
+void TForm1::anota_lugar_normal() {
+  if (!isVisible() || pantalla_completa || windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+  lugar_normal = QRect(x(), y(), width(), height());
+}
 
 bool TForm1::FormCloseQuery() {
   int n = 0;

@@ -148,6 +148,13 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   // The colour of the window behind the view.
   QColor color_ventana = Qt::white;
 
+  // The window's normal place, as a restore from the maximised state gives
+  // it back: the frame's Left and Top, the inside's Width and Height. The
+  // saved place until the window shows; then wherever it rests in the
+  // normal state (never the full-screen place).
+  QRect lugar_normal;
+  void anota_lugar_normal();
+
   // The cursor number now shown over the drawing area (0: the arrow).
   int cursor_en_uso = 0;
 
@@ -174,8 +181,8 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void FormPaint();
   void abre_menu();
 
-  // A key pressed over the client area.
-  void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+  // A character typed over the client area, or in the document combo box.
+  void FormKeyPress(char& Key);
 
   // Click construction, which the controller (control/controlador.h) runs:
   // the start of the next construction; the candidate menu is the window's.
@@ -205,6 +212,9 @@ class TForm1 : public QMainWindow, public TForm1_datos {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // Where the window rests in the normal state (lugar_normal).
+  void moveEvent(QMoveEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   // Keys that reach the window itself (no control has the focus).
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
@@ -273,7 +283,7 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   // The end of a rubber band at the release.
   void fin_rectangulo(Qt::KeyboardModifiers Shift);
   void FormDblClick();
-  void FormKeyPress(char& Key);
+  void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
   void FormKeyUp(int& Key, Qt::KeyboardModifiers Shift);
   void FormResize();
   void FormCreate();
@@ -332,9 +342,11 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   int raton_x = 0;
   int raton_y = 0;
   bool raton_conocido = false;
-  // The pointer seen at (X, Y) over the area: by a move, a release or its
-  // coming onto the area.
+  // The pointer seen at (X, Y) over the area: by a move or a release.
   void pon_raton(int X, int Y);
+  // The pointer comes onto the area at (X, Y) or leaves it: the hover is
+  // found afresh there, or forgotten.
+  void raton_entra(Qt::KeyboardModifiers Shift, int X, int Y);
   void raton_sale();
 
   // Timer handlers.

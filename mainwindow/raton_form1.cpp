@@ -28,15 +28,25 @@ void TForm1::FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
 }
 
 // What lay under the cursor is looked for again only where the pointer is:
-// once it has gone over a menu, a bar or a window opened over the area, the
-// last position seen there is no longer the pointer's.
+// once it has gone over a menu or a window opened over the area, the last
+// position seen there is no longer the pointer's.
 void TForm1::pon_raton(int X, int Y) {
   raton_x = X;
   raton_y = Y;
   raton_conocido = true;
 }
 
-void TForm1::raton_sale() { raton_conocido = false; }
+// One way in and out for every window that opens over the drawing area
+// (dialogs, the file dialogs, menus): leaving forgets the hover whole, and
+// coming back, with or without a move (a window that closes under a still
+// pointer), is a move to where the pointer entered: the hit test runs
+// there before any press can act.
+void TForm1::raton_entra(Qt::KeyboardModifiers Shift, int X, int Y) { FormMouseMove(Shift, X, Y); }
+
+void TForm1::raton_sale() {
+  raton_conocido = false;
+  control().sale();
+}
 
 void TForm1::paso_desplazamiento(int x, int y) {
   Documento_orva* d = doc_actual;

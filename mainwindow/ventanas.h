@@ -1,11 +1,17 @@
 // Placement helpers that every dialog opener uses.
 #pragma once
 
+#include <QRect>
+
 class QWidget;
 
 // Moves a window back onto the screen (a window larger than the screen ends
 // at its top-left corner).
 void ajusta_a_pantalla(QWidget* w);
+// The main window's place (the frame's Left and Top, the inside's Width and
+// Height) with its frame on the screen: wholly on it where the window fits,
+// else from its top-left corner.
+QRect lugar_en_pantalla(QRect lugar);
 // Centres w over o, then keeps it on the screen.
 void centra_ventana(QWidget* w, QWidget* o);
 // The control's rectangle in its parent: left, top, left + width, top + height.

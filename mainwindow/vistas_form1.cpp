@@ -21,7 +21,9 @@
 #include "kernel/mensajes.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/ventanas.h"
 #include "mainwindow/vista_form1.h"
+#include "platform/colores.h"
 #include "platform/cp1252.h"
 
 void TForm1::BarradeBotones1Click(QObject*) {
@@ -58,13 +60,6 @@ void TForm1::TodosElem1Click(QObject*) {
   recalcula_dibuja_y_repinta(0);
 }
 
-namespace {
-// The normal place of a window that was maximised when full screen began:
-// full screen takes the normal state for its own place, and the window,
-// maximised again afterwards, would otherwise restore to the whole screen.
-QRect normal_antes_de_pantalla_completa;
-}  // namespace
-
 void TForm1::PantallaComClick(QObject*) {
   cambia_modo(modo_mover, Sel);
   pantalla_completa = !pantalla_completa;
@@ -76,28 +71,35 @@ void TForm1::PantallaComClick(QObject*) {
     colocacion_normal[2] = y();
     colocacion_normal[3] = x();
     colocacion_normal[4] = isMaximized() ? 2 : isMinimized() ? 1 : 0;
-    normal_antes_de_pantalla_completa = isMaximized() ? normalGeometry() : QRect();
     setWindowFlag(Qt::FramelessWindowHint, true);
     setWindowState(Qt::WindowNoState);
     show();
     FormResize();  // takes the full-screen place
   } else {
+    // The window made borderless goes, and is made afresh with its border,
+    // as at start: it then takes the place below as its frame's (the saved
+    // Left and Top are the frame's, the Width and Height the inside's),
+    // wherever the window system draws that frame, and the frame always
+    // comes back on the screen.
     setWindowFlag(Qt::FramelessWindowHint, false);
+    destroy(true, false);
     const int* c = colocacion_normal;
+    const QRect guardado(c[3], c[2], c[1], c[0]);
+    QRect r;
     if (c[4] == 2) {
-      if (normal_antes_de_pantalla_completa.isValid()) setGeometry(normal_antes_de_pantalla_completa);
-      showMaximized();
+      // Maximised again over its normal place, which the desktop gives back
+      // when the window is restored: full screen took the normal state for
+      // its own place.
+      r = lugar_en_pantalla(lugar_normal.isValid() ? lugar_normal : guardado);
+    } else if (c[3] <= ancho_pantalla() && c[2] <= alto_pantalla()) {
+      r = lugar_en_pantalla(guardado);
     } else {
-      showNormal();
-      if (c[3] <= ancho_pantalla() && c[2] <= alto_pantalla()) {
-        // The saved Left and Top are the frame's, the Width and Height the
-        // inside's, as move and resize take them.
-        move(c[3], c[2]);
-        resize(c[1], c[0]);
-      } else {
-        move((ancho_pantalla() - width()) / 2, (alto_pantalla() - height()) / 2);
-      }
+      r = QRect((ancho_pantalla() - c[1]) / 2, (alto_pantalla() - c[0]) / 2, c[1], c[0]);
     }
+    resize(r.size());
+    move(r.topLeft());
+    if (c[4] == 2) showMaximized();
+    else showNormal();
   }
   rellena_cb_doc();
 }
@@ -145,6 +147,7 @@ void TForm1::B_NuevoClick(QObject*) {
     // The placeholder becomes document 1.
     num_documento = 1;
     doc_actual->color_fondo = color_fondo_nuevo;
+    color_ventana = plataforma::a_qcolor(color_fondo_nuevo);
     habilita_ui(1);
     cambia_modo(modo_mover, Sel);
     return;

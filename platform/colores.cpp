@@ -1,5 +1,8 @@
 #include "platform/colores.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 namespace plataforma {
 
 int32_t color_real(int32_t c) {
@@ -7,6 +10,13 @@ int32_t color_real(int32_t c) {
   switch (c & 0xFF) {
     case 0x05: return rgb(255, 255, 255);  // window
     case 0x08: return rgb(0, 0, 0);        // window text
+    case 0x0C: {                           // application workspace
+      // The desktop's own: Qt's palette gives the shade behind a
+      // workspace's windows as Dark (what a QMdiArea shows).
+      if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return de_qcolor(QGuiApplication::palette().color(QPalette::Active, QPalette::Dark));
+      return rgb(171, 171, 171);
+    }
     case 0x0D: return rgb(0, 120, 215);    // highlight
     case 0x0E: return rgb(255, 255, 255);  // highlight text
     case 0x0F: return rgb(240, 240, 240);  // button face

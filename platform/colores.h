@@ -25,12 +25,14 @@ constexpr int32_t cl_highlight_text = static_cast<int32_t>(0x8000000Eu);
 constexpr int32_t cl_gray_text = static_cast<int32_t>(0x80000011u);
 constexpr int32_t cl_btn_shadow = static_cast<int32_t>(0x80000010u);
 constexpr int32_t cl_btn_highlight = static_cast<int32_t>(0x80000014u);
+constexpr int32_t cl_app_workspace = static_cast<int32_t>(0x8000000Cu);
 
 constexpr int32_t cl_negro = 0x000000;
 constexpr int32_t cl_blanco = 0xFFFFFF;
 
 // A system colour code resolved to its 0x00BBGGRR value (the classic desktop
-// palette); ordinary values pass through unchanged.
+// palette; the application workspace from the desktop's palette); ordinary
+// values pass through unchanged.
 int32_t color_real(int32_t c);
 
 QColor a_qcolor(int32_t c);

@@ -76,7 +76,7 @@ TEST(Controlador, UnaComprobacionTerminadaVuelveAMoverPorLaVentanaYLeDaElArrastr
   v.clic(0, 100);
   EXPECT_EQ(v.ultimo()->tipo, k_comprobador_paralelismo);
   EXPECT_EQ(modos, std::vector<int>{modo_mover});
-  EXPECT_EQ(arrastres, 1);
+  EXPECT_EQ(arrastres, 0) << "the box follows the mouse without the drag's delay";
   EXPECT_EQ(arrastrando, 1);
 }
 

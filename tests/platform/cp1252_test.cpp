@@ -1,6 +1,9 @@
 // Windows-1252 <-> Unicode.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QPalette>
+
 #include "platform/colores.h"
 #include "platform/cp1252.h"
 #include "platform/texto.h"
@@ -54,6 +57,10 @@ TEST(Colores, ValoresWindowsYColoresDelSistema) {
   EXPECT_EQ(de_qcolor(q), rgb(200, 100, 50));
   EXPECT_EQ(color_real(cl_window_text), rgb(0, 0, 0));
   EXPECT_EQ(color_real(cl_window), rgb(255, 255, 255));
+  // The application workspace is the desktop's, as Qt's palette has it.
+  EXPECT_EQ(color_real(cl_app_workspace),
+            de_qcolor(QGuiApplication::palette().color(QPalette::Active, QPalette::Dark)));
+  EXPECT_NE(color_real(cl_app_workspace), rgb(0, 0, 0));
 }
 
 // The strokes' opaque colour is the painter's, system codes and stray high

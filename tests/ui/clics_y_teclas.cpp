@@ -1,16 +1,25 @@
 // The main window driven only as a user drives it, every event entering at
 // the shown window: what the cursor rests over survives the redraws (the
-// double click, the edit tool), keys do what their items do when they are
-// pressed, a change of tool drops an unfinished construction before
-// anything else, and nothing keeps pointing into a document that is
-// closed, left or emptied.
+// double click, only the left button's, the edit tool) and is what lies
+// under the pointer once a window opened over the area has gone, a
+// finished check hangs at the cursor at once, keys do what their items do
+// when they are pressed (also typed in the document combo box), a change
+// of tool drops an unfinished construction before anything else, and
+// nothing keeps pointing into a document that is closed, left or emptied.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QImage>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "construccion_prueba.h"
+#include "dialogs/dialogos_fichero.h"
 #include "dialogs/edit_elem.h"
+#include "dialogs/mue_pan.h"
 #include "dialogs/v_calc.h"
 #include "dialogs/v_ed_param.h"
 #include "dialogs/v_puncoord.h"
@@ -138,6 +147,52 @@ TEST(DobleClic, AbreElEditorDeParametrosCalculosYPuntosRepresentados) {
   }
 }
 
+// Only the left button has a double click. Two quick right clicks on empty
+// space are two short pans: the polygon keeps its three vertices and goes on
+// with the next click, the selection stays, and the next left press on
+// empty space starts a rubber band; two quick middle clicks do nothing.
+TEST(DobleClic, SoloElDelBotonIzquierdo) {
+  struct caso {
+    const char* nombre;
+    const char* herramienta;
+    Qt::MouseButton boton;
+  } casos[] = {{"polygon, right", "B_Poligono", Qt::RightButton},
+               {"move, right", "Sel", Qt::RightButton},
+               {"move, middle", "Sel", Qt::MiddleButton}};
+  for (const caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    ventana_usuario v;
+    elem* P = v.punto_libre(-150, 150);
+    v.pulsa(k.herramienta);
+    const modo_herramienta modo = v.f->modo;
+    if (modo == modo_poligono) {
+      v.clic_en({-100, -100});
+      v.clic_en({100, -100});
+      v.clic_en({0, 100});
+      ASSERT_EQ(num_elegidos, 3);
+    } else {
+      v.clic_en({-150, 150});
+      ASSERT_EQ(P->seleccionado, 1);
+    }
+    const size_t antes = v.cuantos();
+    usuario::doble_clic(v.f->cliente, v.pixel({200, 0}), k.boton);
+    EXPECT_EQ(tras_doble_clic, 0);
+    EXPECT_EQ(v.f->modo, modo);
+    EXPECT_EQ(v.cuantos(), antes) << "no polygon closed";
+    EXPECT_EQ(desplazando_vista, 0);
+    if (modo == modo_poligono) {
+      EXPECT_EQ(num_elegidos, 3);
+      v.clic_en({150, 50});
+      EXPECT_EQ(num_elegidos, 4) << "the construction goes on with the same picks";
+    } else {
+      EXPECT_EQ(P->seleccionado, 1);
+      usuario::pulsa(v.f->cliente, v.pixel({100, -150}));
+      EXPECT_EQ(v.f->rectangulo_activo, 1);
+      usuario::suelta(v.f->cliente, v.pixel({100, -150}));
+    }
+  }
+}
+
 // The edit tool: the press that opened the editor goes on with the element
 // it was opened for, and the attribute step that follows takes no snapshot
 // of its own: one Undo gives back the element as it was before the edit,
@@ -238,6 +293,140 @@ TEST(TrasUnaVentana, LoQueEstabaBajoElCursorYaNoLoEsta) {
   }
 }
 
+// The picture tool's file dialog and the pan window open over the drawing
+// area, and the pointer goes onto them: what lay under the cursor is
+// forgotten, whatever redraws those windows made or did not make. After
+// Cancel, a press where Cancel was, over empty space and before any move,
+// acts on empty space: the next picture goes at the click instead of being
+// anchored to the point, and the two crossing segments open no candidate
+// menu there.
+TEST(TrasUnaVentana, ElDialogoDeImagenYMoverPantallaOlvidanLoQueHabiaBajoElCursor) {
+  for (const bool imagen : {true, false}) {
+    SCOPED_TRACE(imagen ? "picture" : "pan window");
+    ventana_usuario v;
+    QPoint donde;
+    v.modales.otra = [&](QWidget* w) {
+      QTimer::singleShot(0, w, [w, &donde] {
+        QAbstractButton* cancelar = nullptr;
+        if (auto* m = qobject_cast<TMuePan*>(w)) cancelar = m->BotCancel;
+        else if (auto* caja = w->findChild<QDialogButtonBox*>()) cancelar = caja->button(QDialogButtonBox::Cancel);
+        ASSERT_NE(cancelar, nullptr);
+        const QPoint c = cancelar->rect().center();
+        usuario::lleva_puntero(cancelar, c);
+        donde = cancelar->mapToGlobal(c);
+        usuario::clic(cancelar, c);
+      });
+    };
+    if (imagen) {
+      v.punto_libre(-350, 220);
+      v.pulsa("B_inbitmap");
+      usuario::lleva_puntero(v.f->cliente, v.pixel({-350, 220}));
+      ASSERT_EQ(hay_bajo_cursor, 1);
+      // The press opens the dialog; its button comes up over the dialog.
+      usuario::pulsa(v.f->cliente, v.pixel({-350, 220}));
+    } else {
+      v.crea(k_segmento, v.punto_libre(-400, 180), v.punto_libre(-300, 260));
+      v.crea(k_segmento, v.punto_libre(-400, 260), v.punto_libre(-300, 180));
+      v.pulsa("Sel");
+      usuario::lleva_puntero(v.f->cliente, v.pixel({-350, 220}));
+      ASSERT_EQ(varios_bajo_cursor, 1);
+      v.tecla(Qt::Key_M, Qt::ShiftModifier);
+    }
+    ASSERT_FALSE(donde.isNull()) << "the window opened and was cancelled";
+    EXPECT_EQ(hay_bajo_cursor, 0);
+    EXPECT_EQ(varios_bajo_cursor, 0);
+    EXPECT_EQ(elem_bajo_cursor[0], nullptr);
+
+    QWidget* area = v.f->cliente;
+    const QPoint q = area->mapFromGlobal(donde);
+    ASSERT_TRUE(area->rect().contains(q));
+    ASSERT_EQ(area->childAt(q), nullptr) << "Cancel lay over the drawing";
+    const std::string bmp = v.carpetas.ruta("azul.bmp");
+    if (imagen) {
+      QImage img(4, 3, QImage::Format_RGB32);
+      img.fill(Qt::blue);
+      ASSERT_TRUE(img.save(QString::fromStdString(bmp), "BMP"));
+      respuesta_dialogo_fichero = [&bmp](QFileDialog&) { return bmp; };
+    }
+    QTest::mousePress(usuario::ventana_de(area), Qt::LeftButton, {}, usuario::en_ventana(area, q));
+    respuesta_dialogo_fichero = nullptr;
+    EXPECT_FALSE(v.f->menu_candidatos_popup->isVisible()) << "no candidate menu";
+    v.f->menu_candidatos_popup->hide();
+    QTest::mouseRelease(usuario::ventana_de(area), Qt::LeftButton, {}, usuario::en_ventana(area, q));
+    if (imagen) {
+      elem* I = v.ultimo();
+      ASSERT_EQ(I->tipo, k_bitmap);
+      EXPECT_EQ(I->padre1, nullptr) << "not anchored to the point";
+      const punto W = a_mundo(q.x() - v.f->origen_x(), q.y() - v.f->origen_y());
+      EXPECT_EQ(I->x, W.x);
+      EXPECT_EQ(I->y, W.y);
+    }
+    v.modales.otra = nullptr;
+  }
+}
+
+// The window closes under a pointer that does not move, which so comes
+// back onto the drawing area: what lies there is under the cursor at once,
+// so a press before any move drags the point the window hid.
+TEST(TrasUnaVentana, AlVolverElPunteroSeBuscaLoQueHayDondeEntra) {
+  ventana_usuario v;
+  v.pulsa("Sel");
+  usuario::lleva_puntero(v.f->cliente, v.pixel({-300, -200}));
+  elem* P = nullptr;
+  QPoint q;
+  v.modales.otra = [&](QWidget* w) {
+    QTimer::singleShot(0, w, [&, w] {
+      auto* m = qobject_cast<TMuePan*>(w);
+      ASSERT_NE(m, nullptr);
+      const QPoint c = m->BotCancel->rect().center();
+      usuario::lleva_puntero(m->BotCancel, c);
+      q = v.f->cliente->mapFromGlobal(m->BotCancel->mapToGlobal(c));
+      // The figure has a point where Cancel is.
+      const punto W = a_mundo(q.x() - v.f->origen_x(), q.y() - v.f->origen_y());
+      P = v.punto_libre(W.x, W.y);
+      usuario::clic(m->BotCancel, c);
+    });
+  };
+  v.tecla(Qt::Key_M, Qt::ShiftModifier);
+  ASSERT_NE(P, nullptr);
+  ASSERT_EQ(v.f->cliente->childAt(q), nullptr);
+  EXPECT_EQ(hay_bajo_cursor, 1);
+  EXPECT_EQ(elem_bajo_cursor[0], P);
+  QTest::mousePress(usuario::ventana_de(v.f->cliente), Qt::LeftButton, {}, usuario::en_ventana(v.f->cliente, q));
+  EXPECT_EQ(arrastrando, 1);
+  EXPECT_EQ(v.f->rectangulo_activo, 0);
+  QTest::mouseRelease(usuario::ventana_de(v.f->cliente), Qt::LeftButton, {}, usuario::en_ventana(v.f->cliente, q));
+  v.modales.otra = nullptr;
+}
+
+// --- a finished check or proportion hangs at the cursor ------------------------------
+
+// The press of the last pick makes the check or the proportion, and while
+// the button is held its box follows the pointer from the first move on.
+TEST(Comprobacion, LaCajaSigueAlPunteroDesdeElPrimerMovimiento) {
+  for (const int modo : {int(modo_comp_paralelismo), int(modo_proporcion)}) {
+    SCOPED_TRACE(modo);
+    ventana_usuario v;
+    v.crea(k_segmento, v.punto_libre(-100, 0), v.punto_libre(100, 0));
+    v.crea(k_segmento, v.punto_libre(-100, 100), v.punto_libre(100, 100));
+    v.herramienta(modo);
+    v.clic_en({50, 0});
+    ASSERT_EQ(num_elegidos, 1);
+    usuario::pulsa(v.f->cliente, v.pixel({50, 100}));
+    elem* c = v.ultimo();
+    ASSERT_EQ(c->tipo, modo == modo_proporcion ? k_proporcion : k_comprobador_paralelismo);
+    ASSERT_EQ(v.f->modo, modo_mover);
+    usuario::mueve(v.f->cliente, v.pixel({90, 160}));
+    EXPECT_EQ(c->x2, 90);
+    EXPECT_EQ(c->y2, 160);
+    usuario::mueve(v.f->cliente, v.pixel({120, 180}));
+    EXPECT_EQ(c->x2, 120);
+    EXPECT_EQ(c->y2, 180);
+    usuario::suelta(v.f->cliente, v.pixel({120, 180}));
+    EXPECT_EQ(arrastrando, 0);
+  }
+}
+
 // --- keys -------------------------------------------------------------------------
 
 // Esc reaches the drawing area's keyboard handler: back to the move tool,
@@ -261,6 +450,46 @@ TEST(Teclado, EscVuelveAMoverYRetomaLoQueHayBajoElCursor) {
   EXPECT_EQ(hay_bajo_cursor, 1);
   EXPECT_EQ(elem_bajo_cursor[0], v.lista()[0]);
   EXPECT_EQ(sel, 0) << "Esc runs one path, the keyboard handler's";
+}
+
+// A character typed in the document combo box goes to the window's handler
+// of typed characters, as if the combo had not had the focus: Esc returns
+// to the move tool; '%', '&', the apostrophe and '(' do not move the
+// selection (their Qt codes are the arrow keys' virtual codes).
+TEST(Teclado, LoTecleadoEnElComboDeDocumentosVaALaVentana) {
+  ventana_usuario v;
+  v.tecla(Qt::Key_N, Qt::ControlModifier);
+  ASSERT_EQ(numero_documentos(), 2);
+  QComboBox* combo = v.f->CB_doc;
+  // The combo takes the focus from a click; Esc closes its list.
+  auto al_combo = [&] {
+    usuario::clic(combo, combo->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 1000));
+    v.tecla(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }, 1000));
+    ASSERT_TRUE(combo->hasFocus());
+  };
+  v.pulsa("B_Circunf");
+  ASSERT_EQ(v.f->modo, modo_circunferencia);
+  al_combo();
+  ASSERT_EQ(v.f->modo, modo_circunferencia);
+  v.tecla(Qt::Key_Escape);
+  EXPECT_EQ(v.f->modo, modo_mover);
+  EXPECT_TRUE(v.f->Sel->abajo());
+  EXPECT_FALSE(combo->hasFocus());
+
+  elem* P = v.punto_libre(40, 30);
+  v.pulsa("Sel");
+  v.clic_en({40, 30});
+  ASSERT_EQ(P->seleccionado, 1);
+  for (Qt::Key k : {Qt::Key_Percent, Qt::Key_Ampersand, Qt::Key_Apostrophe, Qt::Key_ParenLeft}) {
+    SCOPED_TRACE(k);
+    al_combo();
+    v.tecla(k);
+    EXPECT_EQ(P->x, 40);
+    EXPECT_EQ(P->y, 30);
+    EXPECT_EQ(doc_actual, documentos[1]);
+  }
 }
 
 // A key does what its item would do when the key is pressed, whatever the

@@ -8,12 +8,15 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QSettings>
 
 #include "destinos_especiales.h"
 #include "documento_prueba.h"
 #include "elementos_prueba.h"
 #include "memoria_agotada.h"
+#include "eventos_usuario.h"
 #include "dialogs/dialogos_fichero.h"
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
@@ -24,6 +27,7 @@
 #include "kernel/memoria.h"
 #include "modales.h"
 #include "sin_privilegios.h"
+#include "platform/colores.h"
 #include "platform/cp1252.h"
 #include "platform/texto.h"
 #include "ventana_prueba.h"
@@ -204,6 +208,24 @@ TEST_F(Documentos, SiguienteAnteriorYCombo) {
   v.f->M_documento->actions()[8]->trigger();
   EXPECT_EQ(doc_actual, documentos[0]);
   EXPECT_EQ(v.f->CB_doc->currentIndex(), 0);
+}
+
+// Ctrl+F4 on the last document: the empty window that is left shows the
+// desktop's application-workspace colour, not the new documents' black.
+TEST_F(Documentos, ElProvisionalTieneElColorDelEspacioDeTrabajo) {
+  ventana_prueba v;
+  v.f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(v.f.get()));
+  ASSERT_EQ(v.f->color_fondo_nuevo, plataforma::rgb(0, 0, 0));
+  usuario::teclas(v.f.get(), QKeySequence(Qt::CTRL | Qt::Key_F4));
+  ASSERT_EQ(num_documento, -1);
+  const QRgb espacio = QGuiApplication::palette().color(QPalette::Active, QPalette::Dark).rgb();
+  ASSERT_NE(espacio, qRgb(0, 0, 0));
+  // Also beyond the view bitmap, which covers the screen: this window is
+  // larger than the test's screen.
+  const QImage vista = v.f->cliente->grab().toImage();
+  for (const QPoint p : {QPoint(5, 5), vista.rect().center(), QPoint(vista.width() - 5, vista.height() - 5)})
+    EXPECT_EQ(vista.pixel(p), espacio) << p.x() << "," << p.y();
 }
 
 TEST_F(Documentos, GuardarComoAbrirOtraVezYFiltros) {

@@ -44,10 +44,10 @@ inline void suelta(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
 }
 
 // Press, release, press and release in quick succession: Qt turns the
-// second press into the double click.
-inline void doble_clic(QWidget* w, QPoint p) {
+// second press into the double click, of whichever button.
+inline void doble_clic(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
   mueve(w, p);
-  QTest::mouseDClick(ventana_de(w), Qt::LeftButton, {}, en_ventana(w, p));
+  QTest::mouseDClick(ventana_de(w), b, {}, en_ventana(w, p));
 }
 
 // A key pressed and released where the keyboard is: the open popup, else

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <map>
 
 #include "dialogs/v_inicio.h"
@@ -239,7 +240,8 @@ TEST(VentanaALaVista, LosAvisosDelArranqueNoQuedanTrasLaVentanaDeInicio) {
 }
 
 // The placement the settings file holds, maximised or not, is where the
-// window stands when the desktop does not maximise it.
+// window stands when it is not maximised: at once, or once the desktop
+// restores it.
 TEST(VentanaALaVista, LaVentanaAbreDondeDicenLasOpciones) {
   for (int estado : {0, 2}) {
     SCOPED_TRACE(estado);
@@ -258,11 +260,15 @@ TEST(VentanaALaVista, LaVentanaAbreDondeDicenLasOpciones) {
     }
     arranca_programa("");
     ASSERT_NE(Form1, nullptr);
-    // The saved place is the frame's; the normal geometry is the inside's.
-    const QPoint marco = Form1->geometry().topLeft() - Form1->pos();
-    const QRect normal = estado == 2 ? Form1->normalGeometry() : Form1->geometry();
-    EXPECT_EQ(normal, QRect(QPoint(30, 40) + marco, QSize(730, 520)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
     EXPECT_EQ(Form1->isMaximized(), estado == 2);
+    if (estado == 2) {
+      Form1->windowHandle()->setWindowStates(Qt::WindowNoState);
+      ASSERT_TRUE(QTest::qWaitFor([] { return !Form1->isMaximized() && Form1->width() == 730; }));
+    }
+    // The saved place is the frame's Left and Top, the inside's size.
+    EXPECT_EQ(Form1->frameGeometry().topLeft(), QPoint(30, 40));
+    EXPECT_EQ(Form1->size(), QSize(730, 520));
     termina_programa();
   }
 }
