@@ -337,7 +337,8 @@ TEST(Impresion, AUnDestinoQueNoEsUnFicheroLoRechaza) {
   for (destino_especial d : destinos_especiales()) {
     SCOPED_TRACE(d.que);
     ASSERT_TRUE(haz_destino(d, t.carpetas.ruta(("especial" + std::to_string(n++) + ".pdf").c_str())));
-    impresora().setOutputFileName(QString::fromStdString(d.ruta));
+    // The print window asks for the file and is given the special one.
+    t.pdf = QString::fromStdString(d.ruta);
     t.modales.mensajes.clear();
     t.imprime([](TV_imp* v) { v->bot_print->click(); });
     EXPECT_EQ(t.modales.mensajes, std::vector<std::string>{"error de escritura"});
@@ -346,7 +347,7 @@ TEST(Impresion, AUnDestinoQueNoEsUnFicheroLoRechaza) {
   }
   const std::string enlace = t.carpetas.ruta("enlace.pdf");
   const std::string real = haz_enlace_a_fichero(enlace, "el PDF anterior");
-  impresora().setOutputFileName(QString::fromStdString(enlace));
+  t.pdf = QString::fromStdString(enlace);
   t.modales.mensajes.clear();
   t.imprime([](TV_imp* d) { d->bot_print->click(); });
   EXPECT_TRUE(t.modales.mensajes.empty());
