@@ -200,7 +200,13 @@ void dibuja_todo(TCanvas* l, elem* parada) {
     if (es_dibujable(e) && clase_de(e) != clase_punto) {
       bool normal = true;
       if (resalta(l, e)) {
-        if (e->fuente || e->tipo == k_texto) {
+        // A text shows in the background colour on a box of the highlight
+        // colour. A text element's letters keep their runs' colours unless
+        // told otherwise, which on the highlight could be any colour at all.
+        if (e->tipo == k_texto) {
+          dibuja_texto(l, e, fondo, seleccion, true);
+          normal = false;
+        } else if (e->fuente) {
           const int32_t estilo = e->estilo;
           e->estilo = seleccion;
           dibuja_elemento(l, e, fondo, -1);
