@@ -34,6 +34,6 @@ class TV_selidioma : public QDialog {
 std::string elige_idioma(QWidget* padre, int* sin_ficheros = nullptr);
 // The language menu item: asks, then loads the choice. With no language
 // files it shows 1014 and the program goes on; a language that cannot be
-// loaded leaves the previous one in force. The caller then returns to the
-// move tool.
+// loaded leaves the texts as they were, its name kept all the same. Chosen
+// or not, the tool returns to the move tool with its button.
 void orden_idioma(QWidget* padre);

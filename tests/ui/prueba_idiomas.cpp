@@ -34,6 +34,7 @@
 #include "documents/rotulos.h"
 #include "documents/textos.h"
 #include "documents/textos_integrados.h"
+#include "eventos_usuario.h"
 #include "idioma_prueba.h"
 #include "modales.h"
 #include "platform/texto.h"
@@ -76,7 +77,7 @@ TEST(ElegirIdioma, ListaOrdenadaYEleccion) {
   EXPECT_EQ(vistos, (QStringList{"Alfa", "beta", "zulu"}));
 }
 
-TEST(ElegirIdioma, UnIdiomaQueNoCargaDejaElAnterior) {
+TEST(ElegirIdioma, UnIdiomaQueNoCargaDejaLosTextosYGuardaSuNombre) {
   carpeta_con_idiomas c({{QStringLiteral("bueno.lng"), "1001=bueno\n"},
                          {QStringLiteral("roto.lng"), "1001=roto\n"}});
   auto f = tabla_integrada();
@@ -93,8 +94,33 @@ TEST(ElegirIdioma, UnIdiomaQueNoCargaDejaElAnterior) {
     d->Button1->click();
   };
   orden_idioma(nullptr);
-  EXPECT_EQ(f->idioma, "bueno");
-  EXPECT_STREQ(f->mensajes[1], "bueno");
+  EXPECT_EQ(f->idioma, "roto") << "the name chosen is kept";
+  EXPECT_STREQ(f->mensajes[1], "bueno") << "the texts stay";
+}
+
+// The language switched with a tool on and half a construction made, in
+// both directions: the tool goes back to the move tool with its button
+// down, and the status bar reads the move tool's hint in the language now
+// in force.
+TEST(IdiomaInterfaz, CambiarDeIdiomaVuelveAMoverConLosTextosNuevos) {
+  guarda_locale locale;
+  construccion_prueba v;
+  v.f->activateWindow();
+  (void)QTest::qWaitForWindowActive(v.f.get());
+  for (const QString& idioma : {QStringLiteral("English"), QString::fromUtf8("Espa\u00F1ol")}) {
+    SCOPED_TRACE(idioma.toStdString());
+    usuario::clic(v.boton("B_Circunf"), v.boton("B_Circunf")->rect().center());
+    ASSERT_EQ(v.f->modo, modo_circunferencia);
+    usuario::clic(v.f->cliente, v.pixel({50, 50}));
+    const QString antes = v.f->StatusBar1->panel(2);
+    cambia_idioma_raton(v, idioma);
+    EXPECT_EQ(v.f->modo, modo_mover);
+    EXPECT_TRUE(v.f->Sel->abajo());
+    EXPECT_FALSE(v.f->B_Circunf->abajo());
+    const std::string mover = lee_fichero(carpeta_fuentes + idioma + QStringLiteral(".lng")).at(500);
+    EXPECT_EQ(plataforma::de_qstring(v.f->StatusBar1->panel(2)), mover) << antes.toStdString();
+    EXPECT_STREQ(v.f->textos_modo[modo_mover], mover.c_str());
+  }
 }
 
 TEST(DialogoIdioma, AceptarSoloConFilaEsc2YSinCierre) {
