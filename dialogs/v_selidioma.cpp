@@ -79,7 +79,10 @@ void TV_selidioma::keyPressEvent(QKeyEvent* e) {
   }
 }
 
-void TV_selidioma::closeEvent(QCloseEvent* e) { e->ignore(); }
+void TV_selidioma::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  done(2);
+}
 
 std::string elige_idioma(QWidget* padre, int* sin_ficheros) {
   if (sin_ficheros) *sin_ficheros = 0;

@@ -21,8 +21,9 @@ class TV_selidioma : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
-  // The caption bar offers no close box; a close request from the window
-  // manager is refused too, so the only ways out are OK and Cancel.
+  // The caption bar asks for no close box. A desktop that draws one all the
+  // same (openbox draws its buttons whatever a window asks) gets Cancel
+  // from it, as Esc gives: a close box that did nothing would be a trap.
   void closeEvent(QCloseEvent* e) override;
 
  private:

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <map>
 #include <memory>
 #include <set>
@@ -123,7 +124,7 @@ TEST(IdiomaInterfaz, CambiarDeIdiomaVuelveAMoverConLosTextosNuevos) {
   }
 }
 
-TEST(DialogoIdioma, AceptarSoloConFilaEsc2YSinCierre) {
+TEST(DialogoIdioma, AceptarSoloConFilaYEscOElCierreDanCancelar) {
   TV_selidioma d;
   d.ListBox1->addItems({"uno", "dos"});
   EXPECT_EQ(d.windowTitle(), QStringLiteral("ORVA - Language"));
@@ -135,8 +136,6 @@ TEST(DialogoIdioma, AceptarSoloConFilaEsc2YSinCierre) {
   QTest::keyClick(&d, Qt::Key_Return);
   EXPECT_EQ(resultado, -1);
   EXPECT_TRUE(d.isVisible());
-  EXPECT_FALSE(d.close());  // the caption bar cannot close it
-  EXPECT_TRUE(d.isVisible());
   d.ListBox1->setCurrentRow(0);
   QTest::keyClick(&d, Qt::Key_Escape);
   EXPECT_EQ(resultado, 2);  // Esc cancels whatever is chosen
@@ -146,6 +145,16 @@ TEST(DialogoIdioma, AceptarSoloConFilaEsc2YSinCierre) {
   d.ListBox1->setCurrentRow(1);
   QTest::keyClick(&d, Qt::Key_Return);
   EXPECT_EQ(resultado, 1);
+
+  // No close box is asked for; where the desktop draws one anyway, its
+  // close request through the window system is Cancel, as Esc.
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  resultado = -1;
+  d.ListBox1->setCurrentRow(0);
+  d.windowHandle()->close();
+  EXPECT_EQ(resultado, 2);
+  EXPECT_FALSE(d.isVisible());
 }
 
 // The open dialog of the Spanish interface gives its file dates and types in
