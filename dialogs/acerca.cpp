@@ -102,7 +102,8 @@ TAcerca::TAcerca(QWidget* owner) : QDialog(owner) {
     return l;
   };
   Image1 = rotulo("Image1", QString(), 8, 6, 248, 58);
-  Image1->setPixmap(dibuja_vectorial("kb w1 t 1 13 12 ORVA kg w0.4 l 36 2 58 12 ka w0.5 o 46 7 4 p 42 7 p 50 7",
+  // The letters in the figures' dark blue: the background is near white.
+  Image1->setPixmap(dibuja_vectorial("ka w1 t 1 13 12 ORVA kg w0.4 l 36 2 58 12 ka w0.5 o 46 7 4 p 42 7 p 50 7",
                                      58, 14.0, 62.0));
   auto* bevel = new QFrame(this);
   bevel->setObjectName(QStringLiteral("Bevel1"));
