@@ -35,6 +35,7 @@ void coloca_selector(QWidget* w, QWidget* padre) {
 
 TV_selidioma::TV_selidioma(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("V_selidioma"));
   setWindowTitle(QStringLiteral("ORVA - Language"));
   setFixedSize(202, 180);
   setModal(true);
