@@ -33,8 +33,9 @@ TEST(Acerca, TextoDeVersionPorLosNumerosDelSistema) {
 
 TEST(Acerca, LaMemoriaPasaDeLosDosGigasSinVolverseNegativa) {
   const uint64_t gib = uint64_t{1} << 30;
-  EXPECT_EQ(texto_memoria(3 * gib, 64 * gib), "Memoria f\xEDsica disponible: 3145728 KB de 67108864 KB");
-  EXPECT_EQ(texto_memoria(1023, 2047), "Memoria f\xEDsica disponible: 0 KB de 1 KB");
+  EXPECT_EQ(texto_memoria(3 * gib, 64 * gib, true), "Memoria f\xEDsica disponible: 3145728 KB de 67108864 KB");
+  EXPECT_EQ(texto_memoria(1023, 2047, true), "Memoria f\xEDsica disponible: 0 KB de 1 KB");
+  EXPECT_EQ(texto_memoria(3 * gib, 64 * gib, false), "Available physical memory: 3145728 KB of 67108864 KB");
 }
 
 TEST(Acerca, SeAbreDesdeLaAyudaConElSistemaYLosEnlacesDelPrograma) {

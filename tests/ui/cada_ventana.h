@@ -35,6 +35,8 @@ inline std::set<std::string> abre_cada_ventana(construccion_prueba& v, const std
   (void)QTest::qWaitForWindowActive(v.f.get());
   da(v.f.get());
 
+  // A figure of its own: on a new document when the current one has one.
+  if (doc_actual && doc_actual->primero()) usuario::tecla(v.f.get(), Qt::Key_N, Qt::ControlModifier);
   QPrinter& p = impresora();
   p.setOutputFormat(QPrinter::PdfFormat);
   p.setOutputFileName(v.carpetas.dir.path() + QStringLiteral("/hoja.pdf"));
@@ -55,6 +57,8 @@ inline std::set<std::string> abre_cada_ventana(construccion_prueba& v, const std
     da(w);
     if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
     else w->close();
+    // The construction list lives on and comes back the next time.
+    w->setProperty("respondido", false);
   };
   const auto pulsa = [&](const char* boton) {
     QWidget* b = v.boton(boton);
