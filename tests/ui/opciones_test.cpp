@@ -21,7 +21,7 @@
 #include "platform/texto.h"
 #include "ventana_prueba.h"
 #include "construccion_prueba.h"
-#include "eventos_usuario.h"
+#include "menus_usuario.h"
 
 namespace {
 
@@ -252,10 +252,7 @@ void con_general_raton(construccion_prueba& v, respuestas_modales& r, std::funct
       otras(w);
     }
   };
-  ASSERT_TRUE(usuario::abre_menu(v.f.get(), v.f->Archivo1));
-  ASSERT_TRUE(usuario::elige(v.f->Archivo1, v.f->M_opciones->menuAction()));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->M_opciones->isVisible(); }, 2000));
-  ASSERT_TRUE(usuario::elige(v.f->M_opciones, v.f->M_op_Gen));
+  ASSERT_TRUE(usuario::elige_item(v.f.get(), v.f->M_op_Gen));
   r.otra = nullptr;
   EXPECT_TRUE(vista);
 }
