@@ -15,6 +15,7 @@
 #include "documents/idiomas.h"
 #include "mainwindow/cursores.h"
 #include "mainwindow/dibujo_vectorial.h"
+#include "platform/cp1252.h"
 
 TAcerca* Acerca = nullptr;
 std::function<void(const QUrl&)> respuesta_enlace;
@@ -28,10 +29,21 @@ struct textos_producto {
   const char* lema;
   const char* web;
   const char* descargas;
+  // The memory text: the first, the connecting and the closing part
+  // (Windows-1252).
+  const char* memoria[3];
 };
-constexpr textos_producto producto_espanol = {"Acerca de ORVA", "Geometr\u00EDa din\u00E1mica del plano",
-                                              "P\u00E1gina web:", "Descargas:"};
-constexpr textos_producto producto_ingles = {"About ORVA", "Dynamic plane geometry", "Web page:", "Downloads:"};
+constexpr textos_producto producto_espanol = {"Acerca de ORVA",
+                                              "Geometr\u00EDa din\u00E1mica del plano",
+                                              "P\u00E1gina web:",
+                                              "Descargas:",
+                                              {"Memoria f\xEDsica disponible: ", " KB de ", " KB"}};
+constexpr textos_producto producto_ingles = {"About ORVA", "Dynamic plane geometry", "Web page:", "Downloads:",
+                                             {"Available physical memory: ", " KB of ", " KB"}};
+
+const textos_producto& textos_del_idioma() {
+  return !datos_form1 || es_espanol(datos_form1) ? producto_espanol : producto_ingles;
+}
 
 // The links are the program's own addresses, fixed when it is built: no
 // file or setting can turn them into something else to open.
@@ -70,9 +82,10 @@ std::string texto_version_sistema() {
   return texto_version_sistema(QSysInfo::prettyProductName().toStdString(), QSysInfo::kernelVersion().toStdString());
 }
 
-std::string texto_memoria(uint64_t disponible_bytes, uint64_t total_bytes) {
-  return "Memoria f\xEDsica disponible: " + std::to_string(disponible_bytes / 1024) + " KB de " +
-         std::to_string(total_bytes / 1024) + " KB";
+std::string texto_memoria(uint64_t disponible_bytes, uint64_t total_bytes, bool espanol) {
+  const textos_producto& t = espanol ? producto_espanol : producto_ingles;
+  return t.memoria[0] + std::to_string(disponible_bytes / 1024) + t.memoria[1] + std::to_string(total_bytes / 1024) +
+         t.memoria[2];
 }
 
 std::string texto_memoria() {
@@ -82,7 +95,7 @@ std::string texto_memoria() {
   const auto bytes = [pagina](long n) {
     return n > 0 && pagina > 0 ? static_cast<uint64_t>(n) * static_cast<uint64_t>(pagina) : uint64_t{0};
   };
-  return texto_memoria(bytes(libres), bytes(total));
+  return texto_memoria(bytes(libres), bytes(total), &textos_del_idioma() == &producto_espanol);
 }
 
 TAcerca::TAcerca(QWidget* owner) : QDialog(owner) {
@@ -91,7 +104,7 @@ TAcerca::TAcerca(QWidget* owner) : QDialog(owner) {
                  Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(332, 272);
   setModal(true);
-  const textos_producto& t = !datos_form1 || es_espanol(datos_form1) ? producto_espanol : producto_ingles;
+  const textos_producto& t = textos_del_idioma();
   setWindowTitle(QString::fromUtf8(t.titulo));
   Image3 = fondo_acerca();
 
@@ -102,7 +115,8 @@ TAcerca::TAcerca(QWidget* owner) : QDialog(owner) {
     return l;
   };
   Image1 = rotulo("Image1", QString(), 8, 6, 248, 58);
-  Image1->setPixmap(dibuja_vectorial("kb w1 t 1 13 12 ORVA kg w0.4 l 36 2 58 12 ka w0.5 o 46 7 4 p 42 7 p 50 7",
+  // The letters in the figures' dark blue: the background is near white.
+  Image1->setPixmap(dibuja_vectorial("ka w1 t 1 13 12 ORVA kg w0.4 l 36 2 58 12 ka w0.5 o 46 7 4 p 42 7 p 50 7",
                                      58, 14.0, 62.0));
   auto* bevel = new QFrame(this);
   bevel->setObjectName(QStringLiteral("Bevel1"));
@@ -160,7 +174,7 @@ void TAcerca::ajusta_a_textos() {
 void TAcerca::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (!e->spontaneous()) {
-    Lab_memoria->setText(QString::fromLatin1(texto_memoria().c_str()));
+    Lab_memoria->setText(plataforma::a_qstring(texto_memoria()));
     ajusta_a_textos();
   }
 }

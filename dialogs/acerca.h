@@ -17,9 +17,10 @@
 std::string texto_version_sistema(const std::string& nombre, const std::string& nucleo);
 // The same text for the system the program runs on.
 std::string texto_version_sistema();
-// The available and the total physical memory, in whole KB.
-std::string texto_memoria(uint64_t disponible_bytes, uint64_t total_bytes);
-// texto_memoria for this machine.
+// The available and the total physical memory, in whole KB, in the words of
+// the Spanish interface or of any other (Windows-1252).
+std::string texto_memoria(uint64_t disponible_bytes, uint64_t total_bytes, bool espanol);
+// texto_memoria for this machine and the interface's language.
 std::string texto_memoria();
 
 // When set (by tests), a link is handed to the hook instead of the desktop.

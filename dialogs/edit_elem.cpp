@@ -138,6 +138,7 @@ boton_rapido* TEdit_elem::crea_boton(const char* n, int x, int y, int grupo, boo
 }
 
 TEdit_elem::TEdit_elem(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("Edit_elem"));
   setWindowTitle(QStringLiteral("Editar elemento"));
   setModal(true);
   setFixedSize(326, 112);
@@ -259,6 +260,7 @@ TEdit_elem::TEdit_elem(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowClo
   menu_unidades->setObjectName(QStringLiteral("menu_unidades"));
   for (int i = 0; i < 4; ++i) {
     QAction* a = menu_unidades->addAction(plataforma::a_qstring(d.mensaje(msj_sin_unidad + i)));
+    a->setObjectName(QStringLiteral("item_unidad%1").arg(i));
     connect(a, &QAction::triggered, this, [this, i] { elige_unidad(i); });
   }
 

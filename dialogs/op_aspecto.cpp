@@ -18,6 +18,7 @@
 #include "platform/colores.h"
 #include "platform/cp1252.h"
 #include "platform/lienzo.h"
+#include "platform/ui/nombres.h"
 
 namespace {
 
@@ -135,6 +136,8 @@ TOp_aspecto::TOp_aspecto(QWidget* owner) : QDialog(owner) {
   Cancelar = new QPushButton(rotulo_control(rotulo_cancelar, "Cancelar"), this);
   Aceptar->setAutoDefault(false);
   Cancelar->setAutoDefault(false);
+  setObjectName(QStringLiteral("Op_aspecto"));
+  ORVA_NOMBRA(ComboBox1, GroupBox2, Label1, Image1, Panel_puntos, Panel_lineas, Panel_angulos, Aceptar, Cancelar);
 
   auto* izquierda = new QVBoxLayout;
   izquierda->addWidget(ComboBox1);

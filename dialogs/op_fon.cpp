@@ -11,6 +11,7 @@
 #include "kernel/modos.h"
 #include "platform/colores.h"
 #include "platform/cp1252.h"
+#include "platform/ui/nombres.h"
 
 namespace {
 constexpr int tam_max_fuente = 72;
@@ -71,6 +72,8 @@ TOp_fon::TOp_fon(QWidget* owner) : QDialog(owner) {
 
   FontDialog1 = new plataforma::TFontDialog(this);
   FontDialog1->MaxFontSize = tam_max_fuente;
+  setObjectName(QStringLiteral("Op_fon"));
+  ORVA_NOMBRA(ListBox1, GroupBox1, Bevel1, Label1, Aceptar, Cancelar, FontDialog1);
 
   QPalette p = Label1->palette();
   p.setColor(QPalette::Window, plataforma::a_qcolor(doc_actual ? doc_actual->color_fondo : 0));

@@ -22,6 +22,7 @@
 #include "mainwindow/vista_form1.h"
 #include "platform/colores.h"
 #include "platform/cp1252.h"
+#include "platform/ui/nombres.h"
 
 namespace {
 
@@ -222,6 +223,13 @@ TOp_general::TOp_general(QWidget* owner) : QDialog(owner) {
   UD_npLG->Max = 10000;
 
   for (const limite_campo& l : limites) (this->*l.campo)->installEventFilter(this);
+
+  setObjectName(QStringLiteral("Op_general"));
+  ORVA_NOMBRA(PageControl1, TabSheet1, TabSheet2, TabSheet3, Label1, Edit1, UpDown1, Label2, Edit2, UpDown2,
+              Adap_col_det, chk_botgran, Label3, Lab_colfon, Label5, Lab_col_oc, Label6, Lab_col_sel, Label4,
+              Ed_elong_nom, UpDown3, Lab_npLG, Ed_npLG, UD_npLG, O_efin_mac, chb_inipp, Label7, Ed_pixl, UpDown4,
+              Label9, Ed_numdec, UpDown5, Lab_unilong, CB_unilong, Label8, unidad_angulo, Label10, sistcoord,
+              Aceptar, Cancelar, ColorDialog1);
 
   connect(Aceptar, &QPushButton::clicked, this, &TOp_general::AceptarClick);
   connect(Cancelar, &QPushButton::clicked, this, &TOp_general::CancelarClick);

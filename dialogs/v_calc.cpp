@@ -233,6 +233,7 @@ TV_calc::TV_calc(QWidget* owner)
       continue;
     }
     items_tipo_funcion[i] = menu_tipo_funcion->addAction(QString::fromLatin1(formas[forma_de_indice[i]].menu));
+    items_tipo_funcion[i]->setObjectName(QStringLiteral("items_tipo_funcion%1").arg(i));
     connect(items_tipo_funcion[i], &QAction::triggered, this, [this, i] { elige_tipo_funcion(i); });
   }
 

@@ -32,6 +32,7 @@ QLabel* rotulo(QWidget* padre, const char* nombre, const char* texto, int x, int
 
 TVcolpar::TVcolpar(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   const TForm1_datos& d = *datos_form1;
+  setObjectName(QStringLiteral("Vcolpar"));
   setWindowTitle(plataforma::a_qstring(d.mensaje(msj_color_parametrico)));
   setFixedSize(234, 213);
   setModal(true);

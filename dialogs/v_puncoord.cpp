@@ -30,6 +30,7 @@ std::string ranura(const char* s, size_t n) { return std::string(s, strnlen(s, n
 
 TV_puncoord::TV_puncoord(QWidget* owner, elem* punto) : QDialog(owner), punto_editado(punto) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setObjectName(QStringLiteral("V_puncoord"));
   setFixedSize(321, 68);
   setModal(true);
 

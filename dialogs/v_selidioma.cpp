@@ -1,26 +1,41 @@
 #include "dialogs/v_selidioma.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <algorithm>
 
+#include "control/controlador.h"
 #include "dialogs/avisos.h"
 #include "documents/idiomas.h"
 #include "documents/rotulos.h"
+#include "kernel/modos.h"
+#include "mainwindow/ventana_principal.h"
+#include "mainwindow/ventanas.h"
 #include "platform/cp1252.h"
 
 namespace {
 
-void centra_sobre(QWidget* w, QWidget* sobre) {
-  if (!sobre) return;
-  const QRect r = sobre->frameGeometry();
-  w->move(r.center() - QPoint(w->width() / 2, w->height() / 2));
+// Over the main window, as every dialog; at the very first start the main
+// window is not on the screen yet, and the chooser stands at the screen's
+// centre.
+void coloca_selector(QWidget* w, QWidget* padre) {
+  if (padre && padre->isVisible()) {
+    centra_ventana(w, padre);
+    return;
+  }
+  QScreen* s = padre && padre->screen() ? padre->screen() : QGuiApplication::primaryScreen();
+  if (!s) return;
+  const QRect r = s->geometry();
+  w->move(r.x() + (r.width() - w->width()) / 2, r.y() + (r.height() - w->height()) / 2);
 }
 
 }  // namespace
 
 TV_selidioma::TV_selidioma(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("V_selidioma"));
   setWindowTitle(QStringLiteral("ORVA - Language"));
   setFixedSize(202, 180);
   setModal(true);
@@ -65,7 +80,10 @@ void TV_selidioma::keyPressEvent(QKeyEvent* e) {
   }
 }
 
-void TV_selidioma::closeEvent(QCloseEvent* e) { e->ignore(); }
+void TV_selidioma::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  done(2);
+}
 
 std::string elige_idioma(QWidget* padre, int* sin_ficheros) {
   if (sin_ficheros) *sin_ficheros = 0;
@@ -82,7 +100,7 @@ std::string elige_idioma(QWidget* padre, int* sin_ficheros) {
     return QString::localeAwareCompare(a.toLower(), b.toLower()) < 0;
   });
   TV_selidioma dialogo(padre);
-  centra_sobre(&dialogo, padre);
+  coloca_selector(&dialogo, padre);
   dialogo.ListBox1->addItems(nombres);
   const int resultado = dialogo.exec();
   QListWidgetItem* fila = dialogo.ListBox1->currentItem();
@@ -93,6 +111,13 @@ std::string elige_idioma(QWidget* padre, int* sin_ficheros) {
 void orden_idioma(QWidget* padre) {
   TForm1_datos* f = datos_form1;
   const std::string nombre = elige_idioma(padre);
-  if (nombre.empty()) return;
-  if (carga_idioma(f, nombre)) f->idioma = nombre;
+  // The name chosen is kept whatever the load gives: a file that cannot be
+  // read leaves the texts as they were, and the next start asks again.
+  if (!nombre.empty()) {
+    f->idioma = nombre;
+    carga_idioma(f, nombre);
+  }
+  // The tool starts again, so that its button and its status text are those
+  // of the language now in force: the move tool, chosen or not.
+  if (ventana_form1()) control().cambia_modo(modo_mover);
 }

@@ -21,8 +21,9 @@ class TV_selidioma : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
-  // The caption bar offers no close box; a close request from the window
-  // manager is refused too, so the only ways out are OK and Cancel.
+  // The caption bar asks for no close box. A desktop that draws one all the
+  // same (openbox draws its buttons whatever a window asks) gets Cancel
+  // from it, as Esc gives: a close box that did nothing would be a trap.
   void closeEvent(QCloseEvent* e) override;
 
  private:
@@ -34,6 +35,6 @@ class TV_selidioma : public QDialog {
 std::string elige_idioma(QWidget* padre, int* sin_ficheros = nullptr);
 // The language menu item: asks, then loads the choice. With no language
 // files it shows 1014 and the program goes on; a language that cannot be
-// loaded leaves the previous one in force. The caller then returns to the
-// move tool.
+// loaded leaves the texts as they were, its name kept all the same. Chosen
+// or not, the tool returns to the move tool with its button.
 void orden_idioma(QWidget* padre);

@@ -26,6 +26,7 @@
 #include "platform/colores.h"
 #include "platform/cp1252.h"
 #include "platform/ui/dialogo_fuente.h"
+#include "platform/ui/nombres.h"
 
 TVTexto* VTexto = nullptr;
 
@@ -204,6 +205,7 @@ void memo_texto::keyPressEvent(QKeyEvent* e) {
 // --- window -----------------------------------------------------------------
 
 TVTexto::TVTexto(QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("VTexto"));
   setWindowTitle(QStringLiteral("texto"));
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinMaxButtonsHint);
   setSizeGripEnabled(true);
@@ -271,6 +273,7 @@ TVTexto::TVTexto(QWidget* owner) : QDialog(owner) {
   MP_delete = PMenu1->addAction(QStringLiteral("Borrar"));
   N1 = PMenu1->addSeparator();
   MP_seltodo = PMenu1->addAction(QStringLiteral("Seleccionar todo"));
+  ORVA_NOMBRA(MP_cortar, MP_copiar, MP_pegar, MP_delete, N1, MP_seltodo);
 
   connect(B_OK, &QPushButton::clicked, this, [this] { done(1); });
   connect(B_cancelar, &QPushButton::clicked, this, [this] { done(2); });

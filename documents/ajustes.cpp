@@ -10,6 +10,7 @@
 #include "documents/bytes_le.h"
 #include "documents/ficheros.h"
 #include "documents/ganchos_documentos.h"
+#include "drawing/redibujo.h"
 #include "drawing/vista.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
@@ -350,9 +351,8 @@ bool de_bytes(const QByteArray& datos, opciones& o) {
 // The trace bitmap cleared as the drawing's background clear does it.
 void limpia_traza() {
   if (!doc_actual) return;
-  doc_actual->hay_trazas = 0;
-  if (bitmap_traza && !bitmap_traza->Empty())
-    bitmap_traza->imagen().fill(doc_actual->color_fondo == 0 ? Qt::black : Qt::white);
+  if (bitmap_traza && !bitmap_traza->Empty()) borra_fondo(lienzo_traza());
+  else doc_actual->hay_trazas = 0;
 }
 
 }  // namespace

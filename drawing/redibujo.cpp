@@ -137,8 +137,10 @@ void borra_fondo(TCanvas* l) {
   if (l == lienzo_traza()) {
     if (!doc_actual) {
       color = 0;
+      fondo_traza = -1;
     } else {
       doc_actual->hay_trazas = 0;
+      fondo_traza = doc_actual->color_fondo;
       color = doc_actual->color_fondo == 0 ? 0 : blanco;
     }
   }
@@ -200,7 +202,13 @@ void dibuja_todo(TCanvas* l, elem* parada) {
     if (es_dibujable(e) && clase_de(e) != clase_punto) {
       bool normal = true;
       if (resalta(l, e)) {
-        if (e->fuente || e->tipo == k_texto) {
+        // A text shows in the background colour on a box of the highlight
+        // colour. A text element's letters keep their runs' colours unless
+        // told otherwise, which on the highlight could be any colour at all.
+        if (e->tipo == k_texto) {
+          dibuja_texto(l, e, fondo, seleccion, true);
+          normal = false;
+        } else if (e->fuente) {
           const int32_t estilo = e->estilo;
           e->estilo = seleccion;
           dibuja_elemento(l, e, fondo, -1);
@@ -226,6 +234,12 @@ void dibuja_todo(TCanvas* l, elem* parada) {
 
   if (ventanas.calculadora_visible || ventanas.editor_abierto) dibuja_panel_variables();
 
+  // The trace bitmap is laid over the drawing with OR on a black background
+  // and with AND on any other, over a background of its own made for that
+  // (black or white). Made for another background it would hide the whole
+  // figure, so whatever changed the document's colour, the traces start
+  // again as the options' OK starts them.
+  if (bitmap_traza && fondo_traza != fondo) borra_fondo(lienzo_traza());
   if (doc->lista_trazas[0] || doc->hay_trazas) {
     doc->hay_trazas = 1;
     TCanvas* traza = lienzo_traza();

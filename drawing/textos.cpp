@@ -94,7 +94,8 @@ struct tramos_dibujo {
   }
 };
 
-void dibuja_texto_pantalla(TCanvas* l, texto* t, punto_pantalla s, int lineas, int32_t fondo) {
+// tinta: the colour every letter takes instead of its run's, below 0 none.
+void dibuja_texto_pantalla(TCanvas* l, texto* t, punto_pantalla s, int lineas, int32_t fondo, int32_t tinta) {
   if (fondo >= 0) {
     l->SetBkMode(plataforma::fondo_opaco);
     l->SetBkColor(fondo);
@@ -102,11 +103,16 @@ void dibuja_texto_pantalla(TCanvas* l, texto* t, punto_pantalla s, int lineas, i
     l->SetBkMode(plataforma::fondo_transparente);
   }
   tramos_dibujo tr;
-  tr.base = &fuente_o_defecto(t->fuente_base);
+  tFont base = fuente_o_defecto(t->fuente_base);
+  tr.base = &base;
   const size_t nt = static_cast<size_t>(std::clamp<int32_t>(t->n_tramos, 0, static_cast<int32_t>(t->tramos.size())));
   tr.t.assign(t->tramos.begin(), t->tramos.begin() + static_cast<long>(nt));
   if (t->colorpar)
     for (FWordTxt& w : tr.t) w.fuente.color = t->color;
+  if (tinta >= 0) {
+    base.color = tinta;
+    for (FWordTxt& w : tr.t) w.fuente.color = tinta;
+  }
 
   // The baseline of each line below the text's top: each line is as tall as
   // the tallest font among its characters.
@@ -188,7 +194,7 @@ void dibuja_texto_pantalla(TCanvas* l, texto* t, punto_pantalla s, int lineas, i
 
 }  // namespace
 
-void dibuja_texto(TCanvas* l, elem* e, int32_t, int32_t fondo) {
+void dibuja_texto(TCanvas* l, elem* e, int32_t color, int32_t fondo, bool en_color) {
   if (!l || !e || e->registro != reg_texto) return;
   texto* t = como<texto>(e);
   const punto_pantalla s = a_pantalla({e->x, e->y});
@@ -198,7 +204,7 @@ void dibuja_texto(TCanvas* l, elem* e, int32_t, int32_t fondo) {
   aplica_tFont(ld->Font, base);
   const int lineas = std::clamp<int32_t>(t->subtipo, 0, static_cast<int32_t>(t->lineas.size()));
   if (es_lienzo_pantalla(l)) {
-    dibuja_texto_pantalla(l, t, s, lineas, fondo);
+    dibuja_texto_pantalla(l, t, s, lineas, fondo, en_color ? color : -1);
   } else {
     // The outline measures with the drawing bitmap's font as the base font
     // set it, not rescaled.

@@ -35,9 +35,11 @@ void pon_fuente(plataforma::TCanvas* lienzo, const tFont& f);
 // in the font f, for the element e (whose estilo, tipo and visible it reads).
 void dibuja_rotulo(plataforma::TCanvas* lienzo, const tFont& f, const elem* e, int32_t color,
                    const std::string& texto, int sx, int sy);
-// The whole text element; fondo is its background (below 0 none). On a view
-// canvas it also stores the element's box in (x2, y2).
-void dibuja_texto(plataforma::TCanvas* lienzo, elem* e, int32_t color, int32_t fondo);
+// The whole text element; fondo is its background (below 0 none). Its
+// letters take the colours of its runs, or with en_color all of them color
+// (the selection shows a text so). On a view canvas it also stores the
+// element's box in (x2, y2).
+void dibuja_texto(plataforma::TCanvas* lienzo, elem* e, int32_t color, int32_t fondo, bool en_color = false);
 void dibuja_boton(plataforma::TCanvas* lienzo, elem* e, int32_t color);
 // estilo -1 draws the picture, -2 its selection frame.
 void dibuja_imagen(plataforma::TCanvas* lienzo, elem* e, int32_t estilo);

@@ -241,6 +241,9 @@ struct estado_vista {
   plataforma::TBitmap* bitmap_dibujo = nullptr;
   plataforma::TBitmap* bitmap_traza = nullptr;
   plataforma::TBitmap* bitmap_info = nullptr;
+  // The document background the trace bitmap was last cleared for (-1: none
+  // yet): its own background is black or white to match it.
+  int32_t fondo_traza = -1;
   // Which secondary windows are open; the redraw and the traces depend on them.
   estado_ventanas ventanas;
   void reinicia();
@@ -252,6 +255,7 @@ inline auto& dist_nombre = vista_principal.dist_nombre;
 inline auto& bitmap_dibujo = vista_principal.bitmap_dibujo;
 inline auto& bitmap_traza = vista_principal.bitmap_traza;
 inline auto& bitmap_info = vista_principal.bitmap_info;
+inline auto& fondo_traza = vista_principal.fondo_traza;
 inline auto& ventanas = vista_principal.ventanas;
 
 // The world point of view pixel (px, py) of the current document at the

@@ -129,6 +129,7 @@ void TForm1::crea_controles() {
 }
 
 void TForm1::crea_menus() {
+  menuBar()->setObjectName(QStringLiteral("MainMenu1"));
   using manejador = void (TForm1::*)(QObject*);
   auto menu = [this](QMenu* padre, QMenu*& m, const char* nombre, manejador al_abrir = nullptr) {
     m = padre ? padre->addMenu(QString()) : menuBar()->addMenu(QString());

@@ -97,6 +97,8 @@ void anade_menu_documento(const std::string& nombre) {
   if (!Form1) return;
   QActionGroup* g = grupo_documentos();
   auto* a = new QAction(Form1->M_documento);
+  // One item per open document, all of one kind.
+  a->setObjectName(QStringLiteral("item_documento"));
   nombra_item(a, nombre);
   a->setCheckable(true);
   g->addAction(a);

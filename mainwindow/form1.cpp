@@ -103,6 +103,8 @@ TForm1::~TForm1() {
 
 void TForm1::dimensiona_bitmap(plataforma::TBitmap* b) {
   b->SetSize(ancho_pantalla() + 1, alto_pantalla() + 1);
+  // A trace bitmap made anew is made for no background yet.
+  if (b == bitmap_traza) fondo_traza = -1;
   if (doc_actual) {
     if (b == bitmap_traza) borra_fondo(bitmap_traza->Canvas());
     else b->imagen().fill(plataforma::a_qcolor(doc_actual->color_fondo));
@@ -117,6 +119,7 @@ void TForm1::inicia_programa() {
   bitmap_info = new plataforma::TBitmap;
   bitmap_dibujo->imagen().fill(plataforma::a_qcolor(color_fondo_nuevo));
   bitmap_traza->imagen().fill(Qt::white);
+  fondo_traza = -1;
 
   fuente_letras_calc.Name = "Arial";
   fuente_letras_calc.Size = 11;

@@ -12,6 +12,7 @@
 
 #include "platform/colores.h"
 #include "platform/cp1252.h"
+#include "platform/ui/nombres.h"
 
 namespace plataforma {
 
@@ -98,21 +99,32 @@ TFontDialog::TFontDialog(QWidget* padre) : QDialog(padre) {
   B_cancelar = botones->addButton(rotulo(rf_cancelar), QDialogButtonBox::RejectRole);
   B_aceptar->setDefault(true);
 
+  // The fields' captions, named after what they caption.
+  const auto titulo = [this](int cual, const char* nombre) {
+    auto* l = new QLabel(rotulo(cual), this);
+    l->setObjectName(QString::fromLatin1(nombre));
+    return l;
+  };
+  setObjectName(QStringLiteral("FontDialog"));
+  botones->setObjectName(QStringLiteral("Botones"));
+  ORVA_NOMBRA(CB_nombre, SE_tamano, CB_negrita, CB_cursiva, CB_subrayado, CB_tachado, CB_color, B_otro_color,
+              L_muestra, B_aceptar, B_cancelar);
+
   auto* rejilla = new QGridLayout;
-  rejilla->addWidget(new QLabel(rotulo(rf_fuente), this), 0, 0);
+  rejilla->addWidget(titulo(rf_fuente, "L_fuente"), 0, 0);
   rejilla->addWidget(CB_nombre, 0, 1, 1, 2);
-  rejilla->addWidget(new QLabel(rotulo(rf_tamano), this), 1, 0);
+  rejilla->addWidget(titulo(rf_tamano, "L_tamano"), 1, 0);
   rejilla->addWidget(SE_tamano, 1, 1);
   rejilla->addWidget(CB_negrita, 2, 1);
   rejilla->addWidget(CB_cursiva, 2, 2);
   rejilla->addWidget(CB_subrayado, 3, 1);
   rejilla->addWidget(CB_tachado, 3, 2);
-  rejilla->addWidget(new QLabel(rotulo(rf_color), this), 4, 0);
+  rejilla->addWidget(titulo(rf_color, "L_color"), 4, 0);
   auto* fila_color = new QHBoxLayout;
   fila_color->addWidget(CB_color, 1);
   fila_color->addWidget(B_otro_color);
   rejilla->addLayout(fila_color, 4, 1, 1, 2);
-  rejilla->addWidget(new QLabel(rotulo(rf_muestra), this), 5, 0);
+  rejilla->addWidget(titulo(rf_muestra, "L_rotulo_muestra"), 5, 0);
   rejilla->addWidget(L_muestra, 5, 1, 1, 2);
   auto* todo = new QVBoxLayout(this);
   todo->addLayout(rejilla);

@@ -13,7 +13,9 @@ QPointer<ventana_ayuda> unica;
 ventana_ayuda::ventana_ayuda() : QWidget(nullptr, Qt::Window) {
   setWindowTitle(QStringLiteral("ORVA"));
   setAttribute(Qt::WA_QuitOnClose, false);
+  setObjectName(QStringLiteral("ventana_ayuda"));
   navegador_ = new QTextBrowser(this);
+  navegador_->setObjectName(QStringLiteral("navegador"));
   navegador_->setOpenLinks(true);
   // Links to the web leave the help window for the desktop's browser.
   navegador_->setOpenExternalLinks(true);

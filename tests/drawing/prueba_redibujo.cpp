@@ -3,8 +3,11 @@
 // World (x, y) is pixel (x, 150 - y).
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "drawing/dibujo_lineas.h"
 #include "drawing/dibujo_previos.h"
+#include "kernel/fuentes.h"
 #include "fixture_dibujo.h"
 
 namespace {
@@ -95,6 +98,72 @@ TEST_F(Redibujo, SelectionHighlightOnlyOnTheDrawingBitmapAndNotWhileDragging) {
   dibuja_todo(lienzo(), nullptr);
   EXPECT_EQ(imagen().pixel(53, 75), blanco);
   datos_.rectangulo_activo = 0;
+}
+
+// A selected text reads as a selected measure does: its letters in the
+// background colour on a box of the highlight colour, whatever colours its
+// runs have; unselected it keeps them.
+TEST_F(Redibujo, SelectedTextShowsInTheBackgroundColourOnTheHighlight) {
+  const tFont gris{"Arial", 0x808080, 12, 0, 0, 0, 0}, rojo{"Arial", 0x0000FF, 12, 1, 0, 0, 0};
+  const int32_t fondo = 0x000000, resalte = datos_.color_seleccion;
+  struct caso {
+    const char* nombre;
+    int32_t fondo_texto;  // the text's own background, below 0 none
+    std::vector<FWordTxt> tramos;
+  };
+  const caso casos[] = {
+      {"two runs, transparent", -1, {{3, gris}, {10, rojo}}},
+      {"one run on its own background", 0x00FFFF, {{20, rojo}}},
+      {"no runs: the base font", -1, {}},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    libera_lista_elementos(doc_->primero());
+    doc_->primero() = doc_->ultimo() = nullptr;
+    doc_->color_fondo = fondo;
+    texto* t = agrega(nuevo_texto(1, static_cast<int>(c.tramos.size())));
+    t->tipo = k_texto;
+    t->subtipo = 1;
+    t->lineas[0] = "Wg Mq";
+    t->n_tramos = static_cast<int32_t>(c.tramos.size());
+    for (size_t i = 0; i < c.tramos.size(); ++i) t->tramos[i] = c.tramos[i];
+    *t->fuente_base = gris;
+    t->x = 20;
+    t->y = 120;
+    t->estilo = c.fondo_texto;
+    t->seleccionado = 1;
+    dibuja_todo(lienzo(), nullptr);
+    const int x0 = 20, y0 = 150 - 120, x1 = static_cast<int>(t->x2), y1 = 150 - static_cast<int>(t->y2);
+    ASSERT_GT(x1 - x0, 10);
+    ASSERT_GT(y1 - y0, 5);
+    // Every pixel of the box lies between the two colours (antialiased
+    // edges blend them); the letters are there in the background colour.
+    const QRgb a = rgb_de(fondo), b = rgb_de(resalte);
+    int letras = 0, caja = 0, otros = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const QRgb p = imagen().pixel(x, y);
+        letras += p == a;
+        caja += p == b;
+        const double u = (qBlue(p) - qBlue(a)) / double(qBlue(b) - qBlue(a));
+        const bool entre = std::abs(qRed(p) - (qRed(a) + u * (qRed(b) - qRed(a)))) < 6 &&
+                           std::abs(qGreen(p) - (qGreen(a) + u * (qGreen(b) - qGreen(a)))) < 6;
+        otros += !entre;
+      }
+    EXPECT_GT(letras, 20) << "letters in the background colour";
+    EXPECT_GT(caja, letras) << "on the highlight box";
+    EXPECT_EQ(otros, 0) << "no letter in a run's own colour";
+    // Unselected, the runs keep their colours.
+    t->seleccionado = 0;
+    dibuja_todo(lienzo(), nullptr);
+    int propios = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const QRgb p = imagen().pixel(x, y);
+        propios += p == rgb_de(gris.color) || p == rgb_de(rojo.color);
+      }
+    EXPECT_GT(propios, 20);
+  }
 }
 
 int oscuridad(QRgb p) { return 765 - qRed(p) - qGreen(p) - qBlue(p); }

@@ -4,8 +4,10 @@
 
 #include <QSysInfo>
 #include <QTimer>
+#include <cmath>
 
 #include "dialogs/acerca.h"
+#include "menus_usuario.h"
 #include "modales.h"
 #include "ventana_prueba.h"
 
@@ -31,8 +33,9 @@ TEST(Acerca, TextoDeVersionPorLosNumerosDelSistema) {
 
 TEST(Acerca, LaMemoriaPasaDeLosDosGigasSinVolverseNegativa) {
   const uint64_t gib = uint64_t{1} << 30;
-  EXPECT_EQ(texto_memoria(3 * gib, 64 * gib), "Memoria f\xEDsica disponible: 3145728 KB de 67108864 KB");
-  EXPECT_EQ(texto_memoria(1023, 2047), "Memoria f\xEDsica disponible: 0 KB de 1 KB");
+  EXPECT_EQ(texto_memoria(3 * gib, 64 * gib, true), "Memoria f\xEDsica disponible: 3145728 KB de 67108864 KB");
+  EXPECT_EQ(texto_memoria(1023, 2047, true), "Memoria f\xEDsica disponible: 0 KB de 1 KB");
+  EXPECT_EQ(texto_memoria(3 * gib, 64 * gib, false), "Available physical memory: 3145728 KB of 67108864 KB");
 }
 
 TEST(Acerca, SeAbreDesdeLaAyudaConElSistemaYLosEnlacesDelPrograma) {
@@ -71,6 +74,46 @@ TEST(Acerca, SeAbreDesdeLaAyudaConElSistemaYLosEnlacesDelPrograma) {
     EXPECT_TRUE(u.isValid());
   }
   EXPECT_NE(abiertos[0], abiertos[1]);
+}
+
+// The logo's letters read clearly on the box's background: the pixels they
+// ink stand out from what lies under them at least as much as small text
+// must (a contrast ratio of 4.5).
+TEST(Acerca, ElLogotipoSeLeeSobreSuFondo) {
+  ventana_prueba v;
+  v.f->activateWindow();
+  (void)QTest::qWaitForWindowActive(v.f.get());
+  respuestas_modales r;
+  int legibles = 0, tinta = 0;
+  r.otra = [&](QWidget* w) {
+    auto* a = qobject_cast<TAcerca*>(w);
+    if (!a) return;
+    const QImage con = a->grab().toImage();
+    a->Image1->hide();
+    const QImage sin = a->grab().toImage();
+    a->Image1->show();
+    const auto luminancia = [](QRgb c) {
+      const auto lineal = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+      };
+      return 0.2126 * lineal(qRed(c)) + 0.7152 * lineal(qGreen(c)) + 0.0722 * lineal(qBlue(c));
+    };
+    // The letters: the left part of the logo, before its figure.
+    const QRect letras = a->Image1->geometry().adjusted(0, 0, -110, 0);
+    for (int y = letras.top(); y <= letras.bottom(); ++y)
+      for (int x = letras.left(); x <= letras.right(); ++x) {
+        const QRgb p = con.pixel(x, y), f = sin.pixel(x, y);
+        if (p == f) continue;
+        ++tinta;
+        const double l1 = luminancia(p), l2 = luminancia(f);
+        legibles += (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05) >= 4.5;
+      }
+    usuario::clic(a->Button1, a->Button1->rect().center());
+  };
+  ASSERT_TRUE(usuario::elige_item(v.f.get(), v.f->AcercadeORVA1));
+  ASSERT_GT(tinta, 500) << "the letters are drawn";
+  EXPECT_GT(legibles, tinta / 2) << legibles << " of " << tinta << " inked pixels stand out";
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QScreen>
 #include <QTest>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "dialogs/v_inicio.h"
 #include "dialogs/v_selidioma.h"
 #include "entorno_prueba.h"
+#include "eventos_usuario.h"
 #include "modales.h"
 #include "mainwindow/arranque.h"
 #include "mainwindow/form1.h"
@@ -77,6 +80,45 @@ TEST(Arranque, LaPrimeraVezLaVentanaDeInicioSaleTrasElegirElIdioma) {
   EXPECT_FALSE(Form1->isEnabled());
   EXPECT_TRUE(QTest::qWaitFor([] { return Form1->isEnabled(); }, 3000));
   EXPECT_FALSE(V_inicio->isVisible());
+  termina_programa();
+}
+
+// At the very first start the main window is not on the screen yet: the
+// language chooser stands at the screen's centre, with a dialog border and
+// no border icons, and takes the choice by the mouse.
+TEST(Arranque, LaPrimeraVezElSelectorDeIdiomaSaleEnMedioDeLaPantallaSinIconos) {
+  carpetas_prueba carpetas;
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(fichero_opciones)));
+  respuestas_modales r;
+  QRect marco, pantalla;
+  Qt::WindowFlags banderas;
+  bool principal_visible = true;
+  int vistos = 0;
+  r.otra = [&](QWidget* w) {
+    auto* d = qobject_cast<TV_selidioma*>(w);
+    ASSERT_TRUE(d);
+    ++vistos;
+    marco = d->frameGeometry();
+    pantalla = d->screen()->geometry();
+    banderas = d->windowFlags();
+    principal_visible = Form1 && Form1->isVisible();
+    const auto filas = d->ListBox1->findItems(QStringLiteral("English"), Qt::MatchExactly);
+    ASSERT_EQ(filas.size(), 1);
+    usuario::clic(d->ListBox1->viewport(), d->ListBox1->visualItemRect(filas[0]).center());
+    usuario::clic(d->Button1, d->Button1->rect().center());
+  };
+  arranca_programa("");
+  ASSERT_NE(Form1, nullptr);
+  ASSERT_EQ(vistos, 1);
+  EXPECT_EQ(Form1->idioma, "English");
+  EXPECT_FALSE(principal_visible);
+  EXPECT_LE(std::abs(marco.center().x() - pantalla.center().x()), 2) << marco.x() << "," << marco.y();
+  EXPECT_LE(std::abs(marco.center().y() - pantalla.center().y()), 2) << marco.x() << "," << marco.y();
+  EXPECT_EQ(banderas & Qt::WindowType_Mask, Qt::Dialog);
+  EXPECT_TRUE(banderas.testFlag(Qt::WindowTitleHint));
+  for (Qt::WindowType icono : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                               Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
+    EXPECT_FALSE(banderas.testFlag(icono)) << std::hex << icono;
   termina_programa();
 }
 

@@ -8,6 +8,7 @@
 
 #include "dialogs/v_selidioma.h"
 #include "documents/ajustes.h"
+#include "menus_usuario.h"
 #include "modales.h"
 #include "ventana_prueba.h"
 
@@ -25,6 +26,27 @@ inline void cambia_idioma(ventana_prueba& v, const QString& nombre) {
     d->Button1->click();
   };
   v.item("M_idioma")->trigger();
+  EXPECT_EQ(vistos, 1);
+  EXPECT_EQ(plataforma::a_qstring(v.f->idioma), nombre);
+}
+
+// The same switch made with the mouse, every event through the window
+// system: Archivo › Opciones › Idioma..., a click on the language's row, a
+// click on OK.
+inline void cambia_idioma_raton(ventana_prueba& v, const QString& nombre) {
+  carpeta_programa = ORVA_FUENTES "/resources/";
+  respuestas_modales r;
+  int vistos = 0;
+  r.otra = [&](QWidget* w) {
+    auto* d = qobject_cast<TV_selidioma*>(w);
+    if (!d) return;
+    ++vistos;
+    const auto filas = d->ListBox1->findItems(nombre, Qt::MatchExactly);
+    ASSERT_EQ(filas.size(), 1) << nombre.toStdString();
+    usuario::clic(d->ListBox1->viewport(), d->ListBox1->visualItemRect(filas[0]).center());
+    usuario::clic(d->Button1, d->Button1->rect().center());
+  };
+  ASSERT_TRUE(usuario::elige_item(v.f.get(), v.f->M_idioma));
   EXPECT_EQ(vistos, 1);
   EXPECT_EQ(plataforma::a_qstring(v.f->idioma), nombre);
 }

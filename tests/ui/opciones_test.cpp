@@ -20,6 +20,8 @@
 #include "platform/cp1252.h"
 #include "platform/texto.h"
 #include "ventana_prueba.h"
+#include "construccion_prueba.h"
+#include "menus_usuario.h"
 
 namespace {
 
@@ -235,6 +237,113 @@ TEST(OpcionesGenerales, ColoresAlMomentoYCancelarLosDevuelve) {
   EXPECT_EQ(doc_actual->color_fondo, 0xFFFFFF);
   EXPECT_EQ(doc_actual->pixeles_unidad, 40);
   EXPECT_EQ(doc_actual->modificado, 1);
+}
+
+// The general options opened with the mouse through Archivo › Opciones;
+// `accion` runs on the window once it is up, as con_ventana runs it.
+void con_general_raton(construccion_prueba& v, respuestas_modales& r, std::function<void(TOp_general*)> accion,
+                       std::function<void(QWidget*)> otras) {
+  bool vista = false;
+  r.otra = [&](QWidget* w) {
+    if (auto* d = qobject_cast<TOp_general*>(w)) {
+      vista = true;
+      QTimer::singleShot(0, d, [d, accion] { accion(d); });
+    } else if (otras) {
+      otras(w);
+    }
+  };
+  ASSERT_TRUE(usuario::elige_item(v.f.get(), v.f->M_op_Gen));
+  r.otra = nullptr;
+  EXPECT_TRUE(vista);
+}
+
+// A new background colour on a document with a trace, by each way out of
+// the general options (and while they are open): the figure shows on the
+// new background, and the trace starts again and grows on it. Laid over
+// with OR or AND, a trace bitmap made for the old background would paint
+// the whole drawing black or white.
+TEST(OpcionesGenerales, UnFondoNuevoConTrazasDejaVerLaFigura) {
+  struct caso {
+    const char* nombre;
+    int32_t antes, nuevo, queda;
+    std::function<void(TOp_general*)> cierra;
+  };
+  const caso casos[] = {
+      {"close box", 0, 0xFFFFFF, 0xFFFFFF, [](TOp_general* d) { d->windowHandle()->close(); }},
+      {"close box, white to black", 0xFFFFFF, 0, 0,
+       [](TOp_general* d) { d->windowHandle()->close(); }},
+      {"OK", 0, 0xFFFFFF, 0xFFFFFF,
+       [](TOp_general* d) { usuario::clic(d->Aceptar, d->Aceptar->rect().center()); }},
+      {"Cancel", 0, 0xFFFFFF, 0,
+       [](TOp_general* d) { usuario::clic(d->Cancelar, d->Cancelar->rect().center()); }},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    construccion_prueba v;
+    v.f->activateWindow();
+    (void)QTest::qWaitForWindowActive(v.f.get());
+    respuestas_modales r;
+    if (c.antes != doc_actual->color_fondo)
+      con_general_raton(
+          v, r, [](TOp_general* d) {
+            usuario::clic(d->Lab_colfon, d->Lab_colfon->rect().center());
+            usuario::clic(d->Aceptar, d->Aceptar->rect().center());
+          },
+          color_elegido(c.antes));
+    ASSERT_EQ(doc_actual->color_fondo, c.antes);
+    elem* s = v.crea(k_segmento, v.punto_libre(-200, 120), v.punto_libre(200, 120));
+    elem* P = v.punto_libre(-150, -100);
+    recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+    v.f->FormPaint();
+    // The trace: the trace tool on the point, then a drag of it.
+    const auto arrastra = [&](double desde, double hasta) {
+      usuario::clic(v.boton("Sel"), v.boton("Sel")->rect().center());
+      usuario::mueve(v.f->cliente, v.pixel({desde, -100}));
+      usuario::pulsa(v.f->cliente, v.pixel({desde, -100}));
+      QTest::qWait(150);  // the drag's delay
+      for (double x = desde + 10; x <= hasta; x += 10) usuario::mueve(v.f->cliente, v.pixel({x, -100}));
+      usuario::suelta(v.f->cliente, v.pixel({hasta, -100}));
+    };
+    usuario::clic(v.boton("B_traza"), v.boton("B_traza")->rect().center());
+    usuario::mueve(v.f->cliente, v.pixel({-150, -100}));
+    usuario::clic(v.f->cliente, v.pixel({-150, -100}));
+    ASSERT_EQ(doc_actual->lista_trazas[0], P);
+    arrastra(-150, -50);
+    ASSERT_NEAR(P->x, -50, 1);
+    // Colours as their names, which a failure prints readably.
+    const auto en = [](double x, double y) {
+      const punto_pantalla q = a_pantalla({x, y});
+      return bitmap_dibujo->imagen().pixelColor(q.x, q.y).name().toStdString();
+    };
+    const auto nombre = [](int32_t c) { return plataforma::a_qcolor(c).name().toStdString(); };
+    const std::string traza = nombre(P->color);
+    ASSERT_EQ(en(-100, -100), traza) << "the trace left behind";
+
+    // The figure on the background, not hidden under the trace bitmap.
+    const auto se_ve = [&](int32_t fondo) {
+      EXPECT_EQ(en(0, 120), nombre(s->color)) << "the segment";
+      EXPECT_EQ(en(0, 0), nombre(fondo)) << "the empty ground";
+      EXPECT_EQ(en(-50, -100), nombre(P->color)) << "the point";
+    };
+    con_general_raton(
+        v, r,
+        [&](TOp_general* d) {
+          usuario::clic(d->Lab_colfon, d->Lab_colfon->rect().center());
+          ASSERT_EQ(doc_actual->color_fondo, c.nuevo);
+          se_ve(c.nuevo);
+          c.cierra(d);
+          if (d->isVisible()) d->reject();
+        },
+        color_elegido(c.nuevo));
+    ASSERT_EQ(doc_actual->color_fondo, c.queda);
+    se_ve(c.queda);
+    EXPECT_NE(en(-100, -100), traza) << "the trace starts again";
+    // And grows again on the background it now has.
+    arrastra(-50, 30);
+    EXPECT_EQ(en(0, -100), traza);
+    EXPECT_EQ(en(0, 120), nombre(s->color));
+    EXPECT_EQ(en(0, 0), nombre(c.queda));
+  }
 }
 
 TEST(OpcionesGenerales, LosLimitesDeTecleoNoCortanLoQuePoneElPrograma) {

@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,10 +21,12 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <map>
 #include <memory>
 #include <set>
 
+#include "cada_ventana.h"
 #include "carpeta_idiomas.h"
 #include "construccion_prueba.h"
 #include "dialogs/dialogos_fichero.h"
@@ -34,6 +41,7 @@
 #include "documents/rotulos.h"
 #include "documents/textos.h"
 #include "documents/textos_integrados.h"
+#include "eventos_usuario.h"
 #include "idioma_prueba.h"
 #include "modales.h"
 #include "platform/texto.h"
@@ -76,7 +84,7 @@ TEST(ElegirIdioma, ListaOrdenadaYEleccion) {
   EXPECT_EQ(vistos, (QStringList{"Alfa", "beta", "zulu"}));
 }
 
-TEST(ElegirIdioma, UnIdiomaQueNoCargaDejaElAnterior) {
+TEST(ElegirIdioma, UnIdiomaQueNoCargaDejaLosTextosYGuardaSuNombre) {
   carpeta_con_idiomas c({{QStringLiteral("bueno.lng"), "1001=bueno\n"},
                          {QStringLiteral("roto.lng"), "1001=roto\n"}});
   auto f = tabla_integrada();
@@ -93,11 +101,36 @@ TEST(ElegirIdioma, UnIdiomaQueNoCargaDejaElAnterior) {
     d->Button1->click();
   };
   orden_idioma(nullptr);
-  EXPECT_EQ(f->idioma, "bueno");
-  EXPECT_STREQ(f->mensajes[1], "bueno");
+  EXPECT_EQ(f->idioma, "roto") << "the name chosen is kept";
+  EXPECT_STREQ(f->mensajes[1], "bueno") << "the texts stay";
 }
 
-TEST(DialogoIdioma, AceptarSoloConFilaEsc2YSinCierre) {
+// The language switched with a tool on and half a construction made, in
+// both directions: the tool goes back to the move tool with its button
+// down, and the status bar reads the move tool's hint in the language now
+// in force.
+TEST(IdiomaInterfaz, CambiarDeIdiomaVuelveAMoverConLosTextosNuevos) {
+  guarda_locale locale;
+  construccion_prueba v;
+  v.f->activateWindow();
+  (void)QTest::qWaitForWindowActive(v.f.get());
+  for (const QString& idioma : {QStringLiteral("English"), QString::fromUtf8("Espa\u00F1ol")}) {
+    SCOPED_TRACE(idioma.toStdString());
+    usuario::clic(v.boton("B_Circunf"), v.boton("B_Circunf")->rect().center());
+    ASSERT_EQ(v.f->modo, modo_circunferencia);
+    usuario::clic(v.f->cliente, v.pixel({50, 50}));
+    const QString antes = v.f->StatusBar1->panel(2);
+    cambia_idioma_raton(v, idioma);
+    EXPECT_EQ(v.f->modo, modo_mover);
+    EXPECT_TRUE(v.f->Sel->abajo());
+    EXPECT_FALSE(v.f->B_Circunf->abajo());
+    const std::string mover = lee_fichero(carpeta_fuentes + idioma + QStringLiteral(".lng")).at(500);
+    EXPECT_EQ(plataforma::de_qstring(v.f->StatusBar1->panel(2)), mover) << antes.toStdString();
+    EXPECT_STREQ(v.f->textos_modo[modo_mover], mover.c_str());
+  }
+}
+
+TEST(DialogoIdioma, AceptarSoloConFilaYEscOElCierreDanCancelar) {
   TV_selidioma d;
   d.ListBox1->addItems({"uno", "dos"});
   EXPECT_EQ(d.windowTitle(), QStringLiteral("ORVA - Language"));
@@ -109,8 +142,6 @@ TEST(DialogoIdioma, AceptarSoloConFilaEsc2YSinCierre) {
   QTest::keyClick(&d, Qt::Key_Return);
   EXPECT_EQ(resultado, -1);
   EXPECT_TRUE(d.isVisible());
-  EXPECT_FALSE(d.close());  // the caption bar cannot close it
-  EXPECT_TRUE(d.isVisible());
   d.ListBox1->setCurrentRow(0);
   QTest::keyClick(&d, Qt::Key_Escape);
   EXPECT_EQ(resultado, 2);  // Esc cancels whatever is chosen
@@ -120,6 +151,16 @@ TEST(DialogoIdioma, AceptarSoloConFilaEsc2YSinCierre) {
   d.ListBox1->setCurrentRow(1);
   QTest::keyClick(&d, Qt::Key_Return);
   EXPECT_EQ(resultado, 1);
+
+  // No close box is asked for; where the desktop draws one anyway, its
+  // close request through the window system is Cancel, as Esc.
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  resultado = -1;
+  d.ListBox1->setCurrentRow(0);
+  d.windowHandle()->close();
+  EXPECT_EQ(resultado, 2);
+  EXPECT_FALSE(d.isVisible());
 }
 
 // The open dialog of the Spanish interface gives its file dates and types in
@@ -184,113 +225,132 @@ TEST(IdiomaInterfaz, LosDialogosDeFicheroHablanSuIdioma) {
 
 namespace {
 
-// Every caption a window shows: its buttons, labels, group boxes and tabs,
-// as "object: text" (Windows-1252, as the language files hold them).
-void lee_rotulos(QWidget* w, std::map<std::string, std::string>& vistos) {
+// Every text a window shows, as "window/control: text": its caption, the
+// texts, tooltips and items of its controls, the items of its menus and,
+// for the main window, its status bar.
+std::vector<std::pair<std::string, QString>> textos_de(QWidget* w) {
+  std::vector<std::pair<std::string, QString>> r;
   const std::string ventana = w->metaObject()->className();
-  auto anota = [&](const QObject* o, const QString& t) {
-    if (!t.isEmpty()) vistos[ventana + "/" + o->objectName().toStdString() + "/" + plataforma::de_qstring(t)] =
-                          plataforma::de_qstring(t);
+  const auto anota = [&](const QObject* o, const QString& t) {
+    if (!t.trimmed().isEmpty()) r.emplace_back(ventana + "/" + o->objectName().toStdString(), t);
   };
   anota(w, w->windowTitle());
-  for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) anota(b, b->text());
-  for (QLabel* l : w->findChildren<QLabel*>()) anota(l, l->text());
-  for (QGroupBox* g : w->findChildren<QGroupBox*>()) anota(g, g->title());
-  for (QTabWidget* t : w->findChildren<QTabWidget*>())
-    for (int i = 0; i < t->count(); ++i) anota(t, t->tabText(i));
+  for (QWidget* c : w->findChildren<QWidget*>()) {
+    // The windows it owns are read when they are shown.
+    if (c->window() != w) continue;
+    anota(c, c->toolTip());
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) anota(b, b->text());
+    if (auto* l = qobject_cast<QLabel*>(c)) anota(l, l->text());
+    if (auto* g = qobject_cast<QGroupBox*>(c)) anota(g, g->title());
+    if (auto* e = qobject_cast<QLineEdit*>(c)) anota(e, e->placeholderText());
+    if (auto* t = qobject_cast<QTabWidget*>(c))
+      for (int i = 0; i < t->count(); ++i) anota(t, t->tabText(i));
+    if (auto* cb = qobject_cast<QComboBox*>(c); cb && !cb->isEditable())
+      for (int i = 0; i < cb->count(); ++i) anota(cb, cb->itemText(i));
+    // The chooser's rows are the language files' own names.
+    if (auto* lw = qobject_cast<QListWidget*>(c); lw && !qobject_cast<TV_selidioma*>(w))
+      for (int i = 0; i < lw->count(); ++i) anota(lw, lw->item(i)->text());
+  }
+  for (QMenu* m : w->findChildren<QMenu*>()) {
+    if (m->parentWidget() && m->parentWidget()->window() != w) continue;
+    anota(m, m->title());
+    for (QAction* a : m->actions()) {
+      anota(a, a->text());
+      if (a->toolTip() != a->text().remove(QLatin1Char('&'))) anota(a, a->toolTip());
+    }
+  }
+  if (auto* f = qobject_cast<TForm1*>(w))
+    for (int i = 0; i < 3; ++i) anota(f->StatusBar1, f->StatusBar1->panel(i));
+  return r;
 }
 
-// The texts one language file gives and the other words differently: none
-// of them may show in the other language's windows.
-std::set<std::string> solo_de(const QString& fichero, const QString& otro) {
-  const auto a = lee_fichero(carpeta_fuentes + fichero), b = lee_fichero(carpeta_fuentes + otro);
-  std::set<std::string> r;
-  for (const auto& [n, t] : a) {
-    const auto i = b.find(n);
-    if (!t.empty() && (i == b.end() || i->second != t)) r.insert(t);
+// The words of a text, lower-cased.
+QStringList palabras(const QString& t) {
+  return t.toLower().split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts);
+}
+
+// What tells a text of the other language: a text that language's file
+// (or, for Spanish, the built-in table) holds and this one's does not, one
+// of its own letters, or one of its commonest words.
+struct idioma_ajeno {
+  std::set<std::string> textos;
+  QString letras;
+  std::set<QString> palabras_propias;
+  // Texts both interfaces show alike: the calculator's function keys, OK.
+  std::set<QString> comunes = {QStringLiteral("OK"), QStringLiteral("sin"), QStringLiteral("cos"),
+                               QStringLiteral("tan"), QStringLiteral("arc"), QStringLiteral("U")};
+  bool es(const QString& t) const {
+    if (comunes.count(t.trimmed())) return false;
+    if (textos.count(plataforma::de_qstring(t))) return true;
+    for (QChar c : t)
+      if (letras.contains(c)) return true;
+    for (const QString& p : palabras(t))
+      if (palabras_propias.count(p)) return true;
+    return false;
   }
+};
+
+// The texts one side holds that the other never shows.
+std::set<std::string> solo_en(const std::set<std::string>& unos, const std::set<std::string>& otros) {
+  std::set<std::string> r;
+  for (const std::string& t : unos)
+    if (!t.empty() && !otros.count(t)) r.insert(t);
+  return r;
+}
+
+std::set<std::string> textos_fichero(const QString& fichero) {
+  std::set<std::string> r;
+  for (const auto& [n, t] : lee_fichero(carpeta_fuentes + fichero)) r.insert(t);
+  return r;
+}
+
+std::set<std::string> textos_integrados() {
+  auto f = tabla_integrada();
+  std::set<std::string> r;
+  const auto anade = [&](const char* t) { r.insert(t); };
+  for (const auto& t : f->mensajes) anade(t);
+  for (const auto& t : f->mensajes_paso) anade(t);
+  for (const auto& t : f->textos_modo) anade(t);
+  for (const auto& t : f->nombres_clase) anade(t);
+  for (const auto& t : f->descripciones_tipo) anade(t);
   return r;
 }
 
 }  // namespace
 
-// Each window opened through its command in one interface language shows
-// no caption of the other: the English interface no Spanish button, the
-// Spanish one no English button. "OK" is the layout's caption in both.
+// Every window, opened as a user opens it after the language was switched
+// with the mouse, from Spanish to English and back: none of its captions,
+// labels, tooltips, items or status texts is in the other language.
 TEST(IdiomaInterfaz, CadaVentanaHablaElIdiomaElegido) {
   guarda_locale locale;
-  struct caso {
-    QString idioma;
+  std::set<std::string> espanol = textos_fichero(QString::fromUtf8("Espa\u00F1ol.lng"));
+  for (const std::string& t : textos_integrados()) espanol.insert(t);
+  const std::set<std::string> ingles = textos_fichero(QStringLiteral("English.lng"));
+  idioma_ajeno ajeno_al_ingles;
+  ajeno_al_ingles.textos = solo_en(espanol, ingles);
+  ajeno_al_ingles.letras = QString::fromUtf8("\u00E1\u00E9\u00ED\u00F3\u00FA\u00F1\u00C1\u00C9\u00CD\u00D3\u00DA\u00D1\u00BF\u00A1");
+  for (const char* p : {"de", "del", "la", "las", "los", "el", "con", "para", "por", "que", "un", "una", "al", "en",
+                        "es", "se", "su", "sus", "sin"})
+    ajeno_al_ingles.palabras_propias.insert(QString::fromLatin1(p));
+  idioma_ajeno ajeno_al_espanol;
+  ajeno_al_espanol.textos = solo_en(ingles, espanol);
+  for (const char* p : {"the", "of", "and", "with", "to", "from", "for", "is", "are", "by", "this", "cancel",
+                        "available", "none", "off"})
+    ajeno_al_espanol.palabras_propias.insert(QString::fromLatin1(p));
+
+  construccion_prueba v;
+  for (const QString& idioma : {QStringLiteral("English"), QString::fromUtf8("Espa\u00F1ol")}) {
+    SCOPED_TRACE(idioma.toStdString());
+    const idioma_ajeno& ajeno = idioma == QStringLiteral("English") ? ajeno_al_ingles : ajeno_al_espanol;
+    cambia_idioma_raton(v, idioma);
     std::set<std::string> ajenos;
-  };
-  caso casos[] = {
-      {QStringLiteral("English"), solo_de(QString::fromUtf8("Espa\u00F1ol.lng"), QStringLiteral("English.lng"))},
-      {QString::fromUtf8("Espa\u00F1ol"), solo_de(QStringLiteral("English.lng"), QString::fromUtf8("Espa\u00F1ol.lng"))},
-  };
-  for (const char* t : {"Aceptar", "Cancelar", "Fuente", "Negrita", "Cursiva", "Subrayado", "Tachado", "Acerca de ORVA",
-                        "Página web:", "Descargas:", "Geometría dinámica del plano"})
-    casos[0].ajenos.insert(cp(t));
-  for (const char* t : {"Cancel", "off"}) casos[1].ajenos.insert(t);
-  casos[1].ajenos.erase("OK");
-  casos[1].ajenos.erase("arc");  // the calculator's inverse-function key, like its "sin" and "cos"
-  casos[1].ajenos.erase("U");    // the element editor's unit key in both (the English underline too)
-  for (const caso& c : casos) {
-    SCOPED_TRACE(c.idioma.toStdString());
-    construccion_prueba v;
-    cambia_idioma(v, c.idioma);
-    QPrinter& p = impresora();
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(v.carpetas.dir.path() + QStringLiteral("/hoja.pdf"));
-    elem* a = v.punto_libre(-100, 0);
-    elem* b = v.punto_libre(100, 50);
-    v.crea(k_segmento, a, b);
-    valor_resultado = 3;
-    elem* n = v.crea(k_parametro);
-    n->x2 = 200;
-    n->y2 = -150;
-    recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
-
-    std::map<std::string, std::string> vistos;
-    std::set<std::string> ventanas;
-    respuestas_modales r;
-    r.otra = [&](QWidget* w) {
-      ventanas.insert(w->metaObject()->className());
-      lee_rotulos(w, vistos);
-      if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-      else w->close();
-    };
-    for (const char* orden : {"M_op_Gen", "M_op_asp", "M_op_Let", "M_idioma", "M_lista", "M_listadoc", "Imprimir1",
-                              "M_PasoaPaso", "MuePan1", "AcercadeORVA1"})
-      v.orden(orden);
-    QTest::mouseClick(v.boton("B_MacCon"), Qt::LeftButton);
-    v.herramienta(modo_texto);
-    v.clic(0, -200);
-    v.herramienta(modo_mover);
-    v.apunta({-100, 0});
-    ASSERT_EQ(elem_bajo_cursor[0], a);
-    QTest::mouseClick(v.f->cliente, Qt::RightButton, Qt::NoModifier, v.pixel({-100, 0}));
-    v.f->B_rep_punClick(nullptr);
-    // The windows that live on and are shown, not run.
-    v.f->CalcularClick(nullptr);
-    lee_rotulos(v.f->V_calc, vistos);
-    v.f->cambia_modo(modo_mover, v.f->Sel);
-    QTest::mouseClick(v.boton("B_anim"), Qt::LeftButton);
-    ASSERT_NE(v.f->V_animac, nullptr);
-    lee_rotulos(v.f->V_animac, vistos);
-    // Made by their openers for one showing; their captions are set when
-    // they are made.
-    TVcolpar colpar(v.f.get());
-    lee_rotulos(&colpar, vistos);
-    plataforma::TFontDialog fuente(v.f.get());
-    lee_rotulos(&fuente, vistos);
-
-    EXPECT_EQ(ventanas, (std::set<std::string>{"TOp_general", "TOp_aspecto", "TOp_fon", "TV_selidioma", "TV_lista",
-                                               "TV_listadoc", "TV_imp", "TPaP", "TMuePan", "TAcerca", "TMacCon",
-                                               "TVTexto", "TEdit_elem", "TV_puncoord"}));
-    std::vector<std::string> ajenos;
-    for (const auto& [donde, texto] : vistos)
-      if (c.ajenos.count(texto)) ajenos.push_back(donde);
-    EXPECT_EQ(ajenos, std::vector<std::string>{});
-    impresora().setOutputFileName(QString());
+    const std::set<std::string> vistas = abre_cada_ventana(v, [&](QWidget* w) {
+      for (const auto& [donde, texto] : textos_de(w))
+        if (ajeno.es(texto)) ajenos.insert(donde + ": " + texto.toStdString());
+    });
+    EXPECT_EQ(vistas, todas_las_ventanas);
+    std::string lista;
+    for (const std::string& a : ajenos) lista += "\n  " + a;
+    EXPECT_TRUE(ajenos.empty()) << ajenos.size() << " texts in the other language:" << lista;
   }
 }
