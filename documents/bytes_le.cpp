@@ -77,3 +77,9 @@ bool lectura_le::copia(void* destino, size_t n) {
   anota('r', n);
   return true;
 }
+
+bool lectura_le::final_cierto() {
+  if (!fuente_) return true;
+  char c;
+  return fuente_->lee(&c, 1) == 0;
+}

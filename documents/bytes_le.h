@@ -165,6 +165,9 @@ struct lectura_le {
   // The bytes left, in the window and in the source after it.
   size_t quedan() const { return static_cast<size_t>(fin - p) + static_cast<size_t>(resto_); }
   bool al_final() const { return p == fin && resto_ == 0; }
+  // At the end, whether the source ends there too: a file that grew while
+  // it was read is not the file whose size was taken.
+  bool final_cierto();
   // Whether n records of at least `minimo` bytes each can still follow.
   bool caben(int64_t n, size_t minimo) const {
     return n >= 0 && (minimo == 0 || static_cast<uint64_t>(n) <= quedan() / minimo);

@@ -428,6 +428,8 @@ elem* lee_elemento(fichero_lectura& f, int32_t t, int32_t v, lectura& r, const c
   e->fuente = tiene_texto(e) ? new tFont : nullptr;
   if (f.ok) lee_datos_elemento(f, e, v, &c);
   if (!f.ok) {
+    // A picture kept to decode goes with its record.
+    if (!r.graficos.empty() && r.graficos.back().e == e) r.graficos.pop_back();
     libera_elemento(e);
     return nullptr;
   }
@@ -682,7 +684,7 @@ bool decodifica_graficos(lectura& r) {
 }
 
 // Reads the file that f reads into d.
-elem* lee(Documento_orva* d, fichero_lectura& f, int& codigo, int modo) {
+elem* lee_fichero_de(Documento_orva* d, fichero_lectura& f, int& codigo, int modo) {
   codigo = fichero_no_valido;
   if (!d) return nullptr;
   int k = 0;
@@ -705,7 +707,7 @@ elem* lee(Documento_orva* d, fichero_lectura& f, int& codigo, int modo) {
   } else if (!lee_ajustes(f, v, r)) {
     return nullptr;
   }
-  if (!lee_elementos(f, v, t == tipo_documento, r, k)) return nullptr;
+  if (!lee_elementos(f, v, t == tipo_documento, r, k) || !f.final_cierto()) return nullptr;
   if (k + static_cast<int>(r.macros.size()) > max_macros) return nullptr;
   if (!decodifica_graficos(r)) return nullptr;
 
@@ -738,7 +740,7 @@ class fuente_fichero final : public fuente_bytes {
 
 elem* lee_fichero_memoria(Documento_orva* d, const char* datos, size_t n, int& codigo, int modo) {
   fichero_lectura f(datos, n);
-  return lee(d, f, codigo, modo);
+  return lee_fichero_de(d, f, codigo, modo);
 }
 
 elem* lee_fichero(Documento_orva* d, const std::string& ruta, int& codigo, int modo) {
@@ -757,5 +759,5 @@ elem* lee_fichero(Documento_orva* d, const std::string& ruta, int& codigo, int m
   // The body is read through the window as it is judged.
   fuente_fichero fuente(fichero);
   fichero_lectura cuerpo(fuente, static_cast<uint64_t>(tamano));
-  return lee(d, cuerpo, codigo, modo);
+  return lee_fichero_de(d, cuerpo, codigo, modo);
 }
