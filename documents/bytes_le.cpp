@@ -47,7 +47,7 @@ bool lectura_le::rellena(size_t n) {
   return hay + leidos >= n;
 }
 
-bool lectura_le::copia(void* destino, size_t n) {
+bool lectura_le::copia(void* destino, size_t n, bool traza) {
   if (!ok || quedan() < n) {
     ok = false;
     return false;
@@ -74,7 +74,7 @@ bool lectura_le::copia(void* destino, size_t n) {
       return false;
     }
   }
-  anota('r', n);
+  if (traza) anota('r', n);
   return true;
 }
 

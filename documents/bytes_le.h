@@ -212,8 +212,9 @@ struct lectura_le {
     return r;
   }
   // The next n bytes, copied to destino; over a source, what the window does
-  // not hold goes there straight from the source, so no window grows.
-  bool copia(void* destino, size_t n);
+  // not hold goes there straight from the source, so no window grows. A
+  // field taken in several copies is traced once, by its taker.
+  bool copia(void* destino, size_t n, bool traza = true);
   // The next n bytes, left to be taken: null (and the reading failed) when
   // there are fewer.
   const unsigned char* mira(size_t n) { return toma(n) ? p : nullptr; }

@@ -173,9 +173,20 @@ void lee_grafico_aparte(fichero_lectura& f, imagen* g, lectura& r) {
     f.bytes(0);
     return;
   }
-  std::string registro(4 + size_t{n}, '\0');
+  // The bytes are taken into room that grows with them: a size word the
+  // file does not go on to back costs no more than the bytes that came.
+  std::string registro(4, '\0');
   le::pon32(reinterpret_cast<unsigned char*>(registro.data()), n);
-  if (f.copia(registro.data() + 4, n)) r.graficos.push_back(grafico_pendiente{g, std::move(registro), escritos});
+  const size_t total = 4 + size_t{n};
+  while (f.ok && registro.size() < total) {
+    const size_t antes = registro.size();
+    const size_t trozo = std::min(total - antes, std::max(ventana_lectura, antes));
+    registro.resize(antes + trozo);
+    f.copia(registro.data() + antes, trozo, false);
+  }
+  if (!f.ok) return;
+  f.anota('r', n);
+  r.graficos.push_back(grafico_pendiente{g, std::move(registro), escritos});
 }
 
 // Allocates the record of kind t, reading the counts that size it. The

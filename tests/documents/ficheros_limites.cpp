@@ -394,7 +394,8 @@ struct cabeza {
 // each is refused at a field near its start, a count or a reference that
 // cannot be, with the bulk of the file unread and no memory taken for what
 // the counts promised. The first two are the figures of a document and a
-// macro file; the rest put a count of millions before an item that is wrong.
+// macro file; the rest put a count or a size of millions before an item, or
+// a head, that is wrong.
 TEST(FicherosLimites, UnFicheroDispersoSeRechazaEnSuPrimerCampoImposible) {
   QTemporaryDir dir;
   const off_t mil_mb = off_t{1000} << 20;
@@ -418,6 +419,8 @@ TEST(FicherosLimites, UnFicheroDispersoSeRechazaEnSuPrimerCampoImposible) {
       {"boton", cabeza::documento().w(k_boton_ocultar_ver).w(60000000).w(0).f.datos, -1},
       // 200 million lines, the first of 1,000 bytes.
       {"texto", cabeza::documento().w(k_texto).w(200000000).w(1).w(1000).f.datos, -1},
+      // A picture of 900 million bytes whose head is no BMP head.
+      {"imagen", cabeza::documento().w(k_bitmap).w(900000000).f.datos, -1},
   };
   for (const caso& c : casos) {
     SCOPED_TRACE(c.nombre);
