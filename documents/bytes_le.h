@@ -1,9 +1,10 @@
 // Little-endian fields in memory, the one byte form of every file the
 // program writes and reads itself (documents, macros, the settings file).
 // `escritura_le` appends fields to a string; `lectura_le` takes fields from
-// a byte range and never reads past its end: a short field marks the reading
-// as failed and yields zeros, so that callers test `ok` once per record
-// instead of per field. A run of fixed-size fields is checked (or made room
+// a byte range in memory, or from a file through a window of fixed size, and
+// never reads past the end: a short field marks the reading as failed and
+// yields zeros, so that callers test `ok` once per record instead of per
+// field. A run of fixed-size fields is checked (or made room
 // for) once, as a whole, and each field of it is then a plain load or store.
 #pragma once
 
@@ -121,38 +122,63 @@ extern traza_campos* traza_lectura;  // null: no tracing
 void anota_campo(uint32_t inicio, uint32_t n, char forma);
 #endif
 
+// Where a reading through a window draws its bytes: a file, read in order.
+class fuente_bytes {
+ public:
+  // Reads up to n bytes into destino: how many were read, fewer than n only
+  // at the end of the source or on an error.
+  virtual size_t lee(void* destino, size_t n) = 0;
+
+ protected:
+  ~fuente_bytes() = default;
+};
+
+// The window a reading from a source keeps: fields are taken from it and it
+// is refilled as they run out, so that what is held while reading is this
+// much, whatever the size of the file.
+constexpr size_t ventana_lectura = 64 * 1024;
+
 struct lectura_le {
   const unsigned char* p = nullptr;
   const unsigned char* fin = nullptr;
   bool ok = true;
 
-  lectura_le(const char* datos, size_t n) : p(reinterpret_cast<const unsigned char*>(datos)), fin(p + n) {
-#ifdef ORVA_TRAZA_LECTURA
-    base = p;
-#endif
-  }
-#ifdef ORVA_TRAZA_LECTURA
-  const unsigned char* base = nullptr;
-#endif
+  // Over n bytes in memory.
+  lectura_le(const char* datos, size_t n)
+      : p(reinterpret_cast<const unsigned char*>(datos)), fin(p + n), inicio_(p) {}
+  // Over the first `tamano` bytes of a source, through a window of `ventana`
+  // bytes. A source that gives fewer bytes than promised fails the reading.
+  lectura_le(fuente_bytes& fuente, uint64_t tamano, size_t ventana = ventana_lectura)
+      : fuente_(&fuente), resto_(tamano), ventana_(ventana) {}
+  lectura_le(const lectura_le&) = delete;
+  lectura_le& operator=(const lectura_le&) = delete;
+
   // The trace of the field of n bytes just taken.
   void anota([[maybe_unused]] char forma, [[maybe_unused]] size_t n) {
 #ifdef ORVA_TRAZA_LECTURA
-    if (traza_lectura) anota_campo(static_cast<uint32_t>(p - base - n), static_cast<uint32_t>(n), forma);
+    if (traza_lectura) anota_campo(static_cast<uint32_t>(posicion() - n), static_cast<uint32_t>(n), forma);
 #endif
   }
 
-  size_t quedan() const { return static_cast<size_t>(fin - p); }
-  bool al_final() const { return p == fin; }
+  // How far into the bytes the reading is.
+  size_t posicion() const { return origen_ + static_cast<size_t>(p - inicio_); }
+  // The bytes left, in the window and in the source after it.
+  size_t quedan() const { return static_cast<size_t>(fin - p) + static_cast<size_t>(resto_); }
+  bool al_final() const { return p == fin && resto_ == 0; }
+  // At the end, whether the source ends there too: a file that grew while
+  // it was read is not the file whose size was taken.
+  bool final_cierto();
   // Whether n records of at least `minimo` bytes each can still follow.
   bool caben(int64_t n, size_t minimo) const {
     return n >= 0 && (minimo == 0 || static_cast<uint64_t>(n) <= quedan() / minimo);
   }
+  // Whether the next n bytes are at hand (in the window), reading them in
+  // when they are not; when they cannot be, the reading fails.
   bool toma(size_t n) {
-    if (!ok || quedan() < n) {
-      ok = false;
-      return false;
-    }
-    return true;
+    if (!ok) return false;
+    if (static_cast<size_t>(fin - p) >= n) return true;
+    if (!rellena(n)) ok = false;
+    return ok;
   }
   uint32_t u32() {
     if (!toma(4)) return 0;
@@ -176,6 +202,8 @@ struct lectura_le {
     anota('d', 8);
     return v;
   }
+  // The next n bytes, valid until the next field is taken. Over a source,
+  // n beyond the window widens it for as long as the field is held.
   const char* bytes(size_t n) {
     if (!toma(n)) return nullptr;
     const char* r = reinterpret_cast<const char*>(p);
@@ -183,6 +211,13 @@ struct lectura_le {
     anota('r', n);
     return r;
   }
+  // The next n bytes, copied to destino; over a source, what the window does
+  // not hold goes there straight from the source, so no window grows. A
+  // field taken in several copies is traced once, by its taker.
+  bool copia(void* destino, size_t n, bool traza = true);
+  // The next n bytes, left to be taken: null (and the reading failed) when
+  // there are fewer.
+  const unsigned char* mira(size_t n) { return toma(n) ? p : nullptr; }
   void falla() { ok = false; }
   // The next n bytes (at most mayor_campos) as fixed fields. When fewer are
   // left the reading fails, as a short field does, and the fields read zero.
@@ -198,4 +233,16 @@ struct lectura_le {
     anota('b', n);
     return c;
   }
+
+ private:
+  // Makes the window hold at least n bytes from p on: false when the source
+  // has fewer, or gives fewer than it promised.
+  bool rellena(size_t n);
+
+  fuente_bytes* fuente_ = nullptr;
+  uint64_t resto_ = 0;          // bytes of the source not yet read into the window
+  size_t ventana_ = 0;
+  std::string ventana_datos_;   // the window's bytes, over a source
+  const unsigned char* inicio_ = nullptr;  // where the window's first byte is
+  size_t origen_ = 0;           // the place of that byte in the bytes read
 };

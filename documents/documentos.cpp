@@ -9,6 +9,7 @@
 #include "documents/deshacer.h"
 #include "documents/ficheros.h"
 #include "documents/ganchos_documentos.h"
+#include "documents/limites_documento.h"
 #include "drawing/estado_dibujo.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
@@ -54,6 +55,7 @@ void reinicia_estado_documentos() {
   fichero_opciones.clear();
   texto_version.clear();
   ganchos_doc = ganchos_documentos{};
+  limite_documento = max_tam_documento;
 }
 
 namespace {

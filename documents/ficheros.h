@@ -17,6 +17,7 @@
 #include "kernel/documento.h"
 
 class QFile;
+class comprobador_lista;
 
 constexpr int32_t version_fichero = 400;
 constexpr int32_t tipo_documento = 10;
@@ -95,8 +96,11 @@ inline elem* lee_fichero_memoria(const char* datos, size_t n, int& codigo, int m
 // The parts of the reader: the rest of an element record after its counts
 // (with the defaults of older versions), and a macro's header (version -1:
 // the version and type words are still to be read). A failure shows in f.ok
-// or, for the header, in the result.
-void lee_datos_elemento(fichero_lectura& f, elem* e, int32_t version);
+// or, for the header, in the result. The record comes as the reader
+// allocates it, its counts set and its arrays empty: they grow to the counts
+// as their items are read. With a list check, the parts of the record it can
+// judge early are judged as they are read.
+void lee_datos_elemento(fichero_lectura& f, elem* e, int32_t version, const comprobador_lista* c = nullptr);
 bool lee_macro(fichero_lectura& f, int32_t version, macro& m);
 
 // Frees a macro's element list, lines and name; the slot is left to the caller.

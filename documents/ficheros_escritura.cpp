@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "documents/ficheros.h"
+#include "documents/limites_documento.h"
 #include "kernel/estado.h"
 #include "kernel/numeracion.h"
 #include "platform/mapa_bits.h"
@@ -154,6 +155,11 @@ int escribe_a_disco(const std::string& ruta, const fichero_escritura& f) {
   return escribe_fichero_entero(ruta, f.datos.data(), f.datos.size());
 }
 
+// Whether what has been built so far is still a file the reader takes: a
+// document or macro larger than that is not written at all, and its
+// building stops as soon as it is.
+bool cabe_en_fichero(const fichero_escritura& f) { return static_cast<int64_t>(f.datos.size()) <= limite_documento; }
+
 }  // namespace
 
 bool destino_escritura(const std::string& ruta, std::string& destino) {
@@ -214,7 +220,7 @@ int escribe_macro(fichero_escritura& f, macro& m) {
   f.u32(static_cast<uint32_t>(nl) & 0xFFFFu);
   for (size_t i = 0; i < nl; ++i) escribe_cadena(f, m.lineas_macro[i]);
   for (elem* e = m.lista; e; e = e->sig)
-    if (!escribe_elemento(f, e)) return 1;
+    if (!escribe_elemento(f, e) || !cabe_en_fichero(f)) return 1;
   return 0;
 }
 
@@ -225,7 +231,7 @@ int escribe_macro(fichero_escritura& f, macro& m) {
 int guarda_macro(const std::string& ruta, macro& m) {
   fichero_escritura f;
   try {
-    if (escribe_macro(f, m) != 0) return 1;
+    if (escribe_macro(f, m) != 0 || !cabe_en_fichero(f)) return 1;
   } catch (const std::exception&) {
     return 1;
   }
@@ -244,9 +250,13 @@ int guarda_documento(Documento_orva* d, const std::string& ruta) {
 
 int bytes_documento(Documento_orva* d, fichero_escritura& f) {
   if (!d) return 1;
+  // Pictures beyond their share cannot make a file the reader takes; what
+  // they take is known before anything is built, and is most of the file.
+  const int64_t imagenes = bytes_imagenes(d);
+  if (imagenes > limite_imagenes()) return 1;
   serializa_lista(d->primero());
   f.datos.clear();
-  f.datos.reserve(4096);
+  f.datos.reserve(4096 + static_cast<size_t>(imagenes));
   f.i32(version_fichero);
   if (datos_form1->modo_visor) {
     int32_t colocacion[5] = {0, 0, 0, 0, 0};
@@ -280,13 +290,17 @@ int bytes_documento(Documento_orva* d, fichero_escritura& f) {
   }
 
   for (elem* e = d->primero(); e; e = e->sig)
-    if (!escribe_elemento(f, e)) return 1;
+    if (!escribe_elemento(f, e) || !cabe_en_fichero(f)) return 1;
   for (int i = 0; i < max_macros && d->macros[i].lista; ++i) {
     // A macro that cannot be written does not fail the document, but its
     // half-written record would make the whole file unreadable: drop it.
+    // One that makes the file too large fails it: it would be lost unsaid.
     const size_t antes = f.datos.size();
     f.u32(marca_macro);
-    if (escribe_macro(f, d->macros[i]) != 0) f.datos.resize(antes);
+    if (escribe_macro(f, d->macros[i]) != 0) {
+      if (!cabe_en_fichero(f)) return 1;
+      f.datos.resize(antes);
+    }
   }
-  return 0;
+  return cabe_en_fichero(f) ? 0 : 1;
 }

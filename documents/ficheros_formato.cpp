@@ -7,6 +7,7 @@
 #include <climits>
 #include <utility>
 
+#include "documents/limites_documento.h"
 #include "platform/mapa_bits.h"
 
 void escribe_cadena(fichero_escritura& f, const std::string& s) {
@@ -112,38 +113,60 @@ namespace {
 uint32_t palabra(const unsigned char* p) { return le::carga32(p); }
 uint16_t media_palabra(const unsigned char* p) { return le::carga16(p); }
 
-// Whether the n bytes of a BMP can hold the picture they declare: a picture
-// of at most max_pixeles_bitmap pixels and, when its rows are stored as
-// they are (not run-length coded), every row of it. The decoder would
-// otherwise make the whole declared picture out of a few bytes.
-bool bmp_completo(const unsigned char* p, uint32_t n) {
+struct cabecera_bmp {
+  int64_t ancho = 0, alto = 0;
+  uint32_t datos = 0, bits = 0, compresion = 0;
+};
+
+// The head of a BMP of n bytes, read from its first min(n, 54) at p; false
+// when it is no head the reader takes.
+bool lee_cabecera_bmp(const unsigned char* p, uint32_t n, cabecera_bmp& c) {
   constexpr uint32_t cabecera_fichero = 14;
   if (n < cabecera_fichero + 12 || p[0] != 'B' || p[1] != 'M') return false;
-  const uint32_t datos = palabra(p + 10);
+  c.datos = palabra(p + 10);
   const uint32_t info = palabra(p + 14);
-  int64_t ancho = 0, alto = 0;
-  uint32_t bits = 0, compresion = 0;
   if (info == 12) {  // the old core header: 16-bit sizes, rows as stored
-    ancho = media_palabra(p + 18);
-    alto = media_palabra(p + 20);
-    bits = media_palabra(p + 24);
+    c.ancho = media_palabra(p + 18);
+    c.alto = media_palabra(p + 20);
+    c.bits = media_palabra(p + 24);
   } else if (info >= 40 && n >= cabecera_fichero + 40) {
-    ancho = static_cast<int32_t>(palabra(p + 18));
-    alto = static_cast<int32_t>(palabra(p + 22));
-    bits = media_palabra(p + 28);
-    compresion = palabra(p + 30);
+    c.ancho = static_cast<int32_t>(palabra(p + 18));
+    c.alto = static_cast<int32_t>(palabra(p + 22));
+    c.bits = media_palabra(p + 28);
+    c.compresion = palabra(p + 30);
   } else {
     return false;
   }
-  if (alto < 0) alto = -alto;  // rows from the top
-  if (ancho <= 0 || alto <= 0 || ancho * alto > plataforma::max_pixeles_bitmap) return false;
+  if (c.alto < 0) c.alto = -c.alto;  // rows from the top
+  return true;
+}
+
+// Whether the n bytes of a BMP can hold the picture they declare: a picture
+// of at most max_pixeles_bitmap pixels and, when its rows are stored as
+// they are (not run-length coded), every row of it. The decoder would
+// otherwise make the whole declared picture out of a few bytes. Only the
+// first min(n, 54) bytes at p are looked at.
+bool bmp_completo(const unsigned char* p, uint32_t n) {
+  cabecera_bmp c;
+  if (!lee_cabecera_bmp(p, n, c)) return false;
+  if (c.ancho <= 0 || c.alto <= 0 || c.ancho * c.alto > plataforma::max_pixeles_bitmap) return false;
+  // A run-length coded picture can declare its whole size in a few bytes:
+  // what caps it is the size of one picture, and the share of the document
+  // all its pictures may take (bytes_grafico_leido).
   constexpr uint32_t bi_rgb = 0, bi_bitfields = 3, bi_alphabitfields = 6;
-  if (compresion != bi_rgb && compresion != bi_bitfields && compresion != bi_alphabitfields) return true;
-  const int64_t fila = (ancho * bits + 31) / 32 * 4;
-  return int64_t{datos} + fila * alto <= int64_t{n};
+  if (c.compresion != bi_rgb && c.compresion != bi_bitfields && c.compresion != bi_alphabitfields) return true;
+  const int64_t fila = (c.ancho * c.bits + 31) / 32 * 4;
+  return int64_t{c.datos} + fila * c.alto <= int64_t{n};
 }
 
 }  // namespace
+
+int64_t bytes_grafico_leido(const unsigned char* cabeza, uint32_t n) {
+  if (n == 0) return bytes_grafico(0, 0);
+  cabecera_bmp c;
+  if (n > static_cast<uint32_t>(INT_MAX) || !bmp_completo(cabeza, n) || !lee_cabecera_bmp(cabeza, n, c)) return -1;
+  return bytes_grafico(c.ancho, c.alto);
+}
 
 void lee_grafico(fichero_lectura& f, plataforma::TBitmap& b) {
   const uint32_t n = f.u32();

@@ -44,3 +44,8 @@ void lee_subpunto(fichero_lectura& f, elem* e);
 void lee_subpunto(campos_fichero& c, elem* e);
 // A picture that does not decode (and is not empty) fails the reading.
 void lee_grafico(fichero_lectura& f, plataforma::TBitmap& b);
+// What the picture record whose BMP of n bytes begins with `cabeza` (its
+// first min(n, 54) bytes) takes once decoded and written back
+// (bytes_grafico, documents/limites_documento.h), told from its head alone;
+// -1 when the head shows that lee_grafico refuses it.
+int64_t bytes_grafico_leido(const unsigned char* cabeza, uint32_t n);

@@ -2,6 +2,13 @@
 // builds everything aside (element lists, macros, settings, traced and
 // animation numbers), checks it whole, and only then puts it into the
 // document it reads into: an invalid file changes nothing.
+//
+// A file is read through a window of fixed size and judged field by field as
+// it comes, so that what a file costs follows what it holds, not its size:
+// no array is made larger than the items already read into it (a count is
+// only a promise), and a file is refused at the first field that cannot
+// stand. Pictures are decoded last, once everything else has passed, since
+// a few bytes of one can decode to a large picture.
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,12 +17,14 @@
 #include <cmath>
 #include <fcntl.h>
 #include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "documents/ficheros.h"
 #include "documents/ficheros_validacion.h"
+#include "documents/limites_documento.h"
 #include "kernel/macros.h"
 #include "kernel/estado.h"
 #include "kernel/fuentes.h"
@@ -36,6 +45,14 @@ struct animacion_leida {
   int32_t numero, en_marcha, sentido, velocidad;
 };
 
+// A picture whose record has been read and its head judged: its size word
+// and bytes, decoded into the element once the whole file has passed.
+struct grafico_pendiente {
+  imagen* e;
+  std::string registro;
+  int64_t escritos;  // what its head said it takes once written
+};
+
 // Everything a file holds, kept apart from the document until it is checked.
 struct lectura {
   int32_t version = 0;
@@ -47,6 +64,10 @@ struct lectura {
   std::vector<macro> macros;
   // The check of the main list; a document's list is linked and numbered by it.
   comprobador_lista comprobador;
+  // What the pictures of the document read into take once written, those
+  // already there and those read so far, and the pictures still to decode.
+  int64_t imagenes = 0;
+  std::vector<grafico_pendiente> graficos;
 
   explicit lectura(bool de_documento) : comprobador(!de_documento, de_documento) {}
   lectura(const lectura&) = delete;
@@ -62,6 +83,14 @@ struct lectura {
 bool tipo_de_lista(int32_t t) {
   return tipo_valido(t) && t != k_lado_poligono && t != k_eje_x && t != k_eje_y && t != k_coordenada_x &&
          t != k_coordenada_y && t != k_interseccion;
+}
+
+// Room for `mas` more of the `total` items a record declares. It grows with
+// the items read, doubling, never to more than the count; a count the file
+// does not go on to back costs no more than the items that came.
+template <class V> void sitio_para(V& v, size_t mas, size_t total) {
+  if (v.size() + mas <= v.capacity()) return;
+  v.reserve(std::min(total, std::max({v.size() + mas, size_t{64}, 2 * v.capacity()})));
 }
 
 void lee_bloque_comun(fichero_lectura& f, elem* e, int32_t v) {
@@ -88,13 +117,17 @@ void lee_bloque_comun(fichero_lectura& f, elem* e, int32_t v) {
   }
 }
 
+// The line count is the one crea_registro kept in subtipo, and the run
+// count n_tramos.
 void lee_texto(fichero_lectura& f, texto* t, int32_t v) {
+  const size_t n_lineas = static_cast<size_t>(t->subtipo);
   int64_t caracteres = 0;
-  for (std::string& l : t->lineas) {
-    l = lee_cadena(f);
-    caracteres += static_cast<int64_t>(l.size());
+  while (f.ok && t->lineas.size() < n_lineas) {
+    sitio_para(t->lineas, 1, n_lineas);
+    t->lineas.push_back(lee_cadena(f));
+    caracteres += static_cast<int64_t>(t->lineas.back().size());
   }
-  const int64_t n_lineas = static_cast<int64_t>(t->lineas.size());
+  if (!f.ok) return;
   if (v != 100) {
     lee_tfont_fichero(f, *t->fuente_base);
   } else {
@@ -102,28 +135,69 @@ void lee_texto(fichero_lectura& f, texto* t, int32_t v) {
   }
   if (v < 400) {
     t->tramos[0].fuente = *t->fuente_base;
-    t->tramos[0].n = static_cast<int32_t>(caracteres + n_lineas);
+    t->tramos[0].n = static_cast<int32_t>(caracteres + static_cast<int64_t>(n_lineas));
     return;
   }
   // Runs count two characters per line break; they may not claim more
   // characters than the text has.
+  const size_t n_tramos = static_cast<size_t>(t->n_tramos);
+  const int64_t tope = caracteres + 2 * static_cast<int64_t>(n_lineas);
   int64_t suma = 0;
-  for (FWordTxt& r : t->tramos) {
+  while (f.ok && t->tramos.size() < n_tramos) {
+    sitio_para(t->tramos, 1, n_tramos);
+    FWordTxt& r = t->tramos.emplace_back();
     lee_tfont_fichero(f, r.fuente);
     r.n = f.i32();
-    if (r.n < 0) f.falla();
     suma += r.n;
+    if (r.n < 0 || suma > tope) f.falla();
   }
-  if (suma > caracteres + 2 * n_lineas) f.falla();
 }
 
-// Allocates the record of kind t, reading the counts that size it.
-elem* crea_registro(fichero_lectura& f, int32_t t, int32_t v) {
+// A picture record: its size word, then the BMP. Its head says, before its
+// bytes are taken, whether the reader would take it and what it will take
+// once written; the bytes are kept to decode when the whole file has passed.
+void lee_grafico_aparte(fichero_lectura& f, imagen* g, lectura& r) {
+  const uint32_t n = f.u32();
+  if (!f.ok) return;
+  if (!f.caben(n, 1)) {
+    f.falla();
+    return;
+  }
+  const int64_t escritos = n == 0 ? bytes_grafico(0, 0) : bytes_grafico_leido(f.mira(std::min<uint32_t>(n, 54)), n);
+  r.imagenes += escritos;
+  if (!f.ok || escritos < 0 || r.imagenes > limite_imagenes()) {
+    f.falla();
+    return;
+  }
+  if (n == 0) {
+    f.bytes(0);
+    return;
+  }
+  // The bytes are taken into room that grows with them: a size word the
+  // file does not go on to back costs no more than the bytes that came.
+  std::string registro(4, '\0');
+  le::pon32(reinterpret_cast<unsigned char*>(registro.data()), n);
+  const size_t total = 4 + size_t{n};
+  while (f.ok && registro.size() < total) {
+    const size_t antes = registro.size();
+    const size_t trozo = std::min(total - antes, std::max(ventana_lectura, antes));
+    registro.resize(antes + trozo);
+    f.copia(registro.data() + antes, trozo, false);
+  }
+  if (!f.ok) return;
+  f.anota('r', n);
+  r.graficos.push_back(grafico_pendiente{g, std::move(registro), escritos});
+}
+
+// Allocates the record of kind t, reading the counts that size it. The
+// counts are kept in the record; its arrays start empty and are filled to
+// them as their items are read (lee_datos_elemento).
+elem* crea_registro(fichero_lectura& f, int32_t t, int32_t v, lectura& r) {
   switch (tabla_tipos[t].registro) {
     case reg_poligono: {
       const int32_t n = f.i32();
       if (!f.ok || n < 1 || !f.caben(n, bytes_subpunto)) return nullptr;
-      poligono* p = nuevo_poligono(n);
+      poligono* p = nuevo_poligono(0);
       p->n_lados = n;
       return p;
     }
@@ -138,7 +212,7 @@ elem* crea_registro(fichero_lectura& f, int32_t t, int32_t v) {
       const int32_t a = f.i32(), b = f.i32(), c = f.i32();
       if (!f.ok || a < 0 || a > max_referencias || b < a + 1 || c < 1 || c > cap_codigo) return nullptr;
       if (!f.caben(int64_t{a} * 4 + int64_t{b} * 8 + int64_t{c} * 4, 1)) return nullptr;
-      funcion* g = nuevo_funcion(a, b, c);
+      funcion* g = nuevo_funcion(a, 0, c);
       g->n_referencias = a;
       g->n_celdas = b;
       g->long_codigo = c;
@@ -147,7 +221,7 @@ elem* crea_registro(fichero_lectura& f, int32_t t, int32_t v) {
     case reg_tabla: {
       const int32_t n = f.i32();
       if (!f.ok || !f.caben(n, 4 + 8)) return nullptr;
-      tabla* g = nuevo_tabla(n);
+      tabla* g = nuevo_tabla(0);
       g->n_columnas = n;
       return g;
     }
@@ -155,7 +229,7 @@ elem* crea_registro(fichero_lectura& f, int32_t t, int32_t v) {
       const int32_t nl = f.i32();
       const int32_t nt = v >= 400 ? f.i32() : 1;
       if (!f.ok || nt < 1 || !f.caben(nl, 4) || !f.caben(nt, bytes_fuente + 4)) return nullptr;
-      texto* g = nuevo_texto(nl, nt);
+      texto* g = nuevo_texto(0, v >= 400 ? 0 : 1);
       g->subtipo = nl;
       g->n_tramos = nt;
       return g;
@@ -163,13 +237,13 @@ elem* crea_registro(fichero_lectura& f, int32_t t, int32_t v) {
     case reg_boton: {
       const int32_t n = f.i32();
       if (!f.ok || !f.caben(n, 8) || (t == k_boton_movimiento && n % 2 != 0)) return nullptr;
-      boton* b = nuevo_boton(n);
+      boton* b = nuevo_boton(0);
       b->n_elementos = n;
       return b;
     }
     case reg_imagen: {
       imagen* g = nuevo_imagen();
-      lee_grafico(f, *g->bitmap);
+      lee_grafico_aparte(f, g, r);
       return g;
     }
     case reg_elem: case reg_ejes: case reg_coordenadas: case reg_ecuacion: case reg_nombre:
@@ -181,36 +255,106 @@ elem* crea_registro(fichero_lectura& f, int32_t t, int32_t v) {
 
 }  // namespace
 
+namespace {
+
+// A side as it stands on file, kept until all of them are in.
+struct lado_leido {
+  int32_t numero, num_padre1, num_padre2, num_padre3;
+  double x, y, x2, y2;
+};
+
+void lee_lados(fichero_lectura& f, poligono* p, const comprobador_lista* c) {
+  const size_t n = static_cast<size_t>(p->n_lados);
+  std::vector<lado_leido> leidos;
+  while (f.ok && leidos.size() < n) {
+    sitio_para(leidos, 1, n);
+    campos_fichero k = f.campos(bytes_subpunto);
+    lado_leido& l = leidos.emplace_back();
+    l.numero = k.i32();
+    l.num_padre1 = k.i32();
+    l.num_padre2 = k.i32();
+    l.num_padre3 = k.i32();
+    l.x = k.f64();
+    l.y = k.f64();
+    l.x2 = k.f64();
+    l.y2 = k.f64();
+    if (c && f.ok && !(c->admite_vertice(l.num_padre1) && c->admite_vertice(l.num_padre2))) f.falla();
+  }
+  if (!f.ok) return;
+  // Room for one side more than the polygon has, as its allocator gives.
+  p->lados = std::vector<elem>(n + 1);
+  for (size_t i = 0; i < n; ++i) {
+    elem& d = p->lados[i];
+    const lado_leido& l = leidos[i];
+    d.numero = l.numero;
+    d.num_padre1 = l.num_padre1;
+    d.num_padre2 = l.num_padre2;
+    d.num_padre3 = l.num_padre3;
+    d.x = l.x;
+    d.y = l.y;
+    d.x2 = l.x2;
+    d.y2 = l.y2;
+  }
+}
+
+void lee_funcion(fichero_lectura& f, funcion* g, const comprobador_lista* c) {
+  g->expresion = lee_cadena(f);
+  for (int32_t& w : g->codigo) w = f.i32();
+  for (int32_t& n : g->num_referencias) n = f.i32();
+  // What the cells will hold cannot make the record wrong; its code can.
+  if (c && f.ok && !c->admite_codigo(g)) f.falla();
+  const size_t n = static_cast<size_t>(g->n_celdas);
+  while (f.ok && g->celdas.size() < n) {
+    sitio_para(g->celdas, 1, n);
+    g->celdas.push_back(f.f64());
+  }
+}
+
+void lee_tabla(fichero_lectura& f, tabla* t, const comprobador_lista* c) {
+  t->n_filas = f.i32();
+  if (t->n_filas < 1 || t->n_filas > filas_tabla || !f.caben(t->n_columnas, 4 + 8 * static_cast<size_t>(t->n_filas))) {
+    f.falla();
+    return;
+  }
+  const size_t n = static_cast<size_t>(t->n_columnas);
+  while (f.ok && t->num_columnas.size() < n) {
+    sitio_para(t->num_columnas, 1, n);
+    sitio_para(t->valores, filas_tabla, n * filas_tabla);
+    t->num_columnas.push_back(f.i32());
+    if (c && f.ok && !c->admite_columna(t->num_columnas.back())) f.falla();
+    const size_t k = t->valores.size();
+    t->valores.resize(k + filas_tabla, 0.0);
+    for (int r = 0; r < t->n_filas; ++r) t->valores[k + static_cast<size_t>(r)] = f.f64();
+  }
+  if (f.ok) t->columnas.assign(n, nullptr);
+}
+
+void lee_boton(fichero_lectura& f, boton* b, const comprobador_lista* c) {
+  b->rotulo = lee_cadena(f);
+  const size_t n = static_cast<size_t>(b->n_elementos);
+  while (f.ok && b->num_elementos.size() < n) {
+    sitio_para(b->num_elementos, 1, n);
+    b->num_elementos.push_back(f.i32());
+    if (c && f.ok && !c->admite_del_boton(b, b->num_elementos.back())) f.falla();
+  }
+  while (f.ok && b->ocultos.size() < n) {
+    sitio_para(b->ocultos, 1, n);
+    b->ocultos.push_back(f.i32());
+  }
+  if (f.ok) b->elementos.assign(n, nullptr);
+}
+
+}  // namespace
+
 // The rest of a record after its counts: the kind's data, the common block,
 // the font, and what older versions lack.
-void lee_datos_elemento(fichero_lectura& f, elem* e, int32_t v) {
+void lee_datos_elemento(fichero_lectura& f, elem* e, int32_t v, const comprobador_lista* c) {
   switch (e->registro) {
     case reg_elem: case reg_curva: case reg_imagen:
       break;
-    case reg_poligono:
-      for (int i = 0; i < como<poligono>(e)->n_lados; ++i) lee_subpunto(f, &como<poligono>(e)->lados[static_cast<size_t>(i)]);
-      break;
-    case reg_funcion: {
-      funcion* g = como<funcion>(e);
-      g->expresion = lee_cadena(f);
-      for (int32_t& w : g->codigo) w = f.i32();
-      for (int32_t& n : g->num_referencias) n = f.i32();
-      for (double& c : g->celdas) c = f.f64();
-      break;
-    }
-    case reg_tabla: {
-      tabla* t = como<tabla>(e);
-      t->n_filas = f.i32();
-      if (t->n_filas < 1 || t->n_filas > filas_tabla || !f.caben(t->n_columnas, 4 + 8 * static_cast<size_t>(t->n_filas))) {
-        f.falla();
-        break;
-      }
-      for (int c = 0; c < t->n_columnas; ++c) {
-        t->num_columnas[static_cast<size_t>(c)] = f.i32();
-        for (int r = 0; r < t->n_filas; ++r) t->valores[static_cast<size_t>(c) * filas_tabla + static_cast<size_t>(r)] = f.f64();
-      }
-      break;
-    }
+    case reg_poligono: lee_lados(f, como<poligono>(e), c); break;
+    case reg_funcion: lee_funcion(f, como<funcion>(e), c); break;
+    case reg_tabla: lee_tabla(f, como<tabla>(e), c); break;
     case reg_ejes:
       como<ejes>(e)->unidad_x = f.f64();
       como<ejes>(e)->unidad_y = f.f64();
@@ -249,14 +393,9 @@ void lee_datos_elemento(fichero_lectura& f, elem* e, int32_t v) {
       como<parametro>(e)->minimo = f.f64();
       como<parametro>(e)->maximo = f.f64();
       break;
-    case reg_boton: {
-      boton* b = como<boton>(e);
-      b->rotulo = lee_cadena(f);
-      for (int32_t& n : b->num_elementos) n = f.i32();
-      for (int32_t& w : b->ocultos) w = f.i32();
-      break;
-    }
+    case reg_boton: lee_boton(f, como<boton>(e), c); break;
   }
+  if (!f.ok) return;
   lee_bloque_comun(f, e, v);
   // A text's line count is also its subtipo: the two words must agree, or
   // the lines would be indexed past their end.
@@ -283,13 +422,14 @@ void lee_datos_elemento(fichero_lectura& f, elem* e, int32_t v) {
 
 namespace {
 
-// One element record after its kind word; null when the record is invalid.
-elem* lee_elemento(fichero_lectura& f, int32_t t, int32_t v) {
+// One element record after its kind word, judged as it comes by c, the
+// check of the list it joins; null when the record is invalid.
+elem* lee_elemento(fichero_lectura& f, int32_t t, int32_t v, lectura& r, const comprobador_lista& c) {
 #ifdef ORVA_TRAZA_LECTURA
-  const unsigned char* inicio = f.p - 4;  // the kind word
+  const size_t inicio = f.posicion() - 4;  // the kind word
 #endif
   if (!tipo_de_lista(t)) return nullptr;
-  elem* e = crea_registro(f, t, v);
+  elem* e = crea_registro(f, t, v, r);
   if (!e) return nullptr;
   e->padre1 = e->padre2 = e->padre3 = nullptr;
   e->colorpar = nullptr;
@@ -297,8 +437,10 @@ elem* lee_elemento(fichero_lectura& f, int32_t t, int32_t v) {
   e->tipo = static_cast<tipo_elemento>(t);
   delete e->fuente;
   e->fuente = tiene_texto(e) ? new tFont : nullptr;
-  if (f.ok) lee_datos_elemento(f, e, v);
+  if (f.ok) lee_datos_elemento(f, e, v, &c);
   if (!f.ok) {
+    // A picture kept to decode goes with its record.
+    if (!r.graficos.empty() && r.graficos.back().e == e) r.graficos.pop_back();
     libera_elemento(e);
     return nullptr;
   }
@@ -309,7 +451,7 @@ elem* lee_elemento(fichero_lectura& f, int32_t t, int32_t v) {
     default: break;
   }
 #ifdef ORVA_TRAZA_LECTURA
-  if (traza_lectura) anota_campo(static_cast<uint32_t>(inicio - f.base), static_cast<uint32_t>(f.p - inicio), 'e');
+  if (traza_lectura) anota_campo(static_cast<uint32_t>(inicio), static_cast<uint32_t>(f.posicion() - inicio), 'e');
 #endif
   return e;
 }
@@ -345,8 +487,8 @@ namespace {
 
 // Reads element records to the end of the file, checking each as it comes.
 // In a document each marker starts a macro that takes the records up to the
-// next marker.
-bool lee_elementos(fichero_lectura& f, int32_t v, bool de_documento, lectura& r) {
+// next marker; the document read into already holds k macros.
+bool lee_elementos(fichero_lectura& f, int32_t v, bool de_documento, lectura& r, int k) {
   elem** cola = &r.lista;
   comprobador_lista* c = &r.comprobador;
   // Room for a fair list at once; a longer one grows as it is read, never
@@ -370,9 +512,15 @@ bool lee_elementos(fichero_lectura& f, int32_t v, bool de_documento, lectura& r)
       c = &*de_macro;
       continue;
     }
-    elem* e = lee_elemento(f, static_cast<int32_t>(w), v);
+    elem* e = lee_elemento(f, static_cast<int32_t>(w), v, r, *c);
     if (!e) return false;
     e->sig = nullptr;
+    // A macro counts once it has an element (one without is dropped): from
+    // then on there must be a slot for it.
+    if (!r.macros.empty() && cola == &r.macros.back().lista && k + static_cast<int>(r.macros.size()) > max_macros) {
+      libera_elemento(e);
+      return false;
+    }
     *cola = e;
     cola = &e->sig;
     if (!c->anade(e)) return false;
@@ -516,14 +664,42 @@ int32_t tipo_leible(int32_t v, int32_t t, int modo, int& codigo) {
   return t;
 }
 
-}  // namespace
+// Decodes the pictures kept aside, once the rest of the file has passed.
+bool decodifica_graficos(lectura& r) {
+#ifdef ORVA_TRAZA_LECTURA
+  // Their fields were traced where they stand in the file.
+  traza_campos* const traza = traza_lectura;
+  traza_lectura = nullptr;
+#endif
+  bool ok = true;
+  for (grafico_pendiente& g : r.graficos) {
+    fichero_lectura f(g.registro.data(), g.registro.size());
+    lee_grafico(f, *g.e->bitmap);
+    std::string().swap(g.registro);
+    if (!f.ok) {
+      ok = false;
+      break;
+    }
+    // The head told the picture's size; what it decoded to is what counts.
+    const plataforma::TBitmap& b = *g.e->bitmap;
+    r.imagenes += bytes_grafico(b.Width(), b.Height()) - g.escritos;
+    if (r.imagenes > limite_imagenes()) {
+      ok = false;
+      break;
+    }
+  }
+#ifdef ORVA_TRAZA_LECTURA
+  traza_lectura = traza;
+#endif
+  return ok;
+}
 
-elem* lee_fichero_memoria(Documento_orva* d, const char* datos, size_t n, int& codigo, int modo) {
+// Reads the file that f reads into d.
+elem* lee_fichero_de(Documento_orva* d, fichero_lectura& f, int& codigo, int modo) {
   codigo = fichero_no_valido;
   if (!d) return nullptr;
   int k = 0;
   while (k < max_macros && d->macros[k].lista) ++k;
-  fichero_lectura f(datos, n);
   const int32_t v = f.i32();
   const int32_t palabra_tipo = f.i32();
   if (!f.ok) return nullptr;
@@ -533,14 +709,18 @@ elem* lee_fichero_memoria(Documento_orva* d, const char* datos, size_t n, int& c
   if (t == tipo_macro && k >= max_macros) return nullptr;
 
   lectura r(t == tipo_documento);
+  // The pictures read join those the document holds (a macro file adds to
+  // the current document).
+  r.imagenes = bytes_imagenes(d);
   macro cabecera;
   if (t == tipo_macro) {
     if (!lee_macro(f, v, cabecera)) return nullptr;
   } else if (!lee_ajustes(f, v, r)) {
     return nullptr;
   }
-  if (!lee_elementos(f, v, t == tipo_documento, r)) return nullptr;
+  if (!lee_elementos(f, v, t == tipo_documento, r, k) || !f.final_cierto()) return nullptr;
   if (k + static_cast<int>(r.macros.size()) > max_macros) return nullptr;
+  if (!decodifica_graficos(r)) return nullptr;
 
   if (t == tipo_macro) {
     d->macros[k] = std::move(cabecera);
@@ -552,6 +732,26 @@ elem* lee_fichero_memoria(Documento_orva* d, const char* datos, size_t n, int& c
   }
   codigo = fichero_documento;
   return pasa_documento(d, r, k);
+}
+
+// A file read in order, as a reading's source.
+class fuente_fichero final : public fuente_bytes {
+ public:
+  explicit fuente_fichero(QFile& f) : f_(f) {}
+  size_t lee(void* destino, size_t n) override {
+    const qint64 r = f_.read(static_cast<char*>(destino), static_cast<qint64>(n));
+    return r > 0 ? static_cast<size_t>(r) : 0;
+  }
+
+ private:
+  QFile& f_;
+};
+
+}  // namespace
+
+elem* lee_fichero_memoria(Documento_orva* d, const char* datos, size_t n, int& codigo, int modo) {
+  fichero_lectura f(datos, n);
+  return lee_fichero_de(d, f, codigo, modo);
 }
 
 elem* lee_fichero(Documento_orva* d, const std::string& ruta, int& codigo, int modo) {
@@ -566,8 +766,9 @@ elem* lee_fichero(Documento_orva* d, const std::string& ruta, int& codigo, int m
   const int32_t t = f.i32();
   if (!f.ok || tipo_leible(v, t, modo, codigo) == 0) return nullptr;
   const qint64 tamano = fichero.size();
-  if (tamano < 0 || tamano > max_tam_documento || !fichero.seek(0)) return nullptr;
-  const QByteArray datos = fichero.read(tamano);
-  if (fichero.error() != QFileDevice::NoError || datos.size() != tamano || !fichero.atEnd()) return nullptr;
-  return lee_fichero_memoria(d, datos.constData(), static_cast<size_t>(datos.size()), codigo, modo);
+  if (tamano < 0 || tamano > limite_documento || !fichero.seek(0)) return nullptr;
+  // The body is read through the window as it is judged.
+  fuente_fichero fuente(fichero);
+  fichero_lectura cuerpo(fuente, static_cast<uint64_t>(tamano));
+  return lee_fichero_de(d, cuerpo, codigo, modo);
 }

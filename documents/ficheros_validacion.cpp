@@ -139,9 +139,9 @@ bool comprobador_lista::valida_subs(elem* e, int i) const {
   return true;
 }
 
-bool comprobador_lista::valida_funcion(funcion* g, int i) const {
-  // Variables first, then the document functions the expression calls.
-  int n_variables = 0;
+// Variables first, then the document functions the expression calls.
+bool comprobador_lista::referencias_funcion(const funcion* g, int i, int& n_variables) const {
+  n_variables = 0;
   bool en_funciones = false;
   for (int r = 0; r < g->n_referencias; ++r) {
     elem* a = nullptr;
@@ -151,17 +151,53 @@ bool comprobador_lista::valida_funcion(funcion* g, int i) const {
     else if (en_funciones) return false;
     else ++n_variables;
   }
+  return true;
+}
+
+bool comprobador_lista::valida_funcion(funcion* g, int i) const {
+  int n_variables = 0;
+  if (!referencias_funcion(g, i, n_variables)) return false;
   g->n_variables = n_variables;
   // The code: a terminator, known codes, operands that name existing
   // cells, calls that name listed functions, and a well-formed shape.
   return ::valida_funcion(g) == 1;
 }
 
+// The numbers already in stay where they are (the first element given a
+// number keeps it), and what comes in before the record is whole is the
+// record itself, which nothing of it may name: a reference judged now is
+// judged as anade will judge it.
+bool comprobador_lista::admite_vertice(int32_t n) const {
+  return !puede_mirar() || referencia(n, n_elementos_, P, false);
+}
+
+bool comprobador_lista::admite_columna(int32_t n) const {
+  return !puede_mirar() || referencia(n, n_elementos_, NUM, true);
+}
+
+bool comprobador_lista::admite_del_boton(const elem* b, int32_t n) const {
+  return !puede_mirar() || referencia(n, n_elementos_, b->tipo == k_boton_movimiento ? P : ANY, true);
+}
+
+// The cells only hold values: with the code read, valida_funcion's checks
+// of sizes hold by the way the reader counts, and the code is all it has
+// left to look at.
+bool comprobador_lista::admite_codigo(const funcion* g) const {
+  if (!puede_mirar()) return true;
+  int n_variables = 0;
+  if (!referencias_funcion(g, n_elementos_, n_variables)) return false;
+  return valida_codigo(g->codigo.data(), g->long_codigo, g->n_celdas, g->n_referencias - n_variables) == 1;
+}
+
 bool comprobador_lista::valida_elemento(elem* e, int i) {
   if (!valida_padres(e, i) || !valida_subs(e, i)) return false;
-  // The colour source is checked when the whole list is in.
-  if (e->num_colorpar != -1 && !(es_macro_ && e->num_colorpar >= 0 && e->num_colorpar < base_))
-    colores_.push_back(e);
+  // The colour source may name an element further on, so one whose number
+  // is not in yet is checked when the whole list is.
+  if (e->num_colorpar != -1 && !(es_macro_ && e->num_colorpar >= 0 && e->num_colorpar < base_)) {
+    const elem* c = elemento(e->num_colorpar);
+    if (!c) colores_.push_back(e);
+    else if (clase_de(c) != clase_numero) return false;
+  }
   switch (e->registro) {
     case reg_funcion:
       return valida_funcion(como<funcion>(e), i);

@@ -13,6 +13,7 @@
 #include "dialogs/dialogos_fichero.h"
 #include "documents/documentos.h"
 #include "documents/ficheros.h"
+#include "documents/limites_documento.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
 #include "kernel/listas.h"
@@ -95,6 +96,11 @@ void TForm1::M_pegar_portClick(QObject*) {
   if (!doc_actual) return;
   const QImage img = QApplication::clipboard()->image();
   if (img.isNull() || static_cast<qint64>(img.width()) * img.height() > max_pixeles_pegados) return;
+  // The document could not be saved with a picture it has no room left for.
+  if (!cabe_imagen(doc_actual, img.width(), img.height())) {
+    avisa(msj_imagen_ilegible);
+    return;
+  }
   bitmap_imagen = plataforma::TBitmap(img);
   if (bitmap_imagen.Empty()) return;
   elem* T = elem_nuevo;

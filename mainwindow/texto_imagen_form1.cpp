@@ -9,6 +9,7 @@
 #include "dialogs/avisos.h"
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
+#include "documents/limites_documento.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
 #include "kernel/fabrica.h"
@@ -103,7 +104,9 @@ void TForm1::caso_imagen(int, int, punto W) {
   std::string ruta;
   if (!dialogo_abrir(this, {{"BMP", "*.BMP"}, {"*.*", "*.*"}}, "BMP", carpeta, ruta, 0)) return;
   QImage img;
-  if (!lee_bmp(ruta, img)) {
+  // A picture the document has no room left for is refused as one that
+  // cannot be read: the document could not be saved with it.
+  if (!lee_bmp(ruta, img) || !cabe_imagen(doc_actual, img.width(), img.height())) {
     aviso_orva(this, std::string(mensaje(msj_imagen_ilegible), strnlen(mensaje(msj_imagen_ilegible), tam_mensaje)), QMessageBox::Warning);
     return;
   }

@@ -1,9 +1,15 @@
-// Files at the format's limits: files far larger than any document, and
-// pictures that declare more than they hold or more than the program takes.
+// Files at the format's limits: files far larger than any document, files
+// whose bulk lies after a field that already refuses them, pictures that
+// declare more than they hold or more than the program takes, and
+// documents too large to be read back, which are therefore not written.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
@@ -12,7 +18,12 @@
 
 #include "documento_prueba.h"
 #include "documents/ficheros.h"
+#include "documents/limites_documento.h"
+#include "kernel/estado.h"
+#include "kernel/fabrica.h"
 #include "kernel/memoria.h"
+#include "kernel/numeracion.h"
+#include "platform/mapa_bits.h"
 
 namespace {
 
@@ -161,6 +172,275 @@ TEST(FicherosLimites, UnaImagenMasCortaQueLoQueDeclaraOMayorQueElTopeSeRechaza) 
     EXPECT_EQ(codigo, c.esperado);
     EXPECT_EQ(l != nullptr, c.esperado == fichero_documento);
     descarta(l);
+  }
+}
+
+// Adds n pictures of w x h to the current document, as the picture tool does.
+void anade_imagenes(int n, int w, int h) {
+  bitmap_imagen = plataforma::TBitmap(QImage(w, h, QImage::Format_RGB32));
+  for (int i = 0; i < n; ++i) {
+    elem t;
+    t.tipo = k_bitmap;
+    t.x = 10.0 * i;
+    crea_elemento(&t);
+  }
+}
+
+// The bytes of a document of n pictures, each picture's BMP `bmp`: the
+// framing is the writer's own (a document of n one-pixel pictures), and
+// each one-pixel BMP is then swapped for `bmp`.
+std::string documento_de_imagenes(int n, const std::string& bmp) {
+  documento_prueba doc;
+  anade_imagenes(n, 1, 1);
+  fichero_escritura f;
+  EXPECT_EQ(bytes_documento(f), 0);
+  // A one-pixel picture on file: its size word, 58, and "BM" with 58 again.
+  const std::string uno("\x3a\x00\x00\x00" "BM\x3a\x00\x00\x00", 10);
+  std::string tam(4, '\0');
+  pon_palabra(tam, 0, static_cast<uint32_t>(bmp.size()));
+  std::string r = f.datos;
+  int cambiados = 0;
+  for (size_t i = r.find(uno); i != std::string::npos; i = r.find(uno, i + 4 + bmp.size())) {
+    r.replace(i, 4 + 58, tam + bmp);
+    ++cambiados;
+  }
+  EXPECT_EQ(cambiados, n);
+  return r;
+}
+
+// The share of the document the pictures may take is counted as the
+// writer writes them; what the writer writes for a picture must be that.
+TEST(FicherosLimites, LoQueSeCuentaDeUnaImagenEsLoQueEscribeElEscritor) {
+  for (const QSize s : {QSize(1, 1), QSize(5, 3), QSize(7, 2), QSize(64, 64), QSize(0, 0)}) {
+    SCOPED_TRACE(s.width());
+    plataforma::TBitmap b;
+    if (!s.isEmpty()) b = plataforma::TBitmap(QImage(s, QImage::Format_RGB32));
+    fichero_escritura f;
+    escribe_grafico(f, b);
+    EXPECT_EQ(static_cast<int64_t>(f.datos.size()), bytes_grafico(s.width(), s.height()));
+  }
+}
+
+// Reads a file, or a file image, into a document of its own and frees what
+// it read: the result code.
+int codigo_leido(const std::string& ruta, int modo, Documento_orva* d = nullptr) {
+  Documento_orva aparte;
+  if (!d) d = &aparte;
+  int codigo = -5;
+  elem* l = lee_fichero(d, ruta, codigo, modo);
+  libera_lista_elementos(l);
+  if (d == &aparte) libera_macros_doc(d);
+  return codigo;
+}
+int codigo_leido_memoria(const std::string& datos, int modo, Documento_orva* d = nullptr) {
+  Documento_orva aparte;
+  if (!d) d = &aparte;
+  int codigo = -5;
+  elem* l = lee_fichero_memoria(d, datos.data(), datos.size(), codigo, modo);
+  libera_lista_elementos(l);
+  if (d == &aparte) libera_macros_doc(d);
+  return codigo;
+}
+
+// Eleven run-length coded pictures of 8192 x 4096 in under 13 kB: each one
+// a picture the program takes, their sum past what a document may hold.
+// Refused as soon as the head of the picture that passes it is read, before
+// any is decoded (which took seconds and gigabytes), from memory as from a
+// file. At a lower limit, the pictures that fit in their share are taken and
+// one more is not; a macro file's pictures join those of the document it is
+// loaded into.
+TEST(FicherosLimites, ImagenesCodificadasQuePasanLoQueCabeEnUnDocumentoSeRechazan) {
+  QTemporaryDir dir;
+  const std::string once = documento_de_imagenes(11, bmp_rle8(8192, 4096));
+  ASSERT_LT(once.size(), 13000u);
+  EXPECT_EQ(codigo_leido_memoria(once, -1), fichero_no_valido);
+  const std::string ruta = dir.filePath(QStringLiteral("once.ORV")).toStdString();
+  fichero_hueco(ruta, once, static_cast<off_t>(once.size()));
+  EXPECT_EQ(codigo_leido(ruta, -1), fichero_no_valido);
+
+  // Pictures of 64 x 64 take 12,346 bytes each once written: two fit in the
+  // share of a 32 kB document (30,720 bytes), three do not.
+  limite_documento = 32 * 1024;
+  const std::string pequena = bmp_rle8(64, 64);
+  for (const auto& [n, esperado] : {std::pair{2, fichero_documento}, std::pair{3, fichero_no_valido}}) {
+    SCOPED_TRACE(n);
+    const std::string datos = documento_de_imagenes(n, pequena);
+    Documento_orva d;
+    int codigo = -5;
+    elem* l = lee_fichero_memoria(&d, datos.data(), datos.size(), codigo, -1);
+    EXPECT_EQ(codigo, esperado);
+    int leidas = 0;
+    for (elem* e = l; e; e = e->sig) leidas += e->tipo == k_bitmap && como<imagen>(e)->bitmap->Width() == 64;
+    EXPECT_EQ(leidas, esperado == fichero_documento ? n : 0);
+    libera_lista_elementos(l);
+  }
+  fichero_escritura mac;
+  {
+    documento_prueba origen;
+    anade_imagenes(2, 64, 64);
+    macro m;
+    m.nombre_macro = "dos imagenes";
+    m.lista = origen.d->primero();
+    origen.d->primero() = origen.d->ultimo() = nullptr;
+    serializa_lista(m.lista);
+    ASSERT_EQ(escribe_macro(mac, m), 0);
+    libera_lista_elementos(m.lista);
+  }
+  for (const auto& [ya, esperado] : {std::pair{0, fichero_macro}, std::pair{1, fichero_no_valido}}) {
+    SCOPED_TRACE(ya);
+    documento_prueba doc;
+    anade_imagenes(ya, 64, 64);
+    EXPECT_EQ(codigo_leido_memoria(mac.datos, tipo_macro, doc.d), esperado);
+  }
+}
+
+// A save whose file would pass what the reader takes writes nothing and
+// leaves the old file byte for byte; at the limit itself it writes, and the
+// file reads back. The same for a macro file. Pictures past their share fail
+// the save before anything is built.
+TEST(FicherosLimites, UnDocumentoQueElLectorNoTomariaNoSeEscribe) {
+  QTemporaryDir dir;
+  documento_prueba doc;
+  llena_documento_completo();
+  fichero_escritura f;
+  ASSERT_EQ(bytes_documento(f), 0);
+  fichero_escritura m;
+  ASSERT_EQ(escribe_macro(m, doc_actual->macros[0]), 0);
+  const std::string antes = "el fichero de antes";
+  auto contenido = [](const std::string& ruta) {
+    QFile q(QString::fromStdString(ruta));
+    return q.open(QIODevice::ReadOnly) ? q.readAll().toStdString() : std::string();
+  };
+  struct caso {
+    const char* nombre;
+    int64_t tamano;
+    std::function<int(const std::string&)> guarda;
+    int modo, leido;
+  };
+  const caso casos[] = {
+      {"documento", static_cast<int64_t>(f.datos.size()), [](const std::string& r) { return guarda_documento(r); },
+       -1, fichero_documento},
+      {"macro", static_cast<int64_t>(m.datos.size()),
+       [](const std::string& r) { return guarda_macro(r, doc_actual->macros[0]); }, tipo_macro, fichero_macro},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    QTemporaryDir carpeta;
+    const std::string ruta = carpeta.filePath(QString::fromLatin1(c.nombre)).toStdString();
+    fichero_hueco(ruta, antes, static_cast<off_t>(antes.size()));
+    limite_documento = c.tamano - 1;
+    EXPECT_EQ(c.guarda(ruta), 1);
+    EXPECT_EQ(contenido(ruta), antes);
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    limite_documento = c.tamano;
+    ASSERT_EQ(c.guarda(ruta), 0);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(ruta)).size(), c.tamano);
+    EXPECT_EQ(codigo_leido(ruta, c.modo), c.leido);
+  }
+  limite_documento = max_tam_documento;
+  const std::string ruta = dir.filePath(QStringLiteral("documento")).toStdString();
+  ASSERT_EQ(guarda_documento(ruta), 0);
+  const std::string escrito = contenido(ruta);
+  limite_documento = 100;
+  ASSERT_GT(bytes_imagenes(doc_actual), limite_imagenes());
+  fichero_escritura g;
+  EXPECT_EQ(bytes_documento(g), 1);
+  EXPECT_TRUE(g.datos.empty());
+  EXPECT_EQ(guarda_documento(ruta), 1);
+  EXPECT_EQ(contenido(ruta), escrito);
+}
+
+// --- files whose bulk follows a field that refuses them ---------------------------
+
+// Runs `cuerpo` in a child process: the answer is what it returns, 98 when
+// it throws, or 99 when the child does not end normally. The child's figures
+// of memory then begin where this process stands, and nothing it allocates
+// stays here.
+int en_hijo(const std::function<int()>& cuerpo) {
+  const pid_t hijo = ::fork();
+  if (hijo == 0) {
+    int r = 98;
+    try {
+      r = cuerpo();
+    } catch (...) {
+    }
+    ::_exit(r);
+  }
+  int estado = 0;
+  if (hijo < 0 || ::waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado)) return 99;
+  return WEXITSTATUS(estado);
+}
+
+long largest_rss_kb() {
+  rusage u{};
+  ::getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+// A field record: the words and doubles of a file head, little-endian.
+struct cabeza {
+  fichero_escritura f;
+  cabeza& w(uint32_t v) { f.u32(v); return *this; }
+  cabeza& d(double v) { f.f64(v); return *this; }
+  // A document's head and settings, no traces, no animations.
+  static cabeza documento() {
+    cabeza c;
+    c.w(400).w(10).w(0xFFFFFF).w(1).w(1).w(40).w(0).d(0).d(0).w(0).w(0);
+    return c;
+  }
+};
+
+// Files of 1,000 MB whose head is sound and whose rest is a hole, so zeros:
+// each is refused at a field near its start, a count or a reference that
+// cannot be, with the bulk of the file unread and no memory taken for what
+// the counts promised. The first two are the figures of a document and a
+// macro file; the rest put a count or a size of millions before an item, or
+// a head, that is wrong.
+TEST(FicherosLimites, UnFicheroDispersoSeRechazaEnSuPrimerCampoImposible) {
+  QTemporaryDir dir;
+  const off_t mil_mb = off_t{1000} << 20;
+  struct caso {
+    const char* nombre;
+    std::string cabeza;
+    int modo;
+  };
+  const caso casos[] = {
+      // Zero pixels per unit.
+      {"documento", cabeza().w(400).w(10).f.datos, -1},
+      // A free point whose colour comes from itself, a point.
+      {"macro", cabeza().w(400).w(20).f.datos, tipo_macro},
+      // 20 million sides; the first names vertex 0, which is no element.
+      {"poligono", cabeza::documento().w(k_poligono).w(20000000).f.datos, -1},
+      // 100 million cells after a code word that is no code.
+      {"funcion", cabeza::documento().w(k_calculo).w(0).w(100000000).w(1).w(0).w(0x7FFFFFFF).f.datos, -1},
+      // 50 million columns of one row; the first names element 0.
+      {"tabla", cabeza::documento().w(k_tabla).w(50000000).w(1).f.datos, -1},
+      // A button on 60 million elements; the first is element 0.
+      {"boton", cabeza::documento().w(k_boton_ocultar_ver).w(60000000).w(0).f.datos, -1},
+      // 200 million lines, the first of 1,000 bytes.
+      {"texto", cabeza::documento().w(k_texto).w(200000000).w(1).w(1000).f.datos, -1},
+      // A picture of 900 million bytes whose head is no BMP head.
+      {"imagen", cabeza::documento().w(k_bitmap).w(900000000).f.datos, -1},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string ruta = dir.filePath(QString::fromLatin1(c.nombre)).toStdString();
+    fichero_hueco(ruta, c.cabeza, mil_mb);
+    const int r = en_hijo([&] {
+      const long long leidos = leidos_por_el_proceso();
+      const long memoria = largest_rss_kb();
+      documento_prueba doc;
+      int codigo = -5;
+      elem* l = lee_fichero(ruta, codigo, c.modo);
+      int fallos = 0;
+      if (l || codigo != fichero_no_valido) fallos |= 1;
+      // What was read: the window, and no more.
+      if (leidos_por_el_proceso() - leidos > static_cast<long long>(2 * ventana_lectura)) fallos |= 2;
+      if (largest_rss_kb() - memoria > 16 * 1024) fallos |= 4;
+      return fallos;
+    });
+    EXPECT_EQ(r, 0) << "1 taken, 2 read past the window, 4 memory grew";
+    QFile::remove(QString::fromStdString(ruta));
   }
 }
 

@@ -19,6 +19,7 @@
 #include "dialogs/dialogos_fichero.h"
 #include "documents/documentos.h"
 #include "documents/ficheros.h"
+#include "documents/limites_documento.h"
 #include "drawing/vista.h"
 #include "kernel/listas.h"
 #include "modales.h"
@@ -239,6 +240,60 @@ TEST(VistaImagen, PegarImagenSeAnclaAlPuntoElegidoOVaALaEsquinaDeLaVista) {
   const size_t n = v.cuantos();
   v.orden("M_pegar_port");
   EXPECT_EQ(v.cuantos(), n);
+}
+
+// A clipboard picture the document has no room left for is refused with
+// the message and pastes nothing: with a 32 kB limit the pictures' share
+// holds two of 64 x 64.
+TEST(VistaImagen, PegarUnaImagenParaLaQueNoQuedaSitioAvisaYNoPegaNada) {
+  vista_prueba v;
+  limite_documento = 32 * 1024;
+  QImage img(64, 64, QImage::Format_RGB32);
+  img.fill(qRgb(10, 200, 30));
+  QApplication::clipboard()->setImage(img);
+  v.orden("M_pegar_port");
+  v.orden("M_pegar_port");
+  const size_t dos = v.cuantos();
+  ASSERT_TRUE(v.modales.mensajes.empty());
+  doc_actual->hay_deshacer = 0;
+  v.orden("M_pegar_port");
+  ASSERT_EQ(v.modales.mensajes.size(), 1u);
+  EXPECT_EQ(v.modales.mensajes[0], "No se puede leer la imagen");
+  EXPECT_EQ(v.modales.iconos[0], QMessageBox::Warning);
+  EXPECT_EQ(v.modales.titulos[0], "ORVA");
+  EXPECT_EQ(v.cuantos(), dos);
+  EXPECT_EQ(doc_actual->hay_deshacer, 0);
+}
+
+// A save whose file the reader would not take back says "error de
+// escritura" and leaves the old file as it was. A document saved at 18 kB
+// takes four pasted pictures of 64 x 64, which fit in their share of a
+// 64 kB document; the whole would pass it. Save, then the Save as it
+// offers (cancelled).
+TEST(VistaImagen, GuardarUnDocumentoQueNoSeLeeriaDiceErrorYDejaElFichero) {
+  vista_prueba v;
+  limite_documento = 64 * 1024;
+  for (int i = 0; i < 200; ++i) v.punto_libre(-300 + 3 * i, (i % 7) * 10);
+  const std::string ruta = v.carpetas.ruta("figura.ORV");
+  v.elegido = ruta;
+  v.orden("GuardarComo");
+  ASSERT_TRUE(v.modales.mensajes.empty());
+  const QByteArray antes = v.lee(ruta);
+  ASSERT_GT(antes.size(), 18000);
+  QImage img(64, 64, QImage::Format_RGB32);
+  img.fill(qRgb(200, 10, 30));
+  QApplication::clipboard()->setImage(img);
+  for (int i = 0; i < 4; ++i) v.orden("M_pegar_port");
+  ASSERT_TRUE(v.modales.mensajes.empty());
+  ASSERT_EQ(v.cuantos(), 204u);
+  v.elegido.clear();
+  v.orden("Guardar");
+  ASSERT_EQ(v.modales.mensajes.size(), 1u);
+  EXPECT_EQ(v.modales.mensajes[0], "error de escritura");
+  EXPECT_EQ(v.modales.iconos[0], QMessageBox::Warning);
+  EXPECT_EQ(v.lee(ruta), antes);
+  EXPECT_EQ(doc_actual->modificado, 1);
+  EXPECT_EQ(QDir(v.carpetas.dir.path()).entryList(QDir::Files).filter(QStringLiteral("figura")).size(), 1);
 }
 
 // --- scroll bars ----------------------------------------------------------------------

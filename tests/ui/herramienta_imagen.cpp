@@ -1,7 +1,8 @@
 // The picture tool: a BMP file chosen in the open dialog is placed at the
-// click, or anchored to the point under it; a file that cannot be read, or
-// whose header claims a picture too large to hold, is refused with the
-// message and changes nothing, not even the picture the next one copies.
+// click, or anchored to the point under it; a file that cannot be read,
+// whose header claims a picture too large to hold, or whose picture the
+// document has no room left for, is refused with the message and changes
+// nothing, not even the picture the next one copies.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include "construccion_prueba.h"
 #include "dialogs/dialogos_fichero.h"
 #include "documents/documentos.h"
+#include "documents/limites_documento.h"
 #include "kernel/elementos.h"
 #include "modales.h"
 #include "platform/mapa_bits.h"
@@ -149,6 +151,34 @@ TEST(HerramientaImagen, CancelarElDialogoNoHaceNada) {
   p.clic_imagen("", 10, 10);
   EXPECT_EQ(p.cuantos(), antes);
   EXPECT_TRUE(p.modales.mensajes.empty());
+}
+
+// The pictures of a document may take only their share of what a document
+// may hold, or it could not be saved. With a 32 kB limit the share is two
+// pictures of 64 x 64 (12,346 bytes each once written): the third is refused
+// with the message and makes nothing, and a small one that still fits is
+// placed after it.
+TEST(HerramientaImagen, UnaImagenParaLaQueNoQuedaSitioEnElDocumentoAvisaYNoSeColoca) {
+  imagen_prueba p;
+  limite_documento = 32 * 1024;
+  const std::string media = p.bmp("media.bmp", 64, 64, qRgb(200, 0, 0));
+  p.clic_imagen(media, 0, 0);
+  p.clic_imagen(media, 80, 0);
+  ASSERT_EQ(p.imagenes().size(), 2u);
+  ASSERT_TRUE(p.modales.mensajes.empty());
+  const size_t antes = p.cuantos();
+  doc_actual->hay_deshacer = 0;
+  p.clic_imagen(media, 160, 0);
+  ASSERT_EQ(p.modales.mensajes.size(), 1u);
+  EXPECT_EQ(p.modales.mensajes[0], "No se puede leer la imagen");
+  EXPECT_EQ(p.modales.iconos[0], QMessageBox::Warning);
+  EXPECT_EQ(p.modales.titulos[0], "ORVA");
+  EXPECT_EQ(p.cuantos(), antes);
+  EXPECT_EQ(doc_actual->hay_deshacer, 0);
+  p.clic_imagen(p.bmp("pequena.bmp", 8, 8, qRgb(0, 0, 200)), -80, 0);
+  EXPECT_EQ(p.modales.mensajes.size(), 1u);
+  ASSERT_EQ(p.imagenes().size(), 3u);
+  EXPECT_EQ(p.imagenes()[2]->bitmap->Width(), 8);
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+// Refusing files whose bulk comes after what makes them invalid: a document
+// and a macro file of 1,000 MB whose head is sound and whose rest is a hole
+// (zeros), and a 12 kB document of eleven run-length coded 8192 x 4096
+// pictures that together pass what a document may hold. The goal: each is
+// refused within 100 ms of reading its bad field, and what the refusal holds
+// in memory does not grow with the file. `mb_leidos` is what the process
+// read from files a refusal, `mb_memoria` how far the whole run raised the
+// process's largest resident size.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "documents/ficheros.h"
+#include "kernel/elementos.h"
+#include "kernel/estado.h"
+#include "kernel/fabrica.h"
+#include "kernel/memoria.h"
+#include "platform/mapa_bits.h"
+
+namespace {
+
+long long leidos_por_el_proceso() {
+  std::ifstream io("/proc/self/io");
+  std::string clave;
+  long long valor = 0;
+  while (io >> clave >> valor)
+    if (clave == "rchar:") return valor;
+  return 0;
+}
+
+long mayor_residente_kb() {
+  rusage u{};
+  ::getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+void escribe(const std::string& ruta, const std::string& cabeza, off_t tamano) {
+  QFile f(QString::fromStdString(ruta));
+  f.open(QIODevice::WriteOnly);
+  f.write(cabeza.data(), static_cast<qint64>(cabeza.size()));
+  f.close();
+  if (::truncate(ruta.c_str(), tamano) != 0) std::abort();
+}
+
+// An 8-bit run-length coded BMP that only ends its picture.
+std::string bmp_rle8(int32_t w, int32_t h) {
+  fichero_escritura f;
+  const uint32_t datos = 14 + 40 + 2 * 4;
+  f.bytes("BM", 2);
+  f.u32(datos + 2);
+  f.u32(0);
+  f.u32(datos);
+  f.u32(40);
+  f.i32(w);
+  f.i32(h);
+  f.u16(1);
+  f.u16(8);
+  f.u32(1);
+  f.u32(2);
+  f.u32(2835);
+  f.u32(2835);
+  f.u32(2);
+  f.u32(0);
+  f.u32(0x000000FF);
+  f.u32(0x0000FF00);
+  f.bytes("\x00\x01", 2);
+  return f.datos;
+}
+
+// A document of eleven such pictures, framed by the writer.
+std::string once_imagenes() {
+  Documento_orva d;
+  doc_actual = &d;
+  bitmap_imagen = plataforma::TBitmap(QImage(1, 1, QImage::Format_RGB32));
+  for (int i = 0; i < 11; ++i) {
+    elem t;
+    t.tipo = k_bitmap;
+    crea_elemento(&t);
+  }
+  fichero_escritura f;
+  bytes_documento(f);
+  libera_lista_elementos(d.primero());
+  doc_actual = nullptr;
+  const std::string uno("\x3a\x00\x00\x00" "BM\x3a\x00\x00\x00", 10);
+  const std::string bmp = bmp_rle8(8192, 4096);
+  std::string tam(4, '\0');
+  for (int k = 0; k < 4; ++k) tam[static_cast<size_t>(k)] = static_cast<char>(bmp.size() >> (8 * k));
+  std::string r = f.datos;
+  for (size_t i = r.find(uno); i != std::string::npos; i = r.find(uno, i + 4 + bmp.size()))
+    r.replace(i, 4 + 58, tam + bmp);
+  return r;
+}
+
+void BM_RechazaFichero(benchmark::State& s) {
+  inicia_tablas_tipo();
+  static TForm1_datos datos;
+  if (!datos_form1) datos_form1 = &datos;
+  QTemporaryDir dir;
+  const std::string ruta = dir.filePath(QStringLiteral("f")).toStdString();
+  fichero_escritura cabeza;
+  int modo = -1;
+  switch (s.range(0)) {
+    case 0:
+      cabeza.u32(400);
+      cabeza.u32(10);
+      escribe(ruta, cabeza.datos, off_t{1000} << 20);
+      s.SetLabel("documento disperso de 1.000 MB");
+      break;
+    case 1:
+      cabeza.u32(400);
+      cabeza.u32(20);
+      escribe(ruta, cabeza.datos, off_t{1000} << 20);
+      modo = tipo_macro;
+      s.SetLabel("macro dispersa de 1.000 MB");
+      break;
+    default: {
+      const std::string d = once_imagenes();
+      escribe(ruta, d, static_cast<off_t>(d.size()));
+      s.SetLabel("11 imagenes RLE de 8192x4096");
+      break;
+    }
+  }
+  const long memoria = mayor_residente_kb();
+  long long leidos = 0;
+  Documento_orva d;
+  for (auto _ : s) {
+    const long long antes = leidos_por_el_proceso();
+    int codigo = -5;
+    elem* l = lee_fichero(&d, ruta, codigo, modo);
+    if (l || codigo != fichero_no_valido) s.SkipWithError("the file was taken");
+    leidos += leidos_por_el_proceso() - antes;
+  }
+  s.counters["mb_leidos"] = static_cast<double>(leidos) / static_cast<double>(s.iterations()) / (1 << 20);
+  s.counters["mb_memoria"] = static_cast<double>(mayor_residente_kb() - memoria) / 1024.0;
+}
+BENCHMARK(BM_RechazaFichero)->DenseRange(0, 2)->ArgName("fichero")->Unit(benchmark::kMillisecond);
+
+}  // namespace
