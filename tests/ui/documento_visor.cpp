@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -125,10 +126,13 @@ TEST(DocumentoVisor, DesdeLaLineaDeComandosVuelveEnModoVisorCentrado) {
     EXPECT_EQ(doc_actual->ruta, ruta);
     comprueba_modo_visor(f);
     EXPECT_EQ(f->isMaximized(), estado == 2);
-    const QRect normal = estado == 2 ? f->normalGeometry() : f->geometry();
-    EXPECT_EQ(normal.size(), QSize(560, 420));
-    const QPoint marco = f->geometry().topLeft() - f->pos();
-    EXPECT_EQ(normal.topLeft() - marco, centrada(560, 420));
+    if (estado == 2) {
+      // The title bar's restore gives the placement the file asked for.
+      f->windowHandle()->setWindowStates(Qt::WindowNoState);
+      ASSERT_TRUE(QTest::qWaitFor([f] { return !f->isMaximized() && f->width() == 560; }));
+    }
+    EXPECT_EQ(f->size(), QSize(560, 420));
+    EXPECT_EQ(f->frameGeometry().topLeft(), centrada(560, 420));
     const QPoint sitio = centrada(560, 420);
     const int32_t guardada[5] = {sitio.x(), sitio.y(), 420, 560, estado};
     EXPECT_TRUE(std::equal(guardada, guardada + 5, f->ventana_guardada));
