@@ -26,7 +26,7 @@ void controlador::muestra_previo(punto W) {
   const TForm1_datos& d = *datos_form1;
   const modo_herramienta modo = d.modo;
   const auto& estilo_clase = d.estilo_clase;
-  const double tam_marca_angulo = d.tam_marca_angulo;
+  const double proporcion_marca_angulo = d.proporcion_marca_angulo;
   elem* P1 = elem_nuevo->padre1;
   elem* P2 = elem_nuevo->padre2;
   const auto color_de = [&d](int clase) { return d.color_nuevos ? d.color_actual : d.color_clase[clase]; };
@@ -116,7 +116,7 @@ void controlador::muestra_previo(punto W) {
       // The mark always spans the turn of at most a straight angle.
       if (a > pi) std::swap(A, B);
       const double r =
-          std::max(8.0, std::min(distancia(posicion_de(P1), V), distancia(V, W)) * tam_marca_angulo);
+          std::max(8.0, std::min(distancia(posicion_de(P1), V), distancia(V, W)) * proporcion_marca_angulo);
       dibuja_angulo(l, color_de(clase_angulo), estilo_clase[clase_angulo], -1, r, A, V, B);
       break;
     }

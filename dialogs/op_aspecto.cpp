@@ -19,6 +19,8 @@
 #include "platform/cp1252.h"
 #include "platform/lienzo.h"
 
+TOp_aspecto* Op_aspecto = nullptr;
+
 namespace {
 
 constexpr int lado_muestra = 160;
@@ -51,6 +53,7 @@ QIcon icono_color(int32_t c) {
 }  // namespace
 
 TOp_aspecto::TOp_aspecto(QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("Op_aspecto"));
   setModal(true);
   bitmap_muestra.SetSize(lado_muestra, lado_muestra);
   std::memcpy(estilos_edicion, datos_form1->estilo_clase, sizeof estilos_edicion);

@@ -12,6 +12,8 @@
 #include "platform/colores.h"
 #include "platform/cp1252.h"
 
+TOp_fon* Op_fon = nullptr;
+
 namespace {
 constexpr int tam_max_fuente = 72;
 }  // namespace
@@ -32,6 +34,7 @@ plataforma::TFont& TOp_fon::fuente_fila(int fila) {
 }
 
 TOp_fon::TOp_fon(QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("Op_fon"));
   setModal(true);
   const TForm1_datos* f = datos_form1;
   setWindowTitle(plataforma::a_qstring(f->mensaje(msj_tipos_de_letra)));
