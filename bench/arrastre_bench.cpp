@@ -38,7 +38,7 @@
 #include "kernel/memoria.h"
 #include "kernel/recalculo.h"
 #include "drawing/redibujo_movimiento.h"
-#include "mainwindow/arrastre.h"
+#include "control/arrastre.h"
 #include "platform/mapa_bits.h"
 #include "platform/trazo_suave.h"
 

@@ -60,6 +60,13 @@ void solo_clases(std::initializer_list<int> clases) {
   pon_palabras(clases, 1);
 }
 
+void solo_clases_de(uint32_t clases) {
+  for (auto& w : patron_actual) w = 0;
+  for (int c = 0; c < num_clases; ++c)
+    if (clases & (1u << c)) patron_actual[c] = 1;
+  filtro_de_patron();
+}
+
 elem* punto_clic(elem* E, int X, int Y, int redibuja) {
   if (E && clase_de(E) == clase_punto) return E;
   elem* P = control().crea_punto_clic(E, X, Y, redibuja);
@@ -458,61 +465,20 @@ void controlador::reinicia_construccion(bool dibuja) {
 void controlador::mensaje_modo() {
   const TForm1_datos& d = *datos_form1;
   const modo_herramienta modo = d.modo;
+  const paso_modo& r = tabla_herramientas[modo].paso;
   const int n = num_elegidos, p = patron_actual[0];
-  int prompt = 0, aviso = 0;
-  switch (modo) {
-    case 2: case 3: prompt = p == 2 ? 2004 : 2005; break;
-    case 4: case 13: case 15: case 29: case 34: case 54: prompt = 2004; break;
-    case 5: prompt = p == 2 ? 2006 : 2005; break;
-    case 6: prompt = n < 2 ? 2004 : 2006; break;
-    case 7: case 8: prompt = n == 0 ? 2007 : p == 0 ? 2008 : 2004; break;
-    case 9: case 14: case 16: prompt = p == 2 ? 2002 : 2003; break;
-    case 10: prompt = n > 2 ? 2005 : 2004; break;
-    case 11: prompt = n == 0 ? 2006 : n == 1 ? 2004 : n == 2 ? 2037 : 0; break;
-    case 17: prompt = n == 0 ? 2000 : 2001; break;
-    case 18: prompt = n == 0 ? 2009 : 2010; break;
-    case 19: prompt = n == 0 ? 2011 : 2012; break;
-    case 20: prompt = n == 0 ? 2011 : 2013; break;
-    case 21: prompt = n == 0 ? 2011 : n == 1 ? 2002 : 2003; break;
-    case 22: prompt = n == 0 ? 2011 : n == 1 ? 2014 : 2015; break;
-    case 23: prompt = n == 0 ? 2011 : n == 1 ? 2016 : 2017; break;
-    case 24: prompt = n == 0 ? 2018 : p == 0 ? 2019 : 2020; break;
-    case 25: case 26: prompt = 2008; break;
-    case 27: prompt = n == 0 ? 2004 : n == 1 ? 2040 : 0; break;
-    case 28: prompt = n == 0 ? 2006 : n == 1 ? 2002 : n == 2 ? 2003 : 0; break;
-    case 30: prompt = n == 0 ? 2021 : n == 1 ? 2022 : 2023; break;
-    case 31: {
-      const bool polar = doc_actual && doc_actual->sistema_coord == 1;
-      prompt = n == 0 ? (polar ? 2031 : 2030) : n == 1 ? (polar ? 2033 : 2032) : 2029;
-      break;
-    }
-    case 32: case 40: prompt = 2029; break;
-    case 33: aviso = n == 0 ? 2024 : 2025; break;
-    case 35: prompt = 2026; break;
-    case 36: prompt = 2038; break;
-    case 38: prompt = 2027; break;
-    case 39: aviso = n == 0 ? 2028 : 2029; break;
-    case 41: case 42: case 43: prompt = 2035; break;
-    case 44: prompt = n == 0 ? 2036 : n == 1 ? 2029 : 0; break;
-    case 47: prompt = 2039; break;
-    case 49: prompt = 2034; break;
-    case 58: case 59: case 60: prompt = 2040; break;
-    case 64: case 65: prompt = n == 0 ? 2041 : n == 1 ? 2042 : 0; break;
-    // The tools without a prompt.
-    case modo_mover: case modo_punto: case modo_vector: case modo_proporcion: case modo_redefinir_punto:
-    case modo_traza: case modo_zoom: case modo_macro_aplicar: case modo_macro_iniciales: case modo_macro_finales:
-    case modo_texto: case modo_boton_ocultar_ver: case modo_boton_movimiento: case modo_bitmap:
-    case modo_tipo_letra: case modo_color: case modo_color_relleno: case modo_punto_normal: case modo_punto_cruz:
-    case modo_punto_grande: case modo_punto_grande2: case modo_linea_normal: case modo_linea_punteada:
-    case modo_linea_punto_raya: case modo_linea_gruesa: case modo_marca_angulo_1: case modo_marca_angulo_2:
-    case modo_marca_angulo_3:
-      break;
+  int t = 0;
+  switch (r.criterio) {
+    case criterio_n: t = r.t[n >= 0 && n < 3 ? n : 3]; break;
+    case criterio_p2: t = p == 2 ? r.t[0] : r.t[1]; break;
+    case criterio_n_p0: t = n == 0 ? r.t[0] : p == 0 ? r.t[1] : r.t[2]; break;
   }
-  if (aviso) {
-    const char* t = d.mensajes_paso[aviso - 2000];
-    if (*t) pon_estado(t, 0);
-  } else if (prompt) {
-    const char* t = d.mensajes_paso[prompt - 2000];
-    if (*t) pon_estado(std::string(d.textos_modo[modo]) + " - " + t, 0);
-  }
+  // A point by coordinates asks for its first two values in the document's system.
+  if (r.polar && t && n >= 0 && n < 2 && doc_actual && doc_actual->sistema_coord == 1) ++t;
+  if (!t) return;
+  const char* s = d.mensajes_paso[t - 2000];
+  if (!*s) return;
+  // A message stands alone; a prompt follows the mode's hint.
+  if (r.aviso) pon_estado(s, 0);
+  else pon_estado(std::string(d.textos_modo[modo]) + " - " + s, 0);
 }

@@ -25,6 +25,9 @@ void filtro_de_patron();
 // Only the given classes stay pickable: every other word of the pattern
 // becomes 0, those become 1.
 void solo_clases(std::initializer_list<int> clases);
+// The same for a set of class bits (bit c: class c; bit 0 the point word),
+// as the mode table keeps them.
+void solo_clases_de(uint32_t clases);
 // The point a click designates: E itself when it is a point, else a point
 // made by crea_punto_clic, which is stored as the element under the cursor.
 elem* punto_clic(elem* E, int X, int Y, int redibuja);

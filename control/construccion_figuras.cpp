@@ -20,48 +20,6 @@ using namespace construccion;
 
 namespace {
 
-// Tools that take two points: the kind from two points, and the kind from
-// one point when the second click falls on empty space (-1: a free point is
-// made there instead).
-struct dos_puntos {
-  int tipo_dos;
-  int tipo_uno;
-  bool parpadea;
-  bool redibuja_segundo;
-};
-
-dos_puntos datos_dos_puntos(modo_herramienta m) {
-  switch (m) {
-    case modo_recta: return {k_recta_por_2_puntos, k_recta_por_punto, false, false};
-    case modo_semirecta: return {k_semirecta_por_2_puntos, k_semirecta_por_punto, false, false};
-    case modo_circunferencia: return {k_circunferencia_centro_punto, k_circunferencia_centro, false, false};
-    case modo_segmento: return {k_segmento, -1, false, false};
-    case modo_vector: return {k_vector, -1, false, false};
-    case modo_punto_medio: return {k_punto_medio, -1, true, true};
-    case modo_mover: case modo_ocultar_ver: case modo_editar: case modo_eliminar:  // move and attribute tools
-    case modo_tipo_letra: case modo_color: case modo_color_relleno: case modo_punto_normal: case modo_punto_cruz:
-    case modo_punto_grande: case modo_punto_grande2: case modo_linea_normal: case modo_linea_punteada:
-    case modo_linea_punto_raya: case modo_linea_gruesa: case modo_marca_angulo_1: case modo_marca_angulo_2:
-    case modo_marca_angulo_3:
-    case modo_punto: case modo_conica: case modo_circunferencia_radio: case modo_recta_paralela:  // construction tools
-    case modo_recta_perpendicular: case modo_poligono: case modo_poligono_regular: case modo_arco:
-    case modo_bisectriz: case modo_mediatriz: case modo_interseccion: case modo_lugar_geometrico: case modo_angulo:
-    case modo_simetria_central: case modo_simetria_axial: case modo_traslacion:  // transformations and measures
-    case modo_giro: case modo_homotecia: case modo_inversion: case modo_comp_paralelismo:
-    case modo_comp_perpendicularidad: case modo_comp_pertenencia: case modo_comp_equidistancia:
-    case modo_comp_alineacion: case modo_punto_desplazado: case modo_punto_coordenadas: case modo_representar_puntos:
-    case modo_longitud_distancia: case modo_mide_angulo: case modo_area: case modo_pendiente: case modo_proporcion:
-    case modo_ejes: case modo_ecuacion_coordenadas: case modo_cuadricula: case modo_representar_funcion:
-    case modo_tabla:
-    case modo_calcular: case modo_parametro: case modo_funcion: case modo_redefinir_punto:  // object tools
-    case modo_traza: case modo_animacion: case modo_zoom: case modo_macro_aplicar: case modo_macro_iniciales:
-    case modo_macro_finales: case modo_texto: case modo_boton_ocultar_ver: case modo_boton_movimiento:
-    case modo_bitmap: case modo_color_parametrico: case modo_relleno_parametrico:
-      break;
-  }
-  return {k_mediatriz, -1, true, true};  // modo_mediatriz
-}
-
 void punto_libre_o_sobre(elem* E, punto W) {
   guarda_deshacer();
   elem* T = elem_nuevo;
@@ -82,12 +40,14 @@ void punto_libre_o_sobre(elem* E, punto W) {
 
 void caso_dos_puntos(elem* E, int X, int Y, punto W) {
   elem* T = elem_nuevo;
-  const dos_puntos d = datos_dos_puntos(datos_form1->modo);
+  // The kind from two points, and the kind from one point when the second
+  // click falls on empty space (-1: a free point is made there instead).
+  const plantilla_modo& d = tabla_herramientas[datos_form1->modo].plantilla;
   if (patron_actual[0] == 2) {
     elem* P = punto_clic(E, X, Y, 1);
     if (!P) return;
     patron_actual[0] = 1;
-    T->tipo = static_cast<tipo_elemento>(d.tipo_dos);
+    T->tipo = static_cast<tipo_elemento>(d.tipo);
     T->padre1 = P;
     lista_excluidos[0] = P;
     lista_excluidos[1] = nullptr;
@@ -96,10 +56,10 @@ void caso_dos_puntos(elem* E, int X, int Y, punto W) {
   }
   if (E && clase_de(E) == clase_punto) {
     T->padre2 = E;
-  } else if (d.tipo_uno < 0) {
+  } else if (d.tipo_un_punto < 0) {
     T->padre2 = control().crea_punto_clic(E, X, Y, d.redibuja_segundo ? 1 : 0);
   } else {
-    T->tipo = static_cast<tipo_elemento>(d.tipo_uno);
+    T->tipo = static_cast<tipo_elemento>(d.tipo_un_punto);
     punto A;
     primer_punto(T->padre1, A);
     T->x = A.x;
@@ -107,7 +67,7 @@ void caso_dos_puntos(elem* E, int X, int Y, punto W) {
     T->x2 = W.x;
     T->y2 = W.y;
     if (E) {
-      T->tipo = static_cast<tipo_elemento>(d.tipo_dos);
+      T->tipo = static_cast<tipo_elemento>(d.tipo);
       T->padre2 = control().crea_punto_clic(E, X, Y, 0);
     }
   }

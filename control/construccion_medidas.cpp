@@ -40,34 +40,9 @@ void caso_transformacion(elem* E) {
   elem* T = elem_nuevo;
   const modo_herramienta m = datos_form1->modo;
   const int n = num_elegidos;
-  int codigo = k_punto_simetria_central;
-  switch (m) {
-    case modo_simetria_axial: codigo = k_punto_simetria_axial; break;
-    case modo_traslacion: codigo = k_punto_traslacion; break;
-    case modo_giro: codigo = k_punto_giro; break;
-    case modo_homotecia: codigo = k_punto_homotetico; break;
-    case modo_mover: case modo_ocultar_ver: case modo_editar: case modo_eliminar:  // move and attribute tools
-    case modo_tipo_letra: case modo_color: case modo_color_relleno: case modo_punto_normal: case modo_punto_cruz:
-    case modo_punto_grande: case modo_punto_grande2: case modo_linea_normal: case modo_linea_punteada:
-    case modo_linea_punto_raya: case modo_linea_gruesa: case modo_marca_angulo_1: case modo_marca_angulo_2:
-    case modo_marca_angulo_3:
-    case modo_punto: case modo_recta: case modo_semirecta: case modo_conica:  // construction tools
-    case modo_circunferencia: case modo_circunferencia_radio: case modo_recta_paralela: case modo_recta_perpendicular:
-    case modo_segmento: case modo_poligono: case modo_poligono_regular: case modo_vector: case modo_arco:
-    case modo_punto_medio: case modo_bisectriz: case modo_mediatriz: case modo_interseccion:
-    case modo_lugar_geometrico: case modo_angulo:
-    case modo_simetria_central: case modo_inversion: case modo_comp_paralelismo:  // transformations and measures
-    case modo_comp_perpendicularidad: case modo_comp_pertenencia: case modo_comp_equidistancia:
-    case modo_comp_alineacion: case modo_punto_desplazado: case modo_punto_coordenadas: case modo_representar_puntos:
-    case modo_longitud_distancia: case modo_mide_angulo: case modo_area: case modo_pendiente: case modo_proporcion:
-    case modo_ejes: case modo_ecuacion_coordenadas: case modo_cuadricula: case modo_representar_funcion:
-    case modo_tabla:
-    case modo_calcular: case modo_parametro: case modo_funcion: case modo_redefinir_punto:  // object tools
-    case modo_traza: case modo_animacion: case modo_zoom: case modo_macro_aplicar: case modo_macro_iniciales:
-    case modo_macro_finales: case modo_texto: case modo_boton_ocultar_ver: case modo_boton_movimiento:
-    case modo_bitmap: case modo_color_parametrico: case modo_relleno_parametrico:
-      break;
-  }
+  // The image point's kind, and the classes its second pick may have.
+  const plantilla_modo& p = tabla_herramientas[m].plantilla;
+  const int codigo = p.tipo;
   auto completa = [&] {
     guarda_deshacer();
     crea_imagen_elemento(T, codigo);
@@ -78,33 +53,7 @@ void caso_transformacion(elem* E) {
     lista_excluidos[1] = nullptr;
     num_elegidos = 1;
     parpadea();
-    switch (m) {
-      case modo_simetria_axial:
-        solo_clases({clase_recta, clase_semirecta, clase_segmento, clase_poligono, clase_ejes, clase_vector});
-        break;
-      case modo_traslacion: solo_clases({clase_punto, clase_vector}); break;
-      case modo_mover: case modo_ocultar_ver: case modo_editar: case modo_eliminar:  // move and attribute tools
-      case modo_tipo_letra: case modo_color: case modo_color_relleno: case modo_punto_normal: case modo_punto_cruz:
-      case modo_punto_grande: case modo_punto_grande2: case modo_linea_normal: case modo_linea_punteada:
-      case modo_linea_punto_raya: case modo_linea_gruesa: case modo_marca_angulo_1: case modo_marca_angulo_2:
-      case modo_marca_angulo_3:
-      case modo_punto: case modo_recta: case modo_semirecta: case modo_conica:  // construction tools
-      case modo_circunferencia: case modo_circunferencia_radio: case modo_recta_paralela:
-      case modo_recta_perpendicular: case modo_segmento: case modo_poligono: case modo_poligono_regular:
-      case modo_vector: case modo_arco: case modo_punto_medio: case modo_bisectriz: case modo_mediatriz:
-      case modo_interseccion: case modo_lugar_geometrico: case modo_angulo:
-      case modo_simetria_central: case modo_giro: case modo_homotecia:  // transformations and measures
-      case modo_inversion: case modo_comp_paralelismo: case modo_comp_perpendicularidad: case modo_comp_pertenencia:
-      case modo_comp_equidistancia: case modo_comp_alineacion: case modo_punto_desplazado:
-      case modo_punto_coordenadas: case modo_representar_puntos: case modo_longitud_distancia: case modo_mide_angulo:
-      case modo_area: case modo_pendiente: case modo_proporcion: case modo_ejes: case modo_ecuacion_coordenadas:
-      case modo_cuadricula: case modo_representar_funcion: case modo_tabla:
-      case modo_calcular: case modo_parametro: case modo_funcion: case modo_redefinir_punto:  // object tools
-      case modo_traza: case modo_animacion: case modo_zoom: case modo_macro_aplicar: case modo_macro_iniciales:
-      case modo_macro_finales: case modo_texto: case modo_boton_ocultar_ver: case modo_boton_movimiento:
-      case modo_bitmap: case modo_color_parametrico: case modo_relleno_parametrico:
-        solo_clases({clase_punto}); break;
-    }
+    solo_clases_de(p.segunda);
     return;
   }
   if (n == 1) {

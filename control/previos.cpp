@@ -26,50 +26,27 @@ void controlador::muestra_previo(punto W) {
   const TForm1_datos& d = *datos_form1;
   const modo_herramienta modo = d.modo;
   const auto& estilo_clase = d.estilo_clase;
-  const double tam_marca_angulo = d.tam_marca_angulo;
+  const double proporcion_marca_angulo = d.proporcion_marca_angulo;
   elem* P1 = elem_nuevo->padre1;
   elem* P2 = elem_nuevo->padre2;
   const auto color_de = [&d](int clase) { return d.color_nuevos ? d.color_actual : d.color_clase[clase]; };
   // Which preview the tool shows now, if any.
   const bool falta_uno = patron_actual[0] == 1 && P1;
   bool dibuja = false;
-  switch (modo) {
-    case modo_recta:
-    case modo_semirecta:
-    case modo_circunferencia:
-    case modo_segmento:
-    case modo_vector:
+  switch (tabla_herramientas[modo].previo) {
+    case previo_falta_uno:
       dibuja = falta_uno;
       break;
-    case modo_poligono:
+    case previo_poligono:
       dibuja = num_elegidos > 1 && lista_excluidos[0];
       break;
-    case modo_poligono_regular:
+    case previo_poligono_regular:
       dibuja = (num_elegidos == 1 && P1) || (num_elegidos == 2 && P1 && P2);
       break;
-    case modo_arco:
-    case modo_angulo:
+    case previo_tres_puntos:
       dibuja = num_elegidos == 2 && P1 && P2;
       break;
-    case modo_mover: case modo_ocultar_ver: case modo_editar: case modo_eliminar:  // move and attribute tools
-    case modo_tipo_letra: case modo_color: case modo_color_relleno: case modo_punto_normal: case modo_punto_cruz:
-    case modo_punto_grande: case modo_punto_grande2: case modo_linea_normal: case modo_linea_punteada:
-    case modo_linea_punto_raya: case modo_linea_gruesa: case modo_marca_angulo_1: case modo_marca_angulo_2:
-    case modo_marca_angulo_3:
-    case modo_punto: case modo_conica: case modo_circunferencia_radio: case modo_recta_paralela:  // construction tools
-    case modo_recta_perpendicular: case modo_punto_medio: case modo_bisectriz: case modo_mediatriz:
-    case modo_interseccion: case modo_lugar_geometrico:
-    case modo_simetria_central: case modo_simetria_axial: case modo_traslacion:  // transformations and measures
-    case modo_giro: case modo_homotecia: case modo_inversion: case modo_comp_paralelismo:
-    case modo_comp_perpendicularidad: case modo_comp_pertenencia: case modo_comp_equidistancia:
-    case modo_comp_alineacion: case modo_punto_desplazado: case modo_punto_coordenadas: case modo_representar_puntos:
-    case modo_longitud_distancia: case modo_mide_angulo: case modo_area: case modo_pendiente: case modo_proporcion:
-    case modo_ejes: case modo_ecuacion_coordenadas: case modo_cuadricula: case modo_representar_funcion:
-    case modo_tabla:
-    case modo_calcular: case modo_parametro: case modo_funcion: case modo_redefinir_punto:  // object tools
-    case modo_traza: case modo_animacion: case modo_zoom: case modo_macro_aplicar: case modo_macro_iniciales:
-    case modo_macro_finales: case modo_texto: case modo_boton_ocultar_ver: case modo_boton_movimiento:
-    case modo_bitmap: case modo_color_parametrico: case modo_relleno_parametrico:
+    case previo_no:
       break;
   }
   if (!dibuja) return;
@@ -116,7 +93,7 @@ void controlador::muestra_previo(punto W) {
       // The mark always spans the turn of at most a straight angle.
       if (a > pi) std::swap(A, B);
       const double r =
-          std::max(8.0, std::min(distancia(posicion_de(P1), V), distancia(V, W)) * tam_marca_angulo);
+          std::max(8.0, std::min(distancia(posicion_de(P1), V), distancia(V, W)) * proporcion_marca_angulo);
       dibuja_angulo(l, color_de(clase_angulo), estilo_clase[clase_angulo], -1, r, A, V, B);
       break;
     }

@@ -22,7 +22,7 @@ int pulsando_flechas = 0;
 namespace {
 
 // The previewing tools.
-bool tiene_previo(modo_herramienta m) { return m >= 0 && m < num_modos && tabla_herramientas[m].previo; }
+bool tiene_previo(modo_herramienta m) { return m >= 0 && m < num_modos && tabla_herramientas[m].previo != previo_no; }
 
 bool es_flecha(int k) {
   return k == tecla_izquierda || k == tecla_arriba || k == tecla_derecha || k == tecla_abajo;

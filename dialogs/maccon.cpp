@@ -204,7 +204,7 @@ TMacCon::TMacCon(QWidget* owner) : QDialog(owner) {
   connect(B_carmac, &QPushButton::clicked, this, &TMacCon::B_carmacClick);
   connect(B_nombre, &QPushButton::clicked, this, &TMacCon::B_nombreClick);
   connect(B_eliminar, &QPushButton::clicked, this, &TMacCon::B_eliminarClick);
-  connect(B_no, &QPushButton::clicked, this, [this] { done(2); });
+  connect(B_no, &QPushButton::clicked, this, &TMacCon::B_noClick);
   connect(B_ayuda, &QPushButton::clicked, this, &TMacCon::B_ayudaClick);
   connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int) { ListBox1Click(); });
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { activa_macro(); });
@@ -220,7 +220,7 @@ void TMacCon::showEvent(QShowEvent* e) {
 bool TMacCon::eventFilter(QObject* o, QEvent* e) {
   if (o == ListBox1->viewport() && e->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-    B_nombreClick();
+    renombra_macro();
     return true;
   }
   if (o == Memo1 && e->type() == QEvent::FocusOut) Memo1Exit();
@@ -480,7 +480,12 @@ void TMacCon::copia_macro_doc(int tag) {
   refresca_macros();
 }
 
-void TMacCon::B_nombreClick() {
+void TMacCon::B_nombreClick() { renombra_macro(); }
+
+void TMacCon::B_noClick() { done(2); }
+
+// The selected macro's new name, asked for; an empty or blank answer keeps the old one.
+void TMacCon::renombra_macro() {
   const int k = fila();
   if (k < 0) return;
   macro& m = doc_actual->macros[k];

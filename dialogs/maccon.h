@@ -50,6 +50,7 @@ class TMacCon : public QDialog {
   void B_carmacClick();
   void B_nombreClick();
   void B_eliminarClick();
+  void B_noClick();
   void Memo1Exit();
   void B_ayudaClick();
 
@@ -75,6 +76,7 @@ class TMacCon : public QDialog {
   void toma_iniciales();
   void toma_finales();
   void activa_macro();
+  void renombra_macro();
   void refresca_macros();
   void borra_macro(int k);
   int fila() const;

@@ -20,6 +20,8 @@
 #include "platform/lienzo.h"
 #include "platform/ui/nombres.h"
 
+TOp_aspecto* Op_aspecto = nullptr;
+
 namespace {
 
 constexpr int lado_muestra = 160;
@@ -52,6 +54,7 @@ QIcon icono_color(int32_t c) {
 }  // namespace
 
 TOp_aspecto::TOp_aspecto(QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("Op_aspecto"));
   setModal(true);
   bitmap_muestra.SetSize(lado_muestra, lado_muestra);
   std::memcpy(estilos_edicion, datos_form1->estilo_clase, sizeof estilos_edicion);

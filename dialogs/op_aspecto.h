@@ -68,3 +68,6 @@ class TOp_aspecto : public QDialog {
   QButtonGroup* grupo_lineas;
   QButtonGroup* grupo_angulos;
 };
+
+// The window while it is open; null otherwise.
+extern TOp_aspecto* Op_aspecto;

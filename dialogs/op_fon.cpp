@@ -13,6 +13,8 @@
 #include "platform/cp1252.h"
 #include "platform/ui/nombres.h"
 
+TOp_fon* Op_fon = nullptr;
+
 namespace {
 constexpr int tam_max_fuente = 72;
 }  // namespace
@@ -33,6 +35,7 @@ plataforma::TFont& TOp_fon::fuente_fila(int fila) {
 }
 
 TOp_fon::TOp_fon(QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("Op_fon"));
   setModal(true);
   const TForm1_datos* f = datos_form1;
   setWindowTitle(plataforma::a_qstring(f->mensaje(msj_tipos_de_letra)));

@@ -58,3 +58,6 @@ class TOp_fon : public QDialog {
   void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 };
+
+// The window while it is open; null otherwise.
+extern TOp_fon* Op_fon;

@@ -24,6 +24,8 @@
 #include "platform/cp1252.h"
 #include "platform/ui/nombres.h"
 
+TOp_general* Op_general = nullptr;
+
 namespace {
 
 QString rotulo(int n) { return plataforma::a_qstring(datos_form1->mensaje(n)); }
@@ -74,6 +76,7 @@ void muestra_color::mousePressEvent(QMouseEvent* e) {
 }
 
 TOp_general::TOp_general(QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("Op_general"));
   setModal(true);
   setWindowTitle(rotulo(msj_opciones_generales));
   TForm1_datos* f = datos_form1;

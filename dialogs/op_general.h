@@ -117,3 +117,6 @@ class TOp_general : public QDialog {
   bool comprueba(int i, int32_t& valor) const;
   void rechaza(int i);
 };
+
+// The window while it is open; null otherwise.
+extern TOp_general* Op_general;

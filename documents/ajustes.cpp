@@ -137,7 +137,7 @@ void aplica(const opciones& o, bool con_fuentes_completas) {
     }
   }
   f->color_fondo_lista = o.fondo_lista;
-  f->tam_marca_angulo = o.marca;
+  f->proporcion_marca_angulo = o.marca;
   dist_deteccion = o.dist_det;
   dist_nombre = o.dist_nom;
   f->adapta_color_mensaje = o.adapta;
@@ -274,7 +274,7 @@ opciones recoge(int cual) {
   for (int i = 0; i < num_fuentes; ++i)
     o.fuentes[i] = *fuente_viva(const_cast<TForm1_datos*>(f), i);
   o.fondo_lista = f->color_fondo_lista;
-  o.marca = f->tam_marca_angulo;
+  o.marca = f->proporcion_marca_angulo;
   o.dist_det = dist_deteccion;
   o.dist_nom = dist_nombre;
   o.adapta = f->adapta_color_mensaje;

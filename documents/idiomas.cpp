@@ -98,9 +98,9 @@ int lista_ficheros(const QString& carpeta, std::vector<std::string>& nombres) {
 std::vector<fichero_idioma> idiomas_disponibles() {
   std::vector<fichero_idioma> todos;
   for (const QString& carpeta : carpetas_idioma()) {
-    std::vector<std::string> ficheros;
-    lista_ficheros(carpeta, ficheros);
-    for (const std::string& fichero : ficheros) {
+    std::vector<std::string> lista_ficheros_idioma;
+    lista_ficheros(carpeta, lista_ficheros_idioma);
+    for (const std::string& fichero : lista_ficheros_idioma) {
       if (static_cast<int>(todos.size()) >= max_ficheros_idioma) break;
       // Only the final ".lng" goes: "pt.br.lng" is the language "pt.br".
       const std::string nombre = fichero.substr(0, fichero.size() - 4);

@@ -19,32 +19,10 @@ modo_herramienta modo() { return datos_form1->modo; }
 
 // Tools that pick a polygon's side rather than the polygon.
 bool modo_de_lados() {
-  switch (modo()) {
-    case modo_recta_paralela: case modo_recta_perpendicular: case modo_interseccion:
-    case modo_comp_paralelismo: case modo_comp_perpendicularidad: case modo_comp_pertenencia:
-    case modo_pendiente: case modo_proporcion:
-      return true;
-    case modo_simetria_axial:
-      return num_elegidos == 1;
-    case modo_mover: case modo_ocultar_ver: case modo_editar: case modo_eliminar:  // move and attribute tools
-    case modo_tipo_letra: case modo_color: case modo_color_relleno: case modo_punto_normal: case modo_punto_cruz:
-    case modo_punto_grande: case modo_punto_grande2: case modo_linea_normal: case modo_linea_punteada:
-    case modo_linea_punto_raya: case modo_linea_gruesa: case modo_marca_angulo_1: case modo_marca_angulo_2:
-    case modo_marca_angulo_3:
-    case modo_punto: case modo_recta: case modo_semirecta: case modo_conica:  // construction tools
-    case modo_circunferencia: case modo_circunferencia_radio: case modo_segmento: case modo_poligono:
-    case modo_poligono_regular: case modo_vector: case modo_arco: case modo_punto_medio: case modo_bisectriz:
-    case modo_mediatriz: case modo_lugar_geometrico: case modo_angulo:
-    case modo_simetria_central: case modo_traslacion: case modo_giro:  // transformations and measures
-    case modo_homotecia: case modo_inversion: case modo_comp_equidistancia: case modo_comp_alineacion:
-    case modo_punto_desplazado: case modo_punto_coordenadas: case modo_representar_puntos:
-    case modo_longitud_distancia: case modo_mide_angulo: case modo_area: case modo_ejes:
-    case modo_ecuacion_coordenadas: case modo_cuadricula: case modo_representar_funcion: case modo_tabla:
-    case modo_calcular: case modo_parametro: case modo_funcion: case modo_redefinir_punto:  // object tools
-    case modo_traza: case modo_animacion: case modo_zoom: case modo_macro_aplicar: case modo_macro_iniciales:
-    case modo_macro_finales: case modo_texto: case modo_boton_ocultar_ver: case modo_boton_movimiento:
-    case modo_bitmap: case modo_color_parametrico: case modo_relleno_parametrico:
-      break;
+  switch (tabla_herramientas[modo()].lados) {
+    case lados_si: return true;
+    case lados_tras_primera: return num_elegidos == 1;
+    case lados_no: break;
   }
   return false;
 }
@@ -58,65 +36,16 @@ int clase_esperada_macro() {
 
 // Tools that act on a whole axes element rather than on one of its axes.
 bool modo_ejes_enteros() {
-  switch (modo()) {
-    case modo_mover: case modo_punto_coordenadas: case modo_representar_puntos:
-    case modo_ecuacion_coordenadas: case modo_cuadricula: case modo_representar_funcion:
-    case modo_macro_iniciales: case modo_macro_finales: case modo_boton_ocultar_ver:
-    case modo_ocultar_ver: case modo_editar: case modo_eliminar: case modo_color:
-    case modo_linea_normal: case modo_linea_punteada: case modo_linea_punto_raya: case modo_linea_gruesa:
-      return true;
-    case modo_macro_aplicar:
-      return clase_esperada_macro() == clase_ejes;
-    case modo_tipo_letra: case modo_color_relleno: case modo_punto_normal:  // move and attribute tools
-    case modo_punto_cruz: case modo_punto_grande: case modo_punto_grande2: case modo_marca_angulo_1:
-    case modo_marca_angulo_2: case modo_marca_angulo_3:
-    case modo_punto: case modo_recta: case modo_semirecta: case modo_conica:  // construction tools
-    case modo_circunferencia: case modo_circunferencia_radio: case modo_recta_paralela: case modo_recta_perpendicular:
-    case modo_segmento: case modo_poligono: case modo_poligono_regular: case modo_vector: case modo_arco:
-    case modo_punto_medio: case modo_bisectriz: case modo_mediatriz: case modo_interseccion:
-    case modo_lugar_geometrico: case modo_angulo:
-    case modo_simetria_central: case modo_simetria_axial: case modo_traslacion:  // transformations and measures
-    case modo_giro: case modo_homotecia: case modo_inversion: case modo_comp_paralelismo:
-    case modo_comp_perpendicularidad: case modo_comp_pertenencia: case modo_comp_equidistancia:
-    case modo_comp_alineacion: case modo_punto_desplazado: case modo_longitud_distancia: case modo_mide_angulo:
-    case modo_area: case modo_pendiente: case modo_proporcion: case modo_ejes: case modo_tabla:
-    case modo_calcular: case modo_parametro: case modo_funcion: case modo_redefinir_punto:  // object tools
-    case modo_traza: case modo_animacion: case modo_zoom: case modo_texto: case modo_boton_movimiento:
-    case modo_bitmap: case modo_color_parametrico: case modo_relleno_parametrico:
-      break;
+  switch (tabla_herramientas[modo()].ejes_enteros) {
+    case ejes_si: return true;
+    case ejes_segun_macro: return clase_esperada_macro() == clase_ejes;
+    case ejes_no: break;
   }
   return false;
 }
 
 // Tools that take one value of a coordinates element as a number.
-bool modo_valores_coordenadas() {
-  switch (modo()) {
-    case modo_giro: case modo_homotecia: case modo_punto_desplazado: case modo_punto_coordenadas:
-    case modo_calcular: case modo_parametro: case modo_funcion: case modo_tabla: case modo_macro_aplicar:
-    case modo_color_parametrico: case modo_relleno_parametrico:
-      return true;
-    case modo_mover: case modo_ocultar_ver: case modo_editar: case modo_eliminar:  // move and attribute tools
-    case modo_tipo_letra: case modo_color: case modo_color_relleno: case modo_punto_normal: case modo_punto_cruz:
-    case modo_punto_grande: case modo_punto_grande2: case modo_linea_normal: case modo_linea_punteada:
-    case modo_linea_punto_raya: case modo_linea_gruesa: case modo_marca_angulo_1: case modo_marca_angulo_2:
-    case modo_marca_angulo_3:
-    case modo_punto: case modo_recta: case modo_semirecta: case modo_conica:  // construction tools
-    case modo_circunferencia: case modo_circunferencia_radio: case modo_recta_paralela: case modo_recta_perpendicular:
-    case modo_segmento: case modo_poligono: case modo_poligono_regular: case modo_vector: case modo_arco:
-    case modo_punto_medio: case modo_bisectriz: case modo_mediatriz: case modo_interseccion:
-    case modo_lugar_geometrico: case modo_angulo:
-    case modo_simetria_central: case modo_simetria_axial: case modo_traslacion:  // transformations and measures
-    case modo_inversion: case modo_comp_paralelismo: case modo_comp_perpendicularidad: case modo_comp_pertenencia:
-    case modo_comp_equidistancia: case modo_comp_alineacion: case modo_representar_puntos:
-    case modo_longitud_distancia: case modo_mide_angulo: case modo_area: case modo_pendiente: case modo_proporcion:
-    case modo_ejes: case modo_ecuacion_coordenadas: case modo_cuadricula: case modo_representar_funcion:
-    case modo_redefinir_punto: case modo_traza: case modo_animacion: case modo_zoom:  // object tools
-    case modo_macro_iniciales: case modo_macro_finales: case modo_texto: case modo_boton_ocultar_ver:
-    case modo_boton_movimiento: case modo_bitmap:
-      break;
-  }
-  return false;
-}
+bool modo_valores_coordenadas() { return tabla_herramientas[modo()].valores_coordenadas; }
 
 // Tools for which two crossing curves are two elements, not a point.
 bool modo_sin_interseccion() {

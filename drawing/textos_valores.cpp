@@ -180,7 +180,7 @@ void dibuja_panel_variables() {
   l->SetBkMode(plataforma::fondo_transparente);
   const int32_t sel = datos_form1->color_seleccion;
   auto etiqueta = [&](const std::string& letra, punto donde) {
-    l->Font = datos_form1->fuente_letras_calc;
+    l->Font = datos_form1->fuente_variables;
     l->Font.Color = sel;
     const punto_pantalla s = a_pantalla(donde);
     l->TextOut(s.x, s.y, letra);

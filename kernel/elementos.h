@@ -226,7 +226,7 @@ void inicia_tablas_tipo();
 // The class of a kind or an element (sin_clase, -1, for a code outside the
 // table). sin_clase is no enumerator: switches over classes need no case for it.
 constexpr clase_elemento sin_clase = static_cast<clase_elemento>(-1);
-constexpr clase_elemento clase_de_tipo(int32_t t) { return tipo_valido(t) ? tabla_tipos[t].clase : sin_clase; }
+constexpr clase_elemento clase_de_tipo(int32_t t) { return tipo_valido(t) ? clase_tipo[t] : sin_clase; }
 inline clase_elemento clase_de(const elem* e) { return e ? clase_de_tipo(e->tipo) : sin_clase; }
 
 int es_movible(const elem* e);

@@ -10,9 +10,9 @@
 #include "platform/colores.h"
 
 TForm1_datos::TForm1_datos() {
-  fuente_letras_calc.Name = "Arial";
-  fuente_letras_calc.Size = 11;
-  fuente_letras_calc.Color = color_seleccion;
+  fuente_variables.Name = "Arial";
+  fuente_variables.Size = 11;
+  fuente_variables.Color = color_seleccion;
   fuente_texto.Name = "Arial";
   fuente_texto.Size = 11;
   fuente_texto.Color = 0xC0C0C0;

@@ -48,7 +48,7 @@ struct TForm1_datos {
   int32_t color_clase[num_clases] = {};
   int32_t estilo_clase[num_clases] = {};
   int32_t num_decimales = 2;
-  double tam_marca_angulo = 0.13;
+  double proporcion_marca_angulo = 0.13;
   int32_t ocultar_intermedios = 1;
   int32_t adapta_color_mensaje = 1;
   double tam_plano = 3000.0;
@@ -70,7 +70,7 @@ struct TForm1_datos {
   plataforma::TFont fuente_nombres;
   plataforma::TFont fuente_numeros;
   plataforma::TFont fuente_mensajes;
-  plataforma::TFont fuente_letras_calc;
+  plataforma::TFont fuente_variables;
   plataforma::TFont fuente_texto;  // default font of new texts
   plataforma::TFont fuente_lista;  // construction list
 

@@ -285,7 +285,7 @@ void prepara_por_tipo(elem* e) {
       break;
     }
     case k_angulo:
-      e->y = f1().tam_marca_angulo;
+      e->y = f1().proporcion_marca_angulo;
       break;
     case k_lugar_geometrico:
       prepara_lugar(como<curva>(e));

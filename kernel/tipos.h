@@ -215,6 +215,15 @@ inline constexpr info_tipo tabla_tipos[num_tipos] = {
 #undef ORVA_FILA_TIPO
 };
 
+// The class of each kind, by kind code: the key of drawing, picking, the
+// intersection cases, the tools' filters and the default looks. A constant,
+// so it holds its values before anything at start-up reads it.
+inline constexpr clase_elemento clase_tipo[num_tipos] = {
+#define ORVA_CLASE_TIPO(k, nombre, clase, ...) static_cast<clase_elemento>(clase),
+    ORVA_TIPOS(ORVA_CLASE_TIPO)
+#undef ORVA_CLASE_TIPO
+};
+
 struct info_clase {
   int32_t codigo;
   const char* nombre;  // the class's code name

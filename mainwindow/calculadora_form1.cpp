@@ -8,7 +8,7 @@
 #include "drawing/redibujo.h"
 #include "kernel/expresiones.h"
 #include "kernel/listas.h"
-#include "mainwindow/construccion.h"
+#include "control/construccion.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/ventanas.h"
 

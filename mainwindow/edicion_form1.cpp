@@ -33,41 +33,8 @@ void reinicia_paletas() {
   pulsando_flechas = 0;
 }
 
-int estilo_de_modo(modo_herramienta m) {
-  switch (m) {
-    case modo_punto_normal: case modo_linea_normal: case modo_marca_angulo_1:
-      return 1;
-    case modo_punto_cruz: case modo_linea_punto_raya:
-      return 4;
-    case modo_punto_grande: case modo_linea_gruesa: case modo_marca_angulo_2:
-      return 2;
-    case modo_punto_grande2: case modo_linea_punteada: case modo_marca_angulo_3:
-      return 3;
-    case modo_mover: case modo_ocultar_ver: case modo_editar: case modo_eliminar:  // move and attribute tools
-    case modo_tipo_letra: case modo_color: case modo_color_relleno:
-    case modo_punto: case modo_recta: case modo_semirecta: case modo_conica:  // construction tools
-    case modo_circunferencia: case modo_circunferencia_radio: case modo_recta_paralela: case modo_recta_perpendicular:
-    case modo_segmento: case modo_poligono: case modo_poligono_regular: case modo_vector: case modo_arco:
-    case modo_punto_medio: case modo_bisectriz: case modo_mediatriz: case modo_interseccion:
-    case modo_lugar_geometrico: case modo_angulo:
-    case modo_simetria_central: case modo_simetria_axial: case modo_traslacion:  // transformations and measures
-    case modo_giro: case modo_homotecia: case modo_inversion: case modo_comp_paralelismo:
-    case modo_comp_perpendicularidad: case modo_comp_pertenencia: case modo_comp_equidistancia:
-    case modo_comp_alineacion: case modo_punto_desplazado: case modo_punto_coordenadas: case modo_representar_puntos:
-    case modo_longitud_distancia: case modo_mide_angulo: case modo_area: case modo_pendiente: case modo_proporcion:
-    case modo_ejes: case modo_ecuacion_coordenadas: case modo_cuadricula: case modo_representar_funcion:
-    case modo_tabla:
-    case modo_calcular: case modo_parametro: case modo_funcion: case modo_redefinir_punto:  // object tools
-    case modo_traza: case modo_animacion: case modo_zoom: case modo_macro_aplicar: case modo_macro_iniciales:
-    case modo_macro_finales: case modo_texto: case modo_boton_ocultar_ver: case modo_boton_movimiento:
-    case modo_bitmap: case modo_color_parametrico: case modo_relleno_parametrico:
-      break;
-  }
-  return 0;
-}
-
 void pon_estilo(elem* e, modo_herramienta m) {
-  if (e) e->estilo = estilo_de_modo(m);
+  if (e) e->estilo = tabla_herramientas[m].estilo;
 }
 
 namespace {

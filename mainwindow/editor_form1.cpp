@@ -5,7 +5,7 @@
 #include "dialogs/edit_elem.h"
 #include "dialogs/v_colpar.h"
 #include "kernel/documento.h"
-#include "mainwindow/construccion.h"
+#include "control/construccion.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/ventanas.h"
 

@@ -8,6 +8,9 @@
 #include "dialogs/acerca.h"
 #include "dialogs/edit_elem.h"
 #include "dialogs/maccon.h"
+#include "dialogs/op_aspecto.h"
+#include "dialogs/op_fon.h"
+#include "dialogs/op_general.h"
 #include "dialogs/pap.h"
 #include "dialogs/v_calc.h"
 #include "dialogs/v_imp.h"
@@ -34,6 +37,9 @@ void reinicia_estado_programa() {
   Acerca = nullptr;
   Edit_elem = nullptr;
   MacCon = nullptr;
+  Op_general = nullptr;
+  Op_aspecto = nullptr;
+  Op_fon = nullptr;
   PaP = nullptr;
   VTexto = nullptr;
   V_imp = nullptr;

@@ -121,10 +121,10 @@ void TForm1::inicia_programa() {
   bitmap_traza->imagen().fill(Qt::white);
   fondo_traza = -1;
 
-  fuente_letras_calc.Name = "Arial";
-  fuente_letras_calc.Size = 11;
-  fuente_letras_calc.Bold = fuente_letras_calc.Italic = false;
-  fuente_letras_calc.Underline = fuente_letras_calc.StrikeOut = false;
+  fuente_variables.Name = "Arial";
+  fuente_variables.Size = 11;
+  fuente_variables.Bold = fuente_variables.Italic = false;
+  fuente_variables.Underline = fuente_variables.StrikeOut = false;
 
   auto temporizador = [this](int ms, bool un_disparo, void (TForm1::*h)()) {
     auto* t = new QTimer(this);

@@ -12,7 +12,7 @@
 #include "kernel/listas.h"
 #include "kernel/macros.h"
 #include "kernel/mensajes.h"
-#include "mainwindow/construccion.h"
+#include "control/construccion.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/vista_form1.h"
 
@@ -46,14 +46,14 @@ void TForm1::caso_macro(int X, int Y, punto) {
     if (num_elegidos < 0 || num_elegidos >= total) num_elegidos = 0;
     const int c = m->clases[static_cast<size_t>(num_elegidos)];
     elem* E = bajo_cursor();
-    if (c == clase_punto && (!E || clase_de(E) != clase_punto)) E = punto_clic(*this, E, X, Y, 1);
+    if (c == clase_punto && (!E || clase_de(E) != clase_punto)) E = punto_clic(E, X, Y, 1);
     if (!E || clase_de(E) != c) return;
     lista_excluidos[num_elegidos] = E;
     lista_excluidos[num_elegidos + 1] = nullptr;
-    if (num_elegidos == 0) parpadea(*this);
+    if (num_elegidos == 0) parpadea();
     ++num_elegidos;
     if (num_elegidos == total) {
-      sin_parpadeo(*this);
+      sin_parpadeo();
       filtro_categoria(m->clases[0], filtro_actual);
       num_elegidos = 0;
       d->modificado = 1;

@@ -19,30 +19,33 @@ void antes_de_opciones(TForm1* f) {
   recalcula_dibuja_y_repinta(0);
 }
 
+// The window's instance names it while it is open.
 template <class Ventana>
-void muestra_modal(TForm1* f) {
+void muestra_modal(TForm1* f, Ventana*& instancia) {
   Ventana v(f);
+  instancia = &v;
   centra_ventana(&v, f);
   v.exec();
+  instancia = nullptr;
 }
 
 }  // namespace
 
 void TForm1::M_op_GenClick(QObject*) {
   antes_de_opciones(this);
-  muestra_modal<TOp_general>(this);
+  muestra_modal(this, Op_general);
   recalcula_dibuja_y_repinta(1);
 }
 
 void TForm1::M_op_aspClick(QObject*) {
   antes_de_opciones(this);
-  muestra_modal<TOp_aspecto>(this);
+  muestra_modal(this, Op_aspecto);
   recalcula_dibuja_y_repinta(1);
 }
 
 void TForm1::M_op_LetClick(QObject*) {
   antes_de_opciones(this);
-  muestra_modal<TOp_fon>(this);
+  muestra_modal(this, Op_fon);
   // The fonts change no position: a redraw is enough.
   dibuja_todo(lienzo_dibujo(), nullptr);
   FormPaint();

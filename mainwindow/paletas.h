@@ -18,7 +18,5 @@ extern int comprobacion_actual;
 // All of the above back to their values at start.
 void reinicia_paletas();
 
-// The style number of a style tool (66 to 76); 0 for any other mode.
-int estilo_de_modo(modo_herramienta m);
 // e's style := the style number of the style tool m.
 void pon_estilo(elem* e, modo_herramienta m);

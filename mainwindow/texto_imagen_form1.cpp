@@ -17,7 +17,7 @@
 #include "kernel/listas.h"
 #include "kernel/mensajes.h"
 #include "mainwindow/cliente.h"
-#include "mainwindow/construccion.h"
+#include "control/construccion.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/ventanas.h"
 

@@ -20,7 +20,7 @@ TEST_F(entorno_ajustes, EscribirLeerEscribirDaLosMismosBytes) {
   datos->fuente_nombres.Name = "Courier New";
   datos->fuente_nombres.Bold = true;
   datos->fuente_lista.StrikeOut = true;
-  datos->tam_marca_angulo = 0.25;
+  datos->proporcion_marca_angulo = 0.25;
   dist_deteccion = 12;
   dist_nombre = 70;
   puntos_lugar_nuevo = 500;
@@ -96,7 +96,7 @@ TEST_F(entorno_ajustes, ValoresFueraDeRangoTomanSuValorPorDefecto) {
   EXPECT_EQ(datos->estilo_clase[clase_punto], 1);
   EXPECT_EQ(datos->estilo_clase[clase_angulo], 1);
   EXPECT_EQ(datos->tam_plano, 3000.0);
-  EXPECT_EQ(datos->tam_marca_angulo, 0.13);
+  EXPECT_EQ(datos->proporcion_marca_angulo, 0.13);
 }
 
 TEST_F(entorno_ajustes, FuentesNombreCortadoYEstilosSoloCon1) {

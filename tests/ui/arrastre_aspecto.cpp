@@ -16,7 +16,7 @@
 #include "kernel/documento.h"
 #include "kernel/fabrica.h"
 #include "kernel/listas.h"
-#include "mainwindow/arrastre.h"
+#include "control/arrastre.h"
 #include "mainwindow/cliente.h"
 #include "platform/mapa_bits.h"
 #include "ventana_prueba.h"

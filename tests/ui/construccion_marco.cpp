@@ -11,7 +11,7 @@
 
 #include "construccion_prueba.h"
 #include "documents/deshacer.h"
-#include "mainwindow/construccion.h"
+#include "control/construccion.h"
 
 namespace {
 

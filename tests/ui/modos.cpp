@@ -145,6 +145,19 @@ TEST(Modos, CadaModoTieneSuCursorSuTextoYSuFiltro) {
   }
 }
 
+// The button each row of the mode table names is one of the window's tool
+// buttons, the one the tool's change presses (the macro pick modes keep the
+// macro button down).
+TEST(Modos, CadaFilaNombraElBotonDeSuHerramienta) {
+  ventana_prueba v;
+  for (const auto& m : tabla_modos) {
+    SCOPED_TRACE("modo " + std::to_string(m.modo));
+    const char* b = tabla_herramientas[m.modo].boton;
+    EXPECT_NE(v.boton(b), nullptr) << b;
+    EXPECT_STREQ(b, m.boton ? m.boton : "B_MacCon");
+  }
+}
+
 TEST(Modos, ElNumeroDeTextoDeCadaModoLlegaASuRanura) {
   ventana_prueba v;
   pon_texto(v.f.get(), 500, "prueba");

@@ -582,6 +582,38 @@ TEST(OpcionesVentanas, SeAbrenCentradasSobreLaVentanaPrincipal) {
   }
 }
 
+// Each options window is reached by its name while it is open, and only then.
+TEST(OpcionesVentanas, SuInstanciaLaNombraMientrasEstaAbierta) {
+  ventana_prueba v;
+  const struct {
+    const char* item;
+    const char* nombre;
+    std::function<QDialog*()> instancia;
+  } casos[] = {
+      {"M_op_Gen", "Op_general", [] { return Op_general; }},
+      {"M_op_asp", "Op_aspecto", [] { return Op_aspecto; }},
+      {"M_op_Let", "Op_fon", [] { return Op_fon; }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.item);
+    ASSERT_EQ(c.instancia(), nullptr);
+    QDialog* abierta = nullptr;
+    QDialog* nombrada = nullptr;
+    QString nombre;
+    luego<QDialog>([&](QDialog& d) {
+      abierta = &d;
+      nombrada = c.instancia();
+      nombre = d.objectName();
+      d.reject();
+    });
+    ASSERT_TRUE(elige_menu_raton(v.f.get(), "Archivo1", {"M_opciones", c.item}));
+    ASSERT_NE(abierta, nullptr);
+    EXPECT_EQ(nombrada, abierta);
+    EXPECT_EQ(nombre.toStdString(), c.nombre);
+    EXPECT_EQ(c.instancia(), nullptr);
+  }
+}
+
 // Options set through the windows and saved are those of the next start.
 TEST(GuardarOpciones, LaSiguienteSesionLeeLasMismasOpciones) {
   carpetas_prueba carpetas;
