@@ -21,6 +21,7 @@
 #include "kernel/fabrica.h"
 #include "kernel/memoria.h"
 #include "platform/mapa_bits.h"
+#include "tests/documents/bmp_rle_prueba.h"
 
 namespace {
 
@@ -45,31 +46,6 @@ void escribe(const std::string& ruta, const std::string& cabeza, off_t tamano) {
   f.write(cabeza.data(), static_cast<qint64>(cabeza.size()));
   f.close();
   if (::truncate(ruta.c_str(), tamano) != 0) std::abort();
-}
-
-// An 8-bit run-length coded BMP that only ends its picture.
-std::string bmp_rle8(int32_t w, int32_t h) {
-  fichero_escritura f;
-  const uint32_t datos = 14 + 40 + 2 * 4;
-  f.bytes("BM", 2);
-  f.u32(datos + 2);
-  f.u32(0);
-  f.u32(datos);
-  f.u32(40);
-  f.i32(w);
-  f.i32(h);
-  f.u16(1);
-  f.u16(8);
-  f.u32(1);
-  f.u32(2);
-  f.u32(2835);
-  f.u32(2835);
-  f.u32(2);
-  f.u32(0);
-  f.u32(0x000000FF);
-  f.u32(0x0000FF00);
-  f.bytes("\x00\x01", 2);
-  return f.datos;
 }
 
 // A document of eleven such pictures, framed by the writer.

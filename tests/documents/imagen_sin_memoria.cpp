@@ -14,38 +14,9 @@
 #include "documents/ficheros.h"
 #include "kernel/memoria.h"
 #include "platform/mapa_bits.h"
+#include "bmp_rle_prueba.h"
 
 namespace {
-
-void pon_palabra(std::string& s, size_t i, uint32_t v) {
-  for (int k = 0; k < 4; ++k) s[i + static_cast<size_t>(k)] = static_cast<char>(v >> (8 * k));
-}
-
-// An 8-bit run-length coded BMP of w x h pixels whose data only ends the
-// picture: it decodes to one byte a pixel, and takes four once converted.
-std::string bmp_rle8(int32_t w, int32_t h) {
-  fichero_escritura f;
-  const uint32_t datos = 14 + 40 + 2 * 4;
-  f.bytes("BM", 2);
-  f.u32(datos + 2);
-  f.u32(0);
-  f.u32(datos);
-  f.u32(40);
-  f.i32(w);
-  f.i32(h);
-  f.u16(1);
-  f.u16(8);
-  f.u32(1);  // BI_RLE8
-  f.u32(2);
-  f.u32(2835);
-  f.u32(2835);
-  f.u32(2);
-  f.u32(0);
-  f.u32(0x000000FF);
-  f.u32(0x0000FF00);
-  f.bytes("\x00\x01", 2);  // end of picture
-  return f.datos;
-}
 
 // The process's address space in use, in bytes.
 long long espacio_usado() {
