@@ -33,6 +33,8 @@ void coloca_selector(QWidget* w, QWidget* padre) {
 
 }  // namespace
 
+TV_selidioma* V_selidioma = nullptr;
+
 TV_selidioma::TV_selidioma(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("V_selidioma"));
@@ -102,7 +104,9 @@ std::string elige_idioma(QWidget* padre, int* sin_ficheros) {
   TV_selidioma dialogo(padre);
   coloca_selector(&dialogo, padre);
   dialogo.ListBox1->addItems(nombres);
+  V_selidioma = &dialogo;
   const int resultado = dialogo.exec();
+  V_selidioma = nullptr;
   QListWidgetItem* fila = dialogo.ListBox1->currentItem();
   if (resultado != 1 || !fila || !fila->isSelected()) return {};
   return plataforma::de_qstring(fila->text());

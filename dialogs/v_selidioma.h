@@ -30,6 +30,9 @@ class TV_selidioma : public QDialog {
   bool fila_elegida() const;
 };
 
+// The chooser while it is open; null otherwise.
+extern TV_selidioma* V_selidioma;
+
 // Asks for the language. With no language file shows 1014 and gives an
 // empty name (*sin_ficheros set to 1); Cancel also gives an empty name.
 std::string elige_idioma(QWidget* padre, int* sin_ficheros = nullptr);

@@ -15,6 +15,7 @@
 #include "dialogs/v_calc.h"
 #include "dialogs/v_imp.h"
 #include "dialogs/v_puncoord.h"
+#include "dialogs/v_selidioma.h"
 #include "dialogs/dialogos_fichero.h"
 #include "dialogs/v_texto.h"
 #include "documents/ajustes.h"
@@ -44,6 +45,7 @@ void reinicia_estado_programa() {
   VTexto = nullptr;
   V_imp = nullptr;
   V_puncoord = nullptr;
+  V_selidioma = nullptr;
   num_pasos = 0;
   paso_inicial = paso_final = paso_actual = nullptr;
   copia_edicion = copia_edicion_elem{};

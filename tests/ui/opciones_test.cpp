@@ -11,6 +11,7 @@
 #include "dialogs/op_aspecto.h"
 #include "dialogs/op_fon.h"
 #include "dialogs/op_general.h"
+#include "dialogs/v_selidioma.h"
 #include "documents/ajustes.h"
 #include "mainwindow/arranque.h"
 #include "menu_raton.h"
@@ -582,9 +583,13 @@ TEST(OpcionesVentanas, SeAbrenCentradasSobreLaVentanaPrincipal) {
   }
 }
 
-// Each options window is reached by its name while it is open, and only then.
+// Each options window, and the language chooser, is reached by its name
+// while it is open, and only then.
 TEST(OpcionesVentanas, SuInstanciaLaNombraMientrasEstaAbierta) {
   ventana_prueba v;
+  // The chooser opens only with language files to offer.
+  const std::string carpeta = carpeta_programa;
+  carpeta_programa = ORVA_FUENTES "/resources/";
   const struct {
     const char* item;
     const char* nombre;
@@ -593,6 +598,7 @@ TEST(OpcionesVentanas, SuInstanciaLaNombraMientrasEstaAbierta) {
       {"M_op_Gen", "Op_general", [] { return Op_general; }},
       {"M_op_asp", "Op_aspecto", [] { return Op_aspecto; }},
       {"M_op_Let", "Op_fon", [] { return Op_fon; }},
+      {"M_idioma", "V_selidioma", [] { return V_selidioma; }},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.item);
@@ -612,6 +618,7 @@ TEST(OpcionesVentanas, SuInstanciaLaNombraMientrasEstaAbierta) {
     EXPECT_EQ(nombre.toStdString(), c.nombre);
     EXPECT_EQ(c.instancia(), nullptr);
   }
+  carpeta_programa = carpeta;
 }
 
 // Options set through the windows and saved are those of the next start.
