@@ -403,17 +403,14 @@ void controlador::casos_objetos(int X, int Y, punto W) {
   }
 }
 
-void controlador::cambia_modo(int n) {
-  if (ventana.cambia_modo) {
-    ventana.cambia_modo(n);
-    return;
-  }
-  // Without a window: the window's steps that are not its widgets'.
+void controlador::cambia_modo(int n, bool dibuja) {
   if (n < 0 || n >= num_modos) return;
   TForm1_datos& d = *datos_form1;
+  const int anterior = d.modo;
+  // The hide/show button tool acts on what was selected before it.
   if (n != modo_boton_ocultar_ver) selecciona_todo(0);
   if (n != modo_macro_aplicar) d.macro_actual = nullptr;
-  d.color_nuevos = (d.modo == modo_color && d.color_nuevos == 0) ? 1 : 0;
+  d.color_nuevos = (anterior == modo_color && d.color_nuevos == 0) ? 1 : 0;
   if (n != modo_macro_aplicar && n != modo_macro_iniciales && n != modo_macro_finales) {
     delete[] lista_iniciales;
     lista_iniciales = nullptr;
@@ -421,11 +418,28 @@ void controlador::cambia_modo(int n) {
     lista_finales = nullptr;
   }
   d.modo = static_cast<modo_herramienta>(n);
+  if (ventana.modo_cambiado) ventana.modo_cambiado(anterior, n);
   cursor_modo();
-  pon_estado(d.textos_modo[n], 0);
+  if (n == modo_macro_aplicar && d.macro_actual) {
+    mensaje_inicial(0);
+  } else if (!ventana.muestra_estado || !ventana.muestra_estado(d.textos_modo[n])) {
+    pon_estado(d.textos_modo[n], 0);
+  }
   d.rectangulo_valido = 0;
   d.rectangulo_activo = 0;
-  reinicia_construccion(true);
+  // The trace bitmap takes a redraw's marks on top of the earlier ones, so a
+  // document with traces keeps every redraw.
+  const bool sin_trazas = doc_actual && !doc_actual->lista_trazas[0] && !doc_actual->hay_trazas;
+  reinicia_construccion(dibuja || !sin_trazas);
+}
+
+void controlador::mensaje_inicial(int i) {
+  const TForm1_datos& d = *datos_form1;
+  const macro* m = d.macro_actual;
+  if (!m) return;
+  const int c = (i >= 0 && i < static_cast<int>(m->clases.size())) ? m->clases[i] : -1;
+  const char* clase = (c >= 0 && c < 39) ? d.nombres_clase[c] : "";
+  pon_estado(m->nombre_macro + " ->" + clase + "?", 0);
 }
 
 void controlador::reinicia_construccion(bool dibuja) {

@@ -39,9 +39,11 @@ enum class grupo_objeto {
 struct ganchos_controlador {
   // Starts or stops the blink of the picks.
   std::function<void(bool)> parpadeo;
-  // The window's own change of tool, with the tool's button; without it the
-  // controller changes the tool itself.
-  std::function<void(int modo)> cambia_modo;
+  // What only the window shows of a change of tool, once the mode is set: it
+  // hides the calculator and the animation bar, releases the edit bar when a
+  // tool from the point redefinition on is left, presses the tool's button
+  // and the viewer's, and takes the keyboard focus from the bars.
+  std::function<void(int anterior, int nuevo)> modo_cambiado;
   // Starts the short delay before a drag's first step, and whether it still
   // runs.
   std::function<void()> retardo_arrastre;
@@ -129,9 +131,12 @@ class controlador {
   // The preview of what the next click would make, the cursor at W.
   void muestra_previo(punto W);
 
-  // The change of tool: through the window when it has one, else the same
-  // steps without the widgets.
-  void cambia_modo(int n);
+  // The change of tool. Without dibuja the caller redraws the whole figure
+  // straight after, so the change leaves its own redraw out, unless the
+  // document has traces.
+  void cambia_modo(int n, bool dibuja = true);
+  // The status text asking for initial element i of the macro being applied.
+  void mensaje_inicial(int i);
   // What every change of tool does to the construction; dibuja redraws the
   // view after it.
   void reinicia_construccion(bool dibuja);

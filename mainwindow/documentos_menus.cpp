@@ -1,6 +1,7 @@
 // The documents' entries in the Documento menu and in the combo box, the
 // switching commands, and the interface shown or hidden with the placeholder.
 #include <QActionGroup>
+#include "control/controlador.h"
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -183,7 +184,7 @@ void habilita_ui(int hay) {
     for (QWidget* w : {static_cast<QWidget*>(f->Panel1), static_cast<QWidget*>(f->Panel2),
                        static_cast<QWidget*>(f->Panel3), static_cast<QWidget*>(f->StatusBar1)})
       w->hide();
-    f->cambia_modo(modo_mover, f->Sel);
+    control().cambia_modo(modo_mover);
   }
   pon_titulo();
   f->Panel_bh->setVisible(si);

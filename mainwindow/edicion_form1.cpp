@@ -66,7 +66,7 @@ void TForm1::BotEditClick(QObject* Sender) {
   if (V_calc) V_calc->hide();
   rectangulo_activo = 0;
   rectangulo_valido = 0;
-  reinicia_construccion();
+  control().reinicia_construccion(true);
   delete[] lista_iniciales;
   lista_iniciales = nullptr;
   delete[] lista_finales;
@@ -76,8 +76,7 @@ void TForm1::BotEditClick(QObject* Sender) {
     Sel->pon_abajo(false);
   }
   if (B_colorpar->abajo() && (Sender == B_color || Sender == B_color_relleno)) {
-    cambia_modo(Sender == B_color ? modo_color_parametrico : modo_relleno_parametrico,
-                static_cast<boton_rapido*>(Sender));
+    control().cambia_modo(Sender == B_color ? modo_color_parametrico : modo_relleno_parametrico);
     return;
   }
   int m = -1;
@@ -209,7 +208,7 @@ void TForm1::aplica_edicion_seleccion(modo_herramienta m) {
     }
   }
   dialogo.reset();
-  cambia_modo(modo_mover, Sel);
+  control().cambia_modo(modo_mover);
 }
 
 void TForm1::cambia_atributo() {

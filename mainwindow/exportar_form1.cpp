@@ -2,6 +2,7 @@
 // file, whole or the part inside the rubber band; and a picture from the
 // system clipboard pasted as a picture element.
 #include <QApplication>
+#include "control/controlador.h"
 #include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
@@ -92,7 +93,7 @@ void TForm1::M_copia_portClick(QObject* Sender) {
 void TForm1::M_pegar_portClick(QObject*) {
   elem* seleccionado = nullptr;
   if (doc_actual) siguiente_seleccionado(doc_actual->primero(), seleccionado);
-  cambia_modo(modo_mover, Sel);
+  control().cambia_modo(modo_mover);
   if (!doc_actual) return;
   const QImage img = QApplication::clipboard()->image();
   if (img.isNull() || static_cast<qint64>(img.width()) * img.height() > max_pixeles_pegados) return;

@@ -167,11 +167,10 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   int origen_y() const;
 
   // Tool modes.
-  void cambia_modo(int n, boton_rapido* boton);
-  // The same change for a command that redraws the whole figure itself
-  // straight after: the change's own redraw is left out when nothing but
-  // that picture would see it (no traces to grow).
-  void cambia_modo_sin_dibujo(int n, boton_rapido* boton);
+  // The widget steps of a change of tool, which the controller makes.
+  void modo_cambiado(int anterior, int nuevo);
+  // The tool button the mode table names for mode m.
+  boton_rapido* boton_de_modo(int m);
   void cursor_modo();
   void pon_cursor(int n);
   void pon_estado(const std::string& texto, int flag);
@@ -263,9 +262,6 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void aplica_modo_visor();
 
   // Tool modes.
-  void reinicia_construccion();
-  bool modo_sin_dibujo = false;
-  void mensaje_inicial(int i);
 
   // Painting and window messages.
   void pinta_vista(class QPainter& p);
@@ -370,7 +366,7 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void crea_controles();
   void crea_menus();
   void conecta_botones();
-  void elige_modo_desde_sel(int n, boton_rapido* boton);
+  void elige_modo_desde_sel(int n);
 
   bool cerrado_ = false;
   // The window is datos_form1 from its construction to its destruction,

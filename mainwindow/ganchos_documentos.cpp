@@ -1,6 +1,7 @@
 // What the windows do when the documents call them: every hook of
 // ganchos_doc, each doing what the document code did in the windows itself.
 #include <QGuiApplication>
+#include "control/controlador.h"
 #include <QMenuBar>
 #include <QScreen>
 
@@ -62,7 +63,7 @@ void instala_ganchos_documentos() {
     if (Form1) Form1->FormPaint();
   };
   g.vuelve_a_mover = [] {
-    if (Form1) Form1->cambia_modo(modo_mover, Form1->Sel);
+    if (Form1) control().cambia_modo(modo_mover);
   };
   g.apaga_ver_ocultos = [] {
     if (Form1) Form1->apaga_ver_ocultos();

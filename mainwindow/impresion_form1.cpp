@@ -1,5 +1,6 @@
 // The print command: the print dialog over the current document.
 #include <QMessageBox>
+#include "control/controlador.h"
 
 #include "dialogs/v_imp.h"
 #include "dialogs/avisos.h"
@@ -9,7 +10,7 @@
 #include "mainwindow/vista_form1.h"
 
 void TForm1::Imprimir1Click(QObject*) {
-  cambia_modo_sin_dibujo(modo_mover, Sel);
+  control().cambia_modo(modo_mover, false);
   recalcula_dibuja_y_repinta(0);
   // With no print queue the PDF file printer stands in; this is only for a
   // system where not even a PDF file can be printed.

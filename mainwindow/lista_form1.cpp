@@ -1,5 +1,6 @@
 // The opener of the construction list.
 #include "dialogs/v_animac.h"
+#include "control/controlador.h"
 #include "dialogs/v_calc.h"
 #include "dialogs/v_lista.h"
 #include "documents/deshacer.h"
@@ -12,7 +13,7 @@ void TForm1::B_listaClick(QObject*) {
     V_animac->hide();
   }
   if (V_calc) V_calc->hide();
-  cambia_modo_sin_dibujo(modo_mover, Sel);
+  control().cambia_modo(modo_mover, false);
   dibuja_todo(lienzo_dibujo(), nullptr);
   FormPaint();
   guarda_deshacer();

@@ -2,6 +2,7 @@
 // the picks of the initial and final elements of a new macro, which the
 // macro dialog takes when it opens again.
 #include <QMessageBox>
+#include "control/controlador.h"
 #include <algorithm>
 
 #include "dialogs/avisos.h"
@@ -65,7 +66,7 @@ void TForm1::caso_macro(int X, int Y, punto) {
     } else {
       filtro_categoria(m->clases[static_cast<size_t>(num_elegidos)], filtro_actual);
     }
-    mensaje_inicial(num_elegidos);
+    control().mensaje_inicial(num_elegidos);
     return;
   }
 

@@ -1,6 +1,7 @@
 // The Macros menu: the current document's macros, then those of every other
 // open document in a submenu of its own, numbered by one running index.
 #include <QMenu>
+#include "control/controlador.h"
 
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
@@ -80,5 +81,5 @@ void elige_macro_menu(QAction* item) {
   if (!m) return;
   guarda_deshacer();
   Form1->macro_actual = m;
-  Form1->cambia_modo(modo_macro_aplicar, Form1->B_MacCon);
+  control().cambia_modo(modo_macro_aplicar);
 }

@@ -21,14 +21,7 @@ void TForm1::conecta_controlador() {
     if (si) temporizador_parpadeo->start();
     else temporizador_parpadeo->stop();
   };
-  g.cambia_modo = [this](int n) {
-    boton_rapido* b = nullptr;
-    if (n == modo_mover) b = Sel;
-    else if (n == modo_calcular) b = B_N_calcular;
-    else if (n == modo_funcion) b = B_N_funcion;
-    else if (n == modo_macro_aplicar || n == modo_macro_iniciales || n == modo_macro_finales) b = B_MacCon;
-    cambia_modo(n, b);
-  };
+  g.modo_cambiado = [this](int anterior, int n) { modo_cambiado(anterior, n); };
   g.retardo_arrastre = [this] { temporizador_arrastre->start(); };
   g.en_retardo_arrastre = [this] { return temporizador_arrastre && temporizador_arrastre->isActive(); };
   g.boton_pulsandose = [this] { return temporizador_boton->isActive(); };

@@ -1,5 +1,6 @@
 // The Options menu's windows and "Cargar opciones originales".
 #include "dialogs/op_aspecto.h"
+#include "control/controlador.h"
 #include "dialogs/op_fon.h"
 #include "dialogs/op_general.h"
 #include "documents/ajustes.h"
@@ -14,8 +15,8 @@ namespace {
 
 // Back to the move tool with the figure up to date before an options window,
 // drawn once.
-void antes_de_opciones(TForm1* f) {
-  f->cambia_modo_sin_dibujo(modo_mover, f->Sel);
+void antes_de_opciones() {
+  control().cambia_modo(modo_mover, false);
   recalcula_dibuja_y_repinta(0);
 }
 
@@ -32,19 +33,19 @@ void muestra_modal(TForm1* f, Ventana*& instancia) {
 }  // namespace
 
 void TForm1::M_op_GenClick(QObject*) {
-  antes_de_opciones(this);
+  antes_de_opciones();
   muestra_modal(this, Op_general);
   recalcula_dibuja_y_repinta(1);
 }
 
 void TForm1::M_op_aspClick(QObject*) {
-  antes_de_opciones(this);
+  antes_de_opciones();
   muestra_modal(this, Op_aspecto);
   recalcula_dibuja_y_repinta(1);
 }
 
 void TForm1::M_op_LetClick(QObject*) {
-  antes_de_opciones(this);
+  antes_de_opciones();
   muestra_modal(this, Op_fon);
   // The fonts change no position: a redraw is enough.
   dibuja_todo(lienzo_dibujo(), nullptr);
@@ -59,6 +60,6 @@ void TForm1::M_op_origClick(QObject*) {
   alinea_controles();
   aplica_opciones();
   coloca_paneles();
-  cambia_modo_sin_dibujo(modo_mover, Sel);
+  control().cambia_modo(modo_mover, false);
   recalcula_dibuja_y_repinta(1);
 }

@@ -2,6 +2,7 @@
 // the recent files of the File menu, Undo, and the Documento menu's
 // switching. Each calls the document functions of documents/.
 #include <QFrame>
+#include "control/controlador.h"
 #include <QGridLayout>
 #include <QPointer>
 #include <QToolButton>
@@ -20,7 +21,7 @@
 #include "mainwindow/ventanas.h"
 
 void TForm1::AbrirClick(QObject*) {
-  cambia_modo(modo_mover, Sel);
+  control().cambia_modo(modo_mover);
   std::string carpeta, ruta;
   directorio_actual(carpeta);
   if (dialogo_abrir(this, {{"ORV", "*.ORV"}, {"MAC", "*.MAC"}, {"*.*", "*.*"}}, "ORV", carpeta, ruta, 1))
@@ -58,10 +59,7 @@ void TForm1::M_undoClick(QObject*) {
   // its own redraw to it; when nothing turns out to be exchanged, the figure
   // is drawn here instead.
   const bool sin_dibujo = !en_construccion && doc_actual && doc_actual->hay_deshacer && !copia_paso_tomada;
-  if (sin_dibujo)
-    cambia_modo_sin_dibujo(modo_mover, Sel);
-  else
-    cambia_modo(modo_mover, Sel);
+  control().cambia_modo(modo_mover, !sin_dibujo);
   if (!en_construccion && doc_actual && doc_actual->hay_deshacer) {
     deshaz();
   } else if (sin_dibujo) {
@@ -151,7 +149,7 @@ void TForm1::M_documentoClick(QObject*) {
 }
 
 void TForm1::M_listadocClick(QObject*) {
-  cambia_modo(modo_mover, Sel);
+  control().cambia_modo(modo_mover);
   if (auto* v = qobject_cast<TV_listadoc*>(V_listadoc)) {
     centra_ventana(v, this);
     v->exec();

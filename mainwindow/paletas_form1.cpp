@@ -3,6 +3,7 @@
 // last choice, a hold of 200 ms opens the palette, the pointer slides onto a
 // palette button and the release chooses.
 #include <QColorDialog>
+#include "control/controlador.h"
 #include <QPainter>
 
 #include "dialogs/v_animac.h"
@@ -140,7 +141,7 @@ void TForm1::conecta_paletas() {
 
 void TForm1::B_colorMouseDown(boton_rapido*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
   if (!boton_izquierdo(Button)) return;
-  reinicia_construccion();
+  control().reinicia_construccion(true);
   // The animation bar suspends its thread when hidden.
   if (V_calc) V_calc->hide();
   if (V_animac) V_animac->hide();
@@ -209,7 +210,7 @@ void TForm1::B_color_rellenoClick(QObject*) {
 void TForm1::B_edit_forma_MouseDown(boton_rapido* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers, int,
                                     int) {
   if (!boton_izquierdo(Button)) return;
-  reinicia_construccion();
+  control().reinicia_construccion(true);
   if (V_calc) V_calc->hide();
   if (V_animac) V_animac->hide();
   temporizador_forma->setProperty("Tag", forma_de(*this, Sender).cual);
@@ -262,7 +263,7 @@ void TForm1::B_edit_forma_anguloClick(QObject*) {
 
 void TForm1::B_comp_1MouseDown(boton_rapido*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
   if (!boton_izquierdo(Button)) return;
-  reinicia_construccion();
+  control().reinicia_construccion(true);
   if (V_calc) V_calc->hide();
   if (V_animac) V_animac->hide();
   temporizador_comp->start();
@@ -321,5 +322,5 @@ void TForm1::elige_comprobacion(int m) {
   b->pon_abajo(true);
   marca_paleta(B_comp_1);
   comprobacion_actual = m;
-  cambia_modo(m, B_comp_1);
+  control().cambia_modo(m);
 }

@@ -1,5 +1,6 @@
 // The opener of the step-by-step replay.
 #include <QMessageBox>
+#include "control/controlador.h"
 
 #include "dialogs/pap.h"
 #include "dialogs/v_animac.h"
@@ -17,7 +18,7 @@ void TForm1::M_PasoaPasoClick(QObject*) {
   }
   if (V_calc) V_calc->hide();
   if (V_animac) V_animac->hide();
-  cambia_modo_sin_dibujo(modo_mover, Sel);
+  control().cambia_modo(modo_mover, false);
   if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
   FormPaint();
   PaP = new TPaP(this);

@@ -4,6 +4,7 @@
 // ancestors hidden, and a paste appends a fresh copy of it to whichever
 // document is current.
 #include <QApplication>
+#include "control/controlador.h"
 #include <QClipboard>
 #include <algorithm>
 
@@ -107,7 +108,7 @@ void copia_portapapeles(const elem* lista) {
 }
 
 void TForm1::M_selec_todoClick(QObject*) {
-  cambia_modo_sin_dibujo(modo_mover, Sel);
+  control().cambia_modo(modo_mover, false);
   selecciona_todo(1);
   if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
   FormPaint();
@@ -175,7 +176,7 @@ void TForm1::M_pegarClick(QObject*) {
   Documento_orva* d = doc_actual;
   if (!d || !portapapeles_elem.primero) return;
   // The paste redraws the figure; the tool change leaves its redraw to it.
-  cambia_modo_sin_dibujo(modo_mover, Sel);
+  control().cambia_modo(modo_mover, false);
   guarda_deshacer();
   d->modificado = 1;
   elem* pegados = copia_lista(portapapeles_elem.primero, 0);

@@ -1,5 +1,6 @@
 // The opener of the point-by-coordinates dialog.
 #include <cstring>
+#include "control/controlador.h"
 
 #include "dialogs/v_puncoord.h"
 #include "drawing/redibujo.h"
@@ -20,5 +21,5 @@ void TForm1::abre_puncoord(elem* e) {
   V_puncoord->exec();
   delete V_puncoord;
   V_puncoord = nullptr;
-  cambia_modo(modo_mover, Sel);
+  control().cambia_modo(modo_mover);
 }

@@ -1,6 +1,7 @@
 // The text and picture tools, and the text editor opened on an existing
 // text element.
 #include <QImageReader>
+#include "control/controlador.h"
 #include <cstring>
 
 #include "dialogs/v_texto.h"
@@ -63,7 +64,7 @@ void TForm1::caso_texto(int X, int Y, punto W) {
   VTexto = nullptr;
   if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
   FormPaint();
-  cambia_modo(modo_mover, Sel);
+  control().cambia_modo(modo_mover);
 }
 
 void TForm1::edita_texto(elem* e) {

@@ -1,4 +1,5 @@
 #include "mainwindow/ventana_principal.h"
+#include "control/controlador.h"
 
 #include <QMenuBar>
 #include <QStatusBar>
@@ -124,7 +125,7 @@ void pasa_a_color_parametrico() {
     f->Sel->pon_abajo(true);
     f->Sel->pon_abajo(false);
   }
-  f->cambia_modo(modo_color_parametrico, f->B_color);
+  control().cambia_modo(modo_color_parametrico);
   f->B_colorpar->pon_abajo(true);
   f->B_color->pon_glifo(f->B_colorpar->glifo());
 }

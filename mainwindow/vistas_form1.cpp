@@ -2,6 +2,7 @@
 // document: bars, hidden elements, full screen, viewer mode, menu openings,
 // "Nuevo", "Eliminar todo" and the printer set-up.
 #include <QApplication>
+#include "control/controlador.h"
 #include <QClipboard>
 #include <QMessageBox>
 #include <QMimeData>
@@ -61,7 +62,7 @@ void TForm1::TodosElem1Click(QObject*) {
 }
 
 void TForm1::PantallaComClick(QObject*) {
-  cambia_modo(modo_mover, Sel);
+  control().cambia_modo(modo_mover);
   pantalla_completa = !pantalla_completa;
   B_pancom->pon_abajo(pantalla_completa != 0);
   PantallaCom->setChecked(pantalla_completa != 0);
@@ -149,7 +150,7 @@ void TForm1::B_NuevoClick(QObject*) {
     doc_actual->color_fondo = color_fondo_nuevo;
     color_ventana = plataforma::a_qcolor(color_fondo_nuevo);
     habilita_ui(1);
-    cambia_modo(modo_mover, Sel);
+    control().cambia_modo(modo_mover);
     return;
   }
   if (!nuevo_documento(1))
@@ -166,7 +167,7 @@ void TForm1::M_ElimTodoClick(QObject*) {
   doc_actual->lista_trazas[0] = nullptr;
   borra_fondo(bitmap_traza->Canvas());
   doc_actual->animaciones[0] = animacion{};
-  cambia_modo(modo_mover, Sel);
+  control().cambia_modo(modo_mover);
   borra_elementos(doc_actual->lista_elementos.primero, doc_actual->lista_elementos.ultimo);
   olvida_bajo_cursor();
   recalcula_dibuja_y_repinta(0);

@@ -1,9 +1,12 @@
 // What the controller answers and asks of the window: the pan and the
 // candidate menu are left to the window, the elements a press made are
 // counted, the blink starts and stops with the picks, and a check hands the
-// drag over to the window in the move tool.
+// drag over to the window in the move tool; a change of tool writes the
+// macro's first request and redraws only what it must.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "construccion_prueba.h"
@@ -70,7 +73,7 @@ TEST(Controlador, UnaComprobacionTerminadaVuelveAMoverPorLaVentanaYLeDaElArrastr
   v.herramienta(modo_comp_paralelismo);
   std::vector<int> modos;
   int arrastres = 0;
-  control().ventana.cambia_modo = [&](int n) { modos.push_back(n); };
+  control().ventana.modo_cambiado = [&](int, int n) { modos.push_back(n); };
   control().ventana.retardo_arrastre = [&] { ++arrastres; };
   v.clic(0, 0);
   v.clic(0, 100);
@@ -78,6 +81,48 @@ TEST(Controlador, UnaComprobacionTerminadaVuelveAMoverPorLaVentanaYLeDaElArrastr
   EXPECT_EQ(modos, std::vector<int>{modo_mover});
   EXPECT_EQ(arrastres, 0) << "the box follows the mouse without the drag's delay";
   EXPECT_EQ(arrastrando, 1);
+}
+
+// Choosing the macro to apply asks at once for its first initial element,
+// not for the tool's own hint.
+TEST(Controlador, AplicarUnaMacroPideSuPrimerElementoInicial) {
+  construccion_prueba v;
+  macro m;
+  m.nombre_macro = "M";
+  m.clases = {1, 0};
+  std::strcpy(v.f->nombres_clase[1], "recta");
+  std::strcpy(v.f->textos_modo[modo_macro_aplicar], "aplicar");
+  std::vector<std::string> estados;
+  const auto antes = ganchos.pon_estado;
+  ganchos.pon_estado = [&](const std::string& t, int flag) {
+    if (flag == 0) estados.push_back(t);
+  };
+  v.f->macro_actual = &m;
+  control().cambia_modo(modo_macro_aplicar);
+  ganchos.pon_estado = antes;
+  EXPECT_EQ(estados, std::vector<std::string>{"M ->recta?"});
+  v.f->macro_actual = nullptr;
+}
+
+// A change of tool without its redraw still redraws a document with traces,
+// whose bitmap would otherwise miss the marks of that redraw.
+TEST(Controlador, UnCambioSinDibujoSoloRepintaSiHayTrazas) {
+  construccion_prueba v;
+  int repintados = 0;
+  const auto antes = ganchos.repinta;
+  ganchos.repinta = [&] { ++repintados; };
+  auto cuenta = [&](bool dibuja) {
+    const int n = repintados;
+    control().cambia_modo(modo_mover, dibuja);
+    return repintados - n;
+  };
+  const int con_dibujo = cuenta(true);
+  EXPECT_GT(con_dibujo, 0);
+  EXPECT_EQ(cuenta(false), con_dibujo - 1);
+  doc_actual->hay_trazas = 1;
+  EXPECT_EQ(cuenta(false), con_dibujo);
+  doc_actual->hay_trazas = 0;
+  ganchos.repinta = antes;
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(Raton, LaLupaEscalaAlrededorDelClicYNuncaLlegaACero) {
   elem* a = libre(100, 0);
   elem* b = libre(20, 20);
   recalcula();
-  f->cambia_modo(modo_zoom, f->B_zoom);
+  control().cambia_modo(modo_zoom);
   const punto C = {20, 20};
   mueve(C);
   pulsa(C);
@@ -144,7 +144,7 @@ TEST_F(Raton, LaLupaEscalaAlrededorDelClicYNuncaLlegaACero) {
 TEST_F(Raton, ElPrevioDelSegmentoSigueAlCursor) {
   elem* a = libre(-100, 0);
   recalcula();
-  f->cambia_modo(modo_segmento, f->B_Segmento);
+  control().cambia_modo(modo_segmento);
   elem_nuevo->padre1 = a;
   patron_actual[0] = 1;
   num_elegidos = 1;

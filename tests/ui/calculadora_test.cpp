@@ -341,7 +341,7 @@ TEST(Calculadora, ReeditarConservaDependientesReferenciasYRotulo) {
   EXPECT_DOUBLE_EQ(D->x, 6);
 
   // The double click on the first calculation reopens it.
-  v.f->cambia_modo(modo_mover, v.f->Sel);
+  control().cambia_modo(modo_mover);
   punto a, b;
   rect_numero(C, a, b);
   v.apunta({(a.x + b.x) / 2, (a.y + b.y) / 2});
@@ -458,7 +458,7 @@ TEST(Calculadora, ReeditarSigueTrasOcultarlaElSistema) {
   v.enter();
   elem* C = v.coloca(-300, 100);
   ASSERT_NE(C, nullptr);
-  v.f->cambia_modo(modo_mover, v.f->Sel);
+  control().cambia_modo(modo_mover);
   punto a, b;
   rect_numero(C, a, b);
   v.apunta({(a.x + b.x) / 2, (a.y + b.y) / 2});

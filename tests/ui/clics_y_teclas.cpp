@@ -126,7 +126,7 @@ TEST(DobleClic, AbreElEditorDeParametrosCalculosYPuntosRepresentados) {
          v.f->B_rep_punClick(nullptr);
          elem* q = v.de_tipo(k_punto_representado);
          EXPECT_NE(q, nullptr);
-         v.f->cambia_modo(modo_mover, v.f->Sel);
+         control().cambia_modo(modo_mover);
          luego<TV_puncoord>([](TV_puncoord& d) {
            ++abiertos;
            d.close();
@@ -140,7 +140,7 @@ TEST(DobleClic, AbreElEditorDeParametrosCalculosYPuntosRepresentados) {
     ventana_usuario v;
     abiertos = 0;
     const punto en = k.prepara(v);
-    v.f->cambia_modo(modo_mover, v.f->Sel);
+    control().cambia_modo(modo_mover);
     v.doble_clic_en(en);
     EXPECT_TRUE(QTest::qWaitFor([&] { return k.abierto(v); }, 2000));
     if (v.f->V_calc) v.f->V_calc->hide();

@@ -46,7 +46,7 @@ struct construccion_prueba : ventana_prueba, elementos_prueba {
     varios_bajo_cursor = 0;
     QTest::mouseClick(f->cliente, Qt::LeftButton, Qt::NoModifier, pixel({x, y}));
   }
-  void herramienta(int m) { f->cambia_modo(m, nullptr); }
+  void herramienta(int m) { control().cambia_modo(m); }
   // The menu command of that name, as its item or shortcut runs it.
   void orden(const char* nombre) { item(nombre)->trigger(); }
   // A rubber band with Ctrl held, as the user drags it in the move tool:

@@ -298,7 +298,7 @@ TEST(Disposicion, PantallaCompletaYVuelta) {
   v.f->move(40, 30);
   v.f->resize(900, 640);
   ASSERT_TRUE(QTest::qWaitFor([&] { return v.f->width() == 900 && v.f->pos() == QPoint(40, 30); }, 2000));
-  v.f->cambia_modo(modo_segmento, v.f->B_Segmento);
+  control().cambia_modo(modo_segmento);
   v.item("PantallaCom")->trigger();
   EXPECT_EQ(v.f->modo, modo_mover);
   EXPECT_EQ(v.f->pantalla_completa, 1);

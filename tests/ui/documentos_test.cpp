@@ -713,5 +713,5 @@ TEST_F(Documentos, MenuDeMacrosDeOtroDocumento) {
   // Rebuilt, not appended to.
   menu_macros();
   EXPECT_EQ(v.f->M_MacCon->actions().size(), 4);
-  v.f->cambia_modo(modo_mover, v.f->Sel);
+  control().cambia_modo(modo_mover);
 }

@@ -299,7 +299,7 @@ TEST_F(Edicion, SinSeleccionElColorQuedaComoHerramientaYColoreaAlClic) {
   EXPECT_EQ(Q->color, 0x00FF00);
   EXPECT_NE(P->color, 0x00FF00);
   // A quick click now takes the colour last chosen without a palette.
-  f->cambia_modo(modo_mover, f->Sel);
+  control().cambia_modo(modo_mover);
   clic({0, 0});
   QTest::mouseClick(f->B_color, Qt::LeftButton);
   EXPECT_FALSE(f->Panel_color->isVisible());
@@ -354,7 +354,7 @@ TEST_F(Edicion, EliminarUnPuntoBorraSusDependientesConUnaCopia) {
 TEST_F(Edicion, ElPuntoElegidoParpadea) {
   elem* A = libre(0, 0);
   libre(100, 0);
-  f->cambia_modo(modo_punto_medio, f->B_2_div_seg);
+  control().cambia_modo(modo_punto_medio);
   clic({0, 0});
   mueve({-200, 150});
   ASSERT_TRUE(f->temporizador_parpadeo->isActive());
@@ -390,7 +390,7 @@ TEST_F(Edicion, LaPaletaDeComprobadoresYSusOpcionesDeMenu) {
   EXPECT_NE(f->B_comp_1->glifo().toImage(), glifo_antes);
 
   // Another tool, then a quick click: the last checker again, no palette.
-  f->cambia_modo(modo_mover, f->Sel);
+  control().cambia_modo(modo_mover);
   QTest::mouseClick(f->B_comp_1, Qt::LeftButton);
   EXPECT_FALSE(f->Panel_comp->isVisible());
   EXPECT_EQ(f->modo, modo_comp_equidistancia);
@@ -410,7 +410,7 @@ TEST_F(Edicion, LaPaletaDeComprobadoresYSusOpcionesDeMenu) {
   };
   for (const caso& c : casos) {
     SCOPED_TRACE(c.item);
-    f->cambia_modo(modo_mover, f->Sel);
+    control().cambia_modo(modo_mover);
     v.item(c.item)->trigger();
     boton_rapido* b = f->*c.boton;
     EXPECT_EQ(f->modo, c.modo);
@@ -419,7 +419,7 @@ TEST_F(Edicion, LaPaletaDeComprobadoresYSusOpcionesDeMenu) {
     EXPECT_TRUE(f->B_comp_1->abajo());
     EXPECT_EQ(f->B_comp_1->toolTip(), b->toolTip());
     // The quick click that follows keeps the menu's choice.
-    f->cambia_modo(modo_mover, f->Sel);
+    control().cambia_modo(modo_mover);
     QTest::mouseClick(f->B_comp_1, Qt::LeftButton);
     EXPECT_EQ(f->modo, c.modo);
   }
@@ -651,7 +651,7 @@ TEST_F(Edicion, RedefinirUnPunto) {
     clic(c.destino);
     c.comprueba(*this, P, M, r);
     EXPECT_EQ(comprueba_lista(doc_actual->lista_elementos.primero, doc_actual->lista_elementos.ultimo), "");
-    f->cambia_modo(modo_mover, f->Sel);
+    control().cambia_modo(modo_mover);
   }
 }
 

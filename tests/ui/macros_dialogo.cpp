@@ -412,7 +412,7 @@ TEST(MacrosDialogo, LasEtiquetasDelMenuRecorrenLosOtrosDocumentos) {
   activa_documento(A, 0);
   elem* p = t.punto_libre(200, 100);
   t.f->macro_actual = &A->macros[0];
-  t.f->cambia_modo(modo_macro_aplicar, t.f->B_MacCon);
+  control().cambia_modo(modo_macro_aplicar);
   const size_t antes = t.cuantos();
   t.clic(200, 100);
   t.clic(260, 100);  // empty space: a free point for the second initial

@@ -26,7 +26,7 @@ const std::set<int> lineas = {1, 2, 3, 4, 5, 6, 8, 13, 18, 23};
 
 struct fila_modo {
   int modo;
-  const char* boton;  // the button cambia_modo is given
+  const char* boton;  // the button the change of tool presses
   int numero_texto;   // 0: no text number
   int cursor;
   int puntos;
@@ -128,7 +128,7 @@ TEST(Modos, CadaModoTieneSuCursorSuTextoYSuFiltro) {
     if (m.boton) {
       ASSERT_NE(b, nullptr);
     }
-    v.f->cambia_modo(m.modo, b);
+    control().cambia_modo(m.modo);
     EXPECT_EQ(v.f->modo, m.modo);
     if (b) {
       EXPECT_TRUE(b->abajo());
@@ -175,7 +175,7 @@ TEST(Modos, ElIndicadorDePasoSigueAlHintDelModo) {
   plataforma::copia_a_ranura(v.f->textos_modo[modo_segmento], tam_texto_corto, "Segmento");
   plataforma::copia_a_ranura(v.f->mensajes_paso[2], tam_mensaje, "primer punto");
   plataforma::copia_a_ranura(v.f->mensajes_paso[3], tam_mensaje, "segundo punto");
-  v.f->cambia_modo(modo_segmento, v.f->B_Segmento);
+  control().cambia_modo(modo_segmento);
   EXPECT_EQ(v.f->StatusBar1->panel(2), QStringLiteral("Segmento - primer punto"));
   patron_actual[0] = 1;
   num_elegidos = 1;
@@ -183,7 +183,7 @@ TEST(Modos, ElIndicadorDePasoSigueAlHintDelModo) {
   EXPECT_EQ(v.f->StatusBar1->panel(2), QStringLiteral("Segmento - segundo punto"));
   // A message stands alone, without the hint; an empty prompt changes nothing.
   plataforma::copia_a_ranura(v.f->mensajes_paso[24], tam_mensaje, "elige un segmento");
-  v.f->cambia_modo(modo_longitud_distancia, v.f->B_N_longdist);
+  control().cambia_modo(modo_longitud_distancia);
   EXPECT_EQ(v.f->StatusBar1->panel(2), QStringLiteral("elige un segmento"));
   v.f->pon_estado("largo", 1);
   EXPECT_EQ(v.f->StatusBar1->panel(2), QStringLiteral("[ largo ]"));
@@ -195,9 +195,9 @@ TEST(Modos, SoloElBotonOcultarVerConservaLaSeleccion) {
   elem* e = nuevo_elem();
   e->seleccionado = 1;
   doc_actual->lista_elementos.primero = doc_actual->lista_elementos.ultimo = e;
-  v.f->cambia_modo(modo_boton_ocultar_ver, v.f->B_vernoverbot);
+  control().cambia_modo(modo_boton_ocultar_ver);
   EXPECT_EQ(e->seleccionado, 1);
-  v.f->cambia_modo(modo_segmento, v.f->B_Segmento);
+  control().cambia_modo(modo_segmento);
   EXPECT_EQ(e->seleccionado, 0);
 }
 
@@ -205,19 +205,19 @@ TEST(Modos, ElColorDeLaPaletaColoreaLaHerramientaSiguiente) {
   ventana_prueba v;
   v.f->modo = modo_color;
   v.f->color_nuevos = 0;
-  v.f->cambia_modo(modo_segmento, v.f->B_Segmento);
+  control().cambia_modo(modo_segmento);
   EXPECT_EQ(v.f->color_nuevos, 1);
-  v.f->cambia_modo(modo_recta, v.f->B_Recta);
+  control().cambia_modo(modo_recta);
   EXPECT_EQ(v.f->color_nuevos, 0);
   v.f->modo = modo_color;
   v.f->color_nuevos = 1;  // an element was painted with it
-  v.f->cambia_modo(modo_segmento, v.f->B_Segmento);
+  control().cambia_modo(modo_segmento);
   EXPECT_EQ(v.f->color_nuevos, 0);
 }
 
 TEST(Modos, LosBotonesDeUnGrupoSeSueltanEntreSi) {
   ventana_prueba v;
-  v.f->cambia_modo(modo_segmento, v.f->B_Segmento);
+  control().cambia_modo(modo_segmento);
   EXPECT_TRUE(v.f->B_Segmento->abajo());
   EXPECT_FALSE(v.f->Sel->abajo());
   EXPECT_FALSE(v.f->B_visor_movsel->abajo());
@@ -231,7 +231,7 @@ TEST(Modos, LosBotonesDeUnGrupoSeSueltanEntreSi) {
   EXPECT_FALSE(v.f->B_Angulo->abajo());
   EXPECT_TRUE(v.f->Sel->abajo());
   EXPECT_TRUE(v.f->B_visor_movsel->abajo());
-  v.f->cambia_modo(modo_zoom, v.f->B_zoom);
+  control().cambia_modo(modo_zoom);
   EXPECT_TRUE(v.f->B_visor_zoom->abajo());
   EXPECT_FALSE(v.f->B_visor_movsel->abajo());
 }
@@ -239,7 +239,7 @@ TEST(Modos, LosBotonesDeUnGrupoSeSueltanEntreSi) {
 TEST(Modos, SinDocumentoElCursorEsLaFlecha) {
   ventana_prueba v;
   num_documento = -1;
-  v.f->cambia_modo(modo_segmento, v.f->B_Segmento);
+  control().cambia_modo(modo_segmento);
   EXPECT_EQ(v.f->cursor_en_uso, 0);
   num_documento = 1;
   v.f->cursor_modo();

@@ -113,7 +113,7 @@ TEST(AyudaVentana, SeAbreCentradaSobreLaVentanaPrincipalYDentroDeLaPantalla) {
     }
     // Open, it stays where the user has put it when another page is asked for.
     ayuda->move(r.topLeft() + QPoint(-7, -5));
-    v.f->cambia_modo(modo_circunferencia, nullptr);
+    control().cambia_modo(modo_circunferencia);
     usuario::tecla(v.f.get(), Qt::Key_F1);
     EXPECT_EQ(ayuda->pos(), r.topLeft() + QPoint(-7, -5));
     EXPECT_TRUE(ayuda->pagina_actual().endsWith(QStringLiteral("/es/2006.html")));

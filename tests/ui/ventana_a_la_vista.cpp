@@ -193,7 +193,7 @@ TEST(VentanaALaVista, LaAyudaSeAbreDesdeElArranqueReal) {
   // Nothing in the test loads the help: the window's own creation must.
   ayuda_cargada = 0;
   ventana_prueba v;
-  v.f->cambia_modo(modo_segmento, v.f->B_Segmento);
+  control().cambia_modo(modo_segmento);
   QTest::keySequence(v.f->cliente, QKeySequence(Qt::Key_F1));
   auto* ayuda = plataforma::ventana_ayuda::instancia();
   ASSERT_TRUE(ayuda->isVisible());

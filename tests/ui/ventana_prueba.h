@@ -4,6 +4,7 @@
 #include <QTest>
 #include <memory>
 
+#include "control/controlador.h"
 #include "documents/documentos.h"
 #include "entorno_prueba.h"
 #include "kernel/documento.h"
