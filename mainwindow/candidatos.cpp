@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include "control/controlador.h"
 #include "drawing/deteccion.h"
 #include "drawing/redibujo.h"
 #include "drawing/textos_formulas.h"
@@ -79,7 +80,7 @@ void TForm1::elige_candidato(QObject* Sender) {
   varios_bajo_cursor = 0;
   if (modo == modo_mover) {
     E->seleccionado = E->seleccionado ? 0 : 1;
-    copia_seleccion_etiqueta(E);
+    ::copia_seleccion_etiqueta(E);
     if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
     FormPaint();
     return;

@@ -124,7 +124,7 @@ void TForm1::BotEditClick(QObject* Sender) {
     cursor_modo();  // "RELLENO" for the fills, "COLFOR" for the rest
     pon_estado(mensaje(msj_cambiar_apariencia), 0);
   }
-  mensaje_modo();
+  control().mensaje_modo();
   aplica_edicion_seleccion(modo);
   selecciona_todo(0);
   dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
@@ -315,4 +315,3 @@ void TForm1::elige_fuente(elem* E) {
   }
 }
 
-void TForm1::copia_seleccion_etiqueta(elem* e) { ::copia_seleccion_etiqueta(e); }

@@ -6,6 +6,7 @@
 #include "dialogs/v_colpar.h"
 #include "kernel/documento.h"
 #include "control/construccion.h"
+#include "control/controlador.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/ventanas.h"
 
@@ -49,7 +50,7 @@ void TForm1::caso_color_parametrico(int, int, punto) {
   if (!E || !doc_actual) return;
   if (num_elegidos == 0) {
     elem_nuevo->padre1 = E;
-    paso1colorpar();
+    control().paso1colorpar();
     return;
   }
   elem_nuevo->padre2 = E;
@@ -63,5 +64,5 @@ void TForm1::caso_color_parametrico(int, int, punto) {
     objetivo->colorpar = E;
     objetivo->modo_colorpar = modo == modo_relleno_parametrico ? -s : s;
   }
-  prepara_paso();
+  control().prepara_paso();
 }

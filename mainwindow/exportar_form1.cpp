@@ -114,5 +114,5 @@ void TForm1::M_pegar_portClick(QObject*) {
     T->y = doc_actual->ventana[1];
   }
   T->tipo = k_bitmap;
-  fin_paso();
+  control().fin_paso();
 }

@@ -47,7 +47,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ganchos.pon_estado = [this](const std::string& t, int f) { pon_estado(t, f); };
   ganchos.repinta = [this] { FormPaint(); };
   ganchos.dibuja_vista = [] { dibuja_todo(lienzo_dibujo(), nullptr); };
-  ganchos.prepara_paso = [this] { prepara_paso(); };
+  ganchos.prepara_paso = [] { control().prepara_paso(); };
   ganchos.aplica_textos = [this] { aplica_textos_controles(); };
   ganchos.pon_cursor = [this](int n) { pon_cursor(n); };
   ganchos.cursor_actual = [this] { return cursor_en_uso; };

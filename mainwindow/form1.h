@@ -174,7 +174,6 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void cursor_modo();
   void pon_cursor(int n);
   void pon_estado(const std::string& texto, int flag);
-  void mensaje_modo();
 
   // Painting and window messages.
   void FormPaint();
@@ -183,16 +182,13 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   // A character typed over the client area, or in the document combo box.
   void FormKeyPress(char& Key);
 
-  // Click construction, which the controller (control/controlador.h) runs:
-  // the start of the next construction; the candidate menu is the window's.
-  void prepara_paso();
-  void paso1colorpar();
+  // Click construction is the controller's (control/controlador.h); the
+  // candidate menu is the window's.
   void menu_candidatos(int X, int Y);
   // Opens the text editor on an existing text element.
   void edita_texto(elem* e);
-  // Services of the editor, the drag and the point-by-coordinates dialog.
+  // Services of the editor and the point-by-coordinates dialog.
   void edita_elemento();
-  void empieza_arrastre();
   void abre_puncoord(elem* e);
   // Hover and panning (mouse moves).
   void apaga_ver_ocultos();
@@ -276,19 +272,13 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
   void FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
   void FormMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-  // The end of a rubber band at the release.
-  void fin_rectangulo(Qt::KeyboardModifiers Shift);
   void FormDblClick();
   void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
   void FormKeyUp(int& Key, Qt::KeyboardModifiers Shift);
   void FormResize();
   void FormCreate();
 
-  // Click construction, which the controller runs: the point a click
-  // designates and the end of a construction; the choice in the candidate
-  // menu.
-  elem* crea_punto_clic(elem* e, int X, int Y, int redibuja);
-  elem* fin_paso();
+  // The choice in the candidate menu.
   void elige_candidato(QObject* Sender);
   // The controller's hooks into this window, set at its construction.
   void conecta_controlador();
@@ -327,12 +317,8 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void B_edit_forma_anguloClick(QObject* Sender);
   void B_comp_1Click(QObject* Sender);
   void conecta_paletas();
-  // The selection of labels and the parameter bar.
-  void copia_seleccion_etiqueta(elem* e);
+  // The parameter bar.
   void abre_barra_parametro(elem* e);
-  // Previews and zoom (mouse moves).
-  void paso_zoom(punto W);
-  void muestra_previo(punto W);
   // The mouse position over the client area, in its pixels: the last one
   // seen there, known only while the pointer has not left the area since.
   int raton_x = 0;

@@ -111,7 +111,6 @@ void TForm1::pon_estado(const std::string& texto, int flag) {
   }
 }
 
-void TForm1::mensaje_modo() { control().mensaje_modo(); }
 
 // --- click handlers ----------------------------------------------------------
 

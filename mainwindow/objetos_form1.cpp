@@ -73,18 +73,4 @@ void TForm1::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers Shift, int X, in
   control().suelta(Shift);
 }
 
-void TForm1::fin_rectangulo(Qt::KeyboardModifiers Shift) { control().fin_rectangulo(Shift); }
-
 void TForm1::FormDblClick() { control().doble_clic(); }
-
-elem* TForm1::crea_punto_clic(elem* e, int X, int Y, int redibuja) {
-  return control().crea_punto_clic(e, X, Y, redibuja);
-}
-
-elem* TForm1::fin_paso() { return control().fin_paso(); }
-
-void TForm1::prepara_paso() { control().prepara_paso(); }
-
-void TForm1::paso1colorpar() { control().paso1colorpar(); }
-
-void TForm1::muestra_previo(punto W) { control().muestra_previo(W); }

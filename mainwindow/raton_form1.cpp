@@ -71,10 +71,6 @@ void TForm1::paso_desplazamiento(int x, int y) {
   redibuja_vista_movida();
 }
 
-void TForm1::paso_zoom(punto W) { control().paso_zoom(W); }
-
-void TForm1::empieza_arrastre() { control().empieza_arrastre(); }
-
 void TForm1::fin_retardo_arrastre() {
   if (temporizador_arrastre) temporizador_arrastre->stop();
 }

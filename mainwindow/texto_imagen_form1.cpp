@@ -121,5 +121,5 @@ void TForm1::caso_imagen(int, int, punto W) {
     T->y = W.y;
   }
   T->tipo = k_bitmap;
-  fin_paso();
+  control().fin_paso();
 }

@@ -114,7 +114,7 @@ void guarda_ventana_lista(QWidget* v) {
 TV_animac* barra_animacion() { return Form1 ? Form1->V_animac : nullptr; }
 
 void empieza_arrastre_ventana() {
-  if (Form1) Form1->empieza_arrastre();
+  if (Form1) control().empieza_arrastre();
 }
 
 void pasa_a_color_parametrico() {
@@ -132,8 +132,8 @@ void pasa_a_color_parametrico() {
 
 void primer_paso_color_parametrico() {
   if (!Form1) return;
-  Form1->paso1colorpar();
-  Form1->mensaje_modo();
+  control().paso1colorpar();
+  control().mensaje_modo();
 }
 
 void orden_editar_elemento() {

@@ -179,7 +179,7 @@ TEST(Modos, ElIndicadorDePasoSigueAlHintDelModo) {
   EXPECT_EQ(v.f->StatusBar1->panel(2), QStringLiteral("Segmento - primer punto"));
   patron_actual[0] = 1;
   num_elegidos = 1;
-  v.f->mensaje_modo();
+  control().mensaje_modo();
   EXPECT_EQ(v.f->StatusBar1->panel(2), QStringLiteral("Segmento - segundo punto"));
   // A message stands alone, without the hint; an empty prompt changes nothing.
   plataforma::copia_a_ranura(v.f->mensajes_paso[24], tam_mensaje, "elige un segmento");
