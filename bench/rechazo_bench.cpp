@@ -8,12 +8,8 @@
 // process's largest resident size.
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <fstream>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "documents/ficheros.h"
 #include "kernel/elementos.h"
@@ -22,31 +18,9 @@
 #include "kernel/memoria.h"
 #include "platform/mapa_bits.h"
 #include "tests/documents/bmp_rle_prueba.h"
+#include "tests/documents/coste_lectura.h"
 
 namespace {
-
-long long leidos_por_el_proceso() {
-  std::ifstream io("/proc/self/io");
-  std::string clave;
-  long long valor = 0;
-  while (io >> clave >> valor)
-    if (clave == "rchar:") return valor;
-  return 0;
-}
-
-long mayor_residente_kb() {
-  rusage u{};
-  ::getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
-
-void escribe(const std::string& ruta, const std::string& cabeza, off_t tamano) {
-  QFile f(QString::fromStdString(ruta));
-  f.open(QIODevice::WriteOnly);
-  f.write(cabeza.data(), static_cast<qint64>(cabeza.size()));
-  f.close();
-  if (::truncate(ruta.c_str(), tamano) != 0) std::abort();
-}
 
 // A document of eleven such pictures, framed by the writer.
 std::string once_imagenes() {
@@ -65,7 +39,7 @@ std::string once_imagenes() {
   const std::string uno("\x3a\x00\x00\x00" "BM\x3a\x00\x00\x00", 10);
   const std::string bmp = bmp_rle8(8192, 4096);
   std::string tam(4, '\0');
-  for (int k = 0; k < 4; ++k) tam[static_cast<size_t>(k)] = static_cast<char>(bmp.size() >> (8 * k));
+  pon_palabra(tam, 0, static_cast<uint32_t>(bmp.size()));
   std::string r = f.datos;
   for (size_t i = r.find(uno); i != std::string::npos; i = r.find(uno, i + 4 + bmp.size()))
     r.replace(i, 4 + 58, tam + bmp);
@@ -80,26 +54,31 @@ void BM_RechazaFichero(benchmark::State& s) {
   const std::string ruta = dir.filePath(QStringLiteral("f")).toStdString();
   fichero_escritura cabeza;
   int modo = -1;
+  bool escrito = false;
   switch (s.range(0)) {
     case 0:
       cabeza.u32(400);
       cabeza.u32(10);
-      escribe(ruta, cabeza.datos, off_t{1000} << 20);
+      escrito = escribe_fichero_hueco(ruta, cabeza.datos, off_t{1000} << 20);
       s.SetLabel("documento disperso de 1.000 MB");
       break;
     case 1:
       cabeza.u32(400);
       cabeza.u32(20);
-      escribe(ruta, cabeza.datos, off_t{1000} << 20);
+      escrito = escribe_fichero_hueco(ruta, cabeza.datos, off_t{1000} << 20);
       modo = tipo_macro;
       s.SetLabel("macro dispersa de 1.000 MB");
       break;
     default: {
       const std::string d = once_imagenes();
-      escribe(ruta, d, static_cast<off_t>(d.size()));
+      escrito = escribe_fichero_hueco(ruta, d, static_cast<off_t>(d.size()));
       s.SetLabel("11 imagenes RLE de 8192x4096");
       break;
     }
+  }
+  if (!escrito) {
+    s.SkipWithError("the file could not be written");
+    return;
   }
   const long memoria = mayor_residente_kb();
   long long leidos = 0;

@@ -16,9 +16,9 @@
 #include <unistd.h>
 
 #include "dialogs/avisos.h"
-#include "documents/ajustes.h"
 #include "dialogs/dialogos_fichero.h"
 #include "dialogs/preparar_impresora.h"
+#include "documents/ajustes.h"
 #include "documents/documentos.h"
 #include "documents/ficheros.h"
 #include "documents/rotulos.h"

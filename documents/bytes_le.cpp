@@ -14,6 +14,17 @@ void anota_campo(uint32_t inicio, uint32_t n, char forma) {
 }
 #endif
 
+size_t lectura_le::lee_de_fuente(void* destino, size_t n) {
+  char* d = static_cast<char*>(destino);
+  size_t leidos = 0;
+  while (leidos < n) {
+    const size_t r = fuente_->lee(d + leidos, n - leidos);
+    if (r == 0) break;
+    leidos += r;
+  }
+  return leidos;
+}
+
 bool lectura_le::rellena(size_t n) {
   if (!fuente_ || quedan() < n) return false;
   const size_t hay = static_cast<size_t>(fin - p);
@@ -30,12 +41,7 @@ bool lectura_le::rellena(size_t n) {
   origen_ += static_cast<size_t>(p - inicio_);
   unsigned char* base = reinterpret_cast<unsigned char*>(ventana_datos_.data());
   const size_t pide = static_cast<size_t>(std::min<uint64_t>(ventana_datos_.size() - hay, resto_));
-  size_t leidos = 0;
-  while (leidos < pide) {
-    const size_t r = fuente_->lee(base + hay + leidos, pide - leidos);
-    if (r == 0) break;
-    leidos += r;
-  }
+  const size_t leidos = lee_de_fuente(base + hay, pide);
   inicio_ = p = base;
   fin = base + hay + leidos;
   resto_ -= leidos;
@@ -60,12 +66,7 @@ bool lectura_le::copia(void* destino, size_t n, bool traza) {
     // The window is used up: the rest comes straight from the source.
     origen_ += static_cast<size_t>(p - inicio_);
     inicio_ = p;
-    size_t leidos = hay;
-    while (leidos < n) {
-      const size_t r = fuente_->lee(d + leidos, n - leidos);
-      if (r == 0) break;
-      leidos += r;
-    }
+    const size_t leidos = hay + lee_de_fuente(d + hay, n - hay);
     resto_ -= leidos - hay;
     origen_ += leidos - hay;
     if (leidos < n) {

@@ -238,6 +238,9 @@ struct lectura_le {
   // Makes the window hold at least n bytes from p on: false when the source
   // has fewer, or gives fewer than it promised.
   bool rellena(size_t n);
+  // Up to n bytes from the source into destino, in as many reads as it
+  // takes: fewer only where the source ends or fails.
+  size_t lee_de_fuente(void* destino, size_t n);
 
   fuente_bytes* fuente_ = nullptr;
   uint64_t resto_ = 0;          // bytes of the source not yet read into the window

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSizeF>
+#include <cstdint>
 
 #if defined(__GLIBC__)
 #include <langinfo.h>
@@ -41,14 +42,12 @@ QPageSize papel_del_idioma() {
 #if defined(__GLIBC__)
   // glibc gives the locale's paper in millimetres as a number in place of
   // the string nl_langinfo usually returns.
-  union {
-    const char* texto;
-    unsigned int mm;
-  } ancho{}, alto{};
-  ancho.texto = nl_langinfo(_NL_PAPER_WIDTH);
-  alto.texto = nl_langinfo(_NL_PAPER_HEIGHT);
-  if (ancho.mm > 0 && alto.mm > 0 && ancho.mm < 10000 && alto.mm < 10000) {
-    const QSizeF mm(ancho.mm, alto.mm);
+  const auto milimetros = [](nl_item i) {
+    return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(nl_langinfo(i)));
+  };
+  const unsigned int ancho = milimetros(_NL_PAPER_WIDTH), alto = milimetros(_NL_PAPER_HEIGHT);
+  if (ancho > 0 && alto > 0 && ancho < 10000 && alto < 10000) {
+    const QSizeF mm(ancho, alto);
     const QPageSize::PageSizeId id = QPageSize::id(mm, QPageSize::Millimeter, QPageSize::FuzzyMatch);
     return id == QPageSize::Custom ? QPageSize(mm, QPageSize::Millimeter) : QPageSize(id);
   }

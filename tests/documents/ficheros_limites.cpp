@@ -10,9 +10,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <functional>
-#include <fstream>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,28 +23,14 @@
 #include "kernel/numeracion.h"
 #include "platform/mapa_bits.h"
 #include "bmp_rle_prueba.h"
+#include "coste_lectura.h"
 
 namespace {
 
-// The bytes this process has read from files so far (Linux's count of
-// read() calls, page cache included).
-long long leidos_por_el_proceso() {
-  std::ifstream io("/proc/self/io");
-  std::string clave;
-  long long valor = 0;
-  while (io >> clave >> valor)
-    if (clave == "rchar:") return valor;
-  return -1;
-}
-
 // Writes `cabeza` at the start of a file of `tamano` bytes whose rest is a
-// hole (it takes no disk and reads as zeros).
+// hole.
 void fichero_hueco(const std::string& ruta, const std::string& cabeza, off_t tamano) {
-  QFile f(QString::fromStdString(ruta));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(cabeza.data(), static_cast<qint64>(cabeza.size())), static_cast<qint64>(cabeza.size()));
-  f.close();
-  ASSERT_EQ(::truncate(ruta.c_str(), tamano), 0);
+  ASSERT_TRUE(escribe_fichero_hueco(ruta, cabeza, tamano));
 }
 
 void descarta(elem* l) {
@@ -342,12 +326,6 @@ int en_hijo(const std::function<int()>& cuerpo) {
   return WEXITSTATUS(estado);
 }
 
-long largest_rss_kb() {
-  rusage u{};
-  ::getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
-
 // A field record: the words and doubles of a file head, little-endian.
 struct cabeza {
   fichero_escritura f;
@@ -399,7 +377,7 @@ TEST(FicherosLimites, UnFicheroDispersoSeRechazaEnSuPrimerCampoImposible) {
     fichero_hueco(ruta, c.cabeza, mil_mb);
     const int r = en_hijo([&] {
       const long long leidos = leidos_por_el_proceso();
-      const long memoria = largest_rss_kb();
+      const long memoria = mayor_residente_kb();
       documento_prueba doc;
       int codigo = -5;
       elem* l = lee_fichero(ruta, codigo, c.modo);
@@ -407,7 +385,7 @@ TEST(FicherosLimites, UnFicheroDispersoSeRechazaEnSuPrimerCampoImposible) {
       if (l || codigo != fichero_no_valido) fallos |= 1;
       // What was read: the window, and no more.
       if (leidos_por_el_proceso() - leidos > static_cast<long long>(2 * ventana_lectura)) fallos |= 2;
-      if (largest_rss_kb() - memoria > 16 * 1024) fallos |= 4;
+      if (mayor_residente_kb() - memoria > 16 * 1024) fallos |= 4;
       return fallos;
     });
     EXPECT_EQ(r, 0) << "1 taken, 2 read past the window, 4 memory grew";
