@@ -20,8 +20,13 @@
 
 namespace {
 
+// A virtual key code that is none of the drawing area's keys.
+constexpr int tecla_ninguna = 0;
+
 // The virtual key code of a Qt key, for the keys the drawing area knows;
-// other keys keep Qt's code, which matches none of them.
+// every other key is none of them. Qt's own code cannot stand for it: a
+// character's code is its Unicode value, and '%', '&', the apostrophe and
+// '(' are 0x25 to 0x28, the arrows' virtual codes.
 int tecla_virtual(int k) {
   switch (k) {
     case Qt::Key_Left: return tecla_izquierda;
@@ -29,7 +34,7 @@ int tecla_virtual(int k) {
     case Qt::Key_Right: return tecla_derecha;
     case Qt::Key_Down: return tecla_abajo;
     case Qt::Key_Control: return tecla_control;
-    default: return k;
+    default: return tecla_ninguna;
   }
 }
 

@@ -71,6 +71,22 @@ inline void teclas(QWidget* principal, const QKeySequence& s) {
     tecla(principal, s[i].key(), s[i].keyboardModifiers());
 }
 
+// A character typed where the keyboard is (as for tecla): the key's code
+// and the text the keyboard layout gives it, as the window system sends a
+// typed character. A letter's code is its capital's whatever the case; a
+// dead key has a code and no text.
+inline void escribe(QWidget* principal, Qt::Key k, const QString& texto, Qt::KeyboardModifiers m = {}) {
+  if (!QApplication::activePopupWidget() && !QApplication::activeWindow()) {
+    principal->window()->activateWindow();
+    (void)QTest::qWaitForWindowActive(principal->window());
+  }
+  QWindow* destino = nullptr;
+  if (QWidget* popup = QApplication::activePopupWidget()) destino = popup->windowHandle();
+  if (!destino) destino = QGuiApplication::focusWindow();
+  if (!destino) destino = ventana_de(principal);
+  QTest::sendKeyEvent(QTest::Click, destino, k, texto, m);
+}
+
 // Opens a menu of the bar with a click on its title.
 inline bool abre_menu(QMainWindow* v, QMenu* m) {
   QMenuBar* barra = v->menuBar();
