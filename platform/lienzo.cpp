@@ -93,6 +93,16 @@ struct TCanvas::estado {
   TCanvas::medidas_verticales medidas;
   bool suave_aplicado = true;
   bool raster_aplicado = false;
+  // Grey, silver and white show on the screen's dark background but hardly
+  // or not at all on paper: on a printer the ink of lines, point marks and
+  // letters in those colours is black. Every drawer's colour passes here
+  // (the element's own colour, its text's runs and font, a button's frame),
+  // so no drawer has to know it is printing. Areas keep their colours: the
+  // fills and the backgrounds of texts and buttons are not ink.
+  bool impresora = false;
+  int32_t tinta(int32_t c) const {
+    return impresora && (c == 0x808080 || c == 0xC0C0C0 || c == 0xFFFFFF) ? 0 : c;
+  }
   lote_trazos lote;
 };
 
@@ -132,7 +142,9 @@ TCanvas::medidas_verticales TCanvas::medidas() {
 TCanvas::TCanvas(QImage* imagen)
     : dispositivo_(imagen), imagen_(imagen), e_(std::make_unique<estado>(imagen)) {}
 TCanvas::TCanvas(QPaintDevice* dispositivo)
-    : dispositivo_(dispositivo), e_(std::make_unique<estado>(nullptr)) {}
+    : dispositivo_(dispositivo), e_(std::make_unique<estado>(nullptr)) {
+  e_->impresora = dispositivo && dispositivo->devType() == QInternal::Printer;
+}
 
 TCanvas::~TCanvas() { termina(); }
 
@@ -193,7 +205,7 @@ void TCanvas::aplica_pluma(QPainter* p) {
     p->setPen(Qt::NoPen);
   } else {
     const int w = Pen.Width > 0 ? Pen.Width : 1;
-    QPen q(a_qcolor(Pen.Color), w);
+    QPen q(a_qcolor(e_->tinta(Pen.Color)), w);
     // Thin pens end exactly (LineTo leaves out the last pixel); wide pens
     // have round ends and joins, as wide geometric pens do.
     q.setCapStyle(w > 1 ? Qt::RoundCap : Qt::FlatCap);
@@ -301,7 +313,7 @@ void TCanvas::LineTo(int x, int y) {
       // first pixel in, as LineTo does.
       const double k = 1.0 / std::abs(mayor);
       p->drawLine(QPointF(ax, ay), QPointF(bx - dx * k, by - dy * k));
-      p->fillRect(QRect(a.x, a.y, 1, 1), a_qcolor(Pen.Color));
+      p->fillRect(QRect(a.x, a.y, 1, 1), a_qcolor(e_->tinta(Pen.Color)));
       return;
     }
     p->drawLine(QPointF(ax, ay), QPointF(bx, by));
@@ -331,7 +343,7 @@ void TCanvas::SetPixel(int x, int y, int32_t color) {
   QPainter* p = pintor();
   if (!p) return;
   modo_composicion(p, false);
-  p->fillRect(QRect(x, y, 1, 1), a_qcolor(color));
+  p->fillRect(QRect(x, y, 1, 1), a_qcolor(e_->tinta(color)));
 }
 
 void TCanvas::Rectangle(int l, int t, int r, int b) {
@@ -459,7 +471,7 @@ void TCanvas::TextOut(int x, int y, const std::string& texto) {
     const QFontMetricsF fm(e_->qfuente, dispositivo_);
     p->fillRect(QRectF(x, base - m.sobre, fm.horizontalAdvance(s), m.sobre + m.bajo), a_qcolor(color_fondo_));
   }
-  p->setPen(a_qcolor(Font.Color));
+  p->setPen(a_qcolor(e_->tinta(Font.Color)));
   e_->pluma_valida = false;
   p->drawText(QPointF(x, base), s);
 }
