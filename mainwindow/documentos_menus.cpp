@@ -40,9 +40,7 @@ QAction* item_documento(int i) {
 // typed characters, as if the combo had never had the focus: Esc returns to
 // the move tool, "+" and "-" resample the selected loci. The other keys are
 // the combo's own (the arrows step through the documents) and go no
-// further: the drawing area's key-down handler takes virtual key codes,
-// which Qt's codes of some characters ('%' is the left arrow's) would pass
-// for.
+// further.
 class filtro_cb_doc : public QObject {
  public:
   using QObject::QObject;
