@@ -15,6 +15,7 @@
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "platform/colores.h"
+#include "platform/rutas.h"
 
 std::string carpeta_programa;
 std::string fichero_opciones;
@@ -440,9 +441,14 @@ void directorio_de(const std::string& ruta, std::string& salida) {
 }
 
 void directorio_actual(std::string& salida) {
-  QString d = QDir::currentPath();
-  if (!d.endsWith('/')) d += '/';
-  salida = d.toStdString();
+  // Its bytes, which Qt's currentPath would not give for a name that is not
+  // UTF-8.
+  salida = plataforma::carpeta_actual();
+  if (salida.empty()) {
+    QString d = QDir::currentPath();
+    if (!d.endsWith('/')) d += '/';
+    salida = d.toStdString();
+  }
 }
 
 void version_programa(std::string& salida) {
