@@ -416,19 +416,22 @@ int existe_opciones() {
   return cabecera == QByteArray(esperada, 8) ? 1 : 0;
 }
 
+// Both folders are asked of Qt, which decodes them: a folder whose name is
+// not UTF-8 is turned back into its bytes, so that the settings file is
+// read and written there and not beside it under another name.
 void directorio_programa() {
   QString d = QCoreApplication::applicationDirPath();
   if (d.isEmpty()) d = QDir::currentPath();
   if (!d.endsWith('/')) d += '/';
-  carpeta_programa = d.toStdString();
+  carpeta_programa = plataforma::ruta_de_qt(d);
 }
 
 void ruta_opciones() {
   const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   if (!base.isEmpty()) {
-    const QString carpeta = base + QStringLiteral("/Orvasoft/ORVA 4");
-    if (QDir().mkpath(carpeta)) {
-      fichero_opciones = (carpeta + QStringLiteral("/orva.ini")).toStdString();
+    const std::string carpeta = plataforma::ruta_de_qt(base) + "/Orvasoft/ORVA 4";
+    if (plataforma::crea_carpetas(carpeta)) {
+      fichero_opciones = carpeta + "/orva.ini";
       return;
     }
   }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -117,6 +118,16 @@ std::string carpeta_actual() {
 }
 
 bool cambia_carpeta(const std::string& carpeta) { return !carpeta.empty() && ::chdir(carpeta.c_str()) == 0; }
+
+bool crea_carpetas(const std::string& carpeta) {
+  for (size_t i = 1; i <= carpeta.size(); ++i) {
+    if (i < carpeta.size() && carpeta[i] != '/') continue;
+    const std::string parte = carpeta.substr(0, i);
+    if (::mkdir(parte.c_str(), 0777) != 0 && errno != EEXIST) return false;
+  }
+  struct stat st {};
+  return ::stat(carpeta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 std::string ruta_absoluta(const std::string& ruta) {
   const std::string entera = !ruta.empty() && ruta[0] == '/' ? ruta : carpeta_actual() + ruta;

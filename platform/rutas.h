@@ -35,6 +35,10 @@ std::string carpeta_actual();
 // Makes the folder at these bytes the current one; false when it cannot be.
 bool cambia_carpeta(const std::string& carpeta);
 
+// Makes the folder at these bytes and those above it that are missing;
+// false when it is not a folder at the end.
+bool crea_carpetas(const std::string& carpeta);
+
 // The path made absolute against the current folder, with "." and ".."
 // parts and repeated '/' taken out by their text alone.
 std::string ruta_absoluta(const std::string& ruta);
