@@ -69,11 +69,6 @@ bool pdf_completo(const QString& ruta) {
   return ::fsync(f.handle()) == 0;
 }
 
-// A print to a file goes to a temporary file beside it, renamed over it only
-// once it is complete, as documents are saved: a failed print leaves the old
-// file as it was. Like every writer it replaces only a regular file: through
-// a symlink, the file the link names (the link stays), and never a device or
-// a FIFO.
 // The bytes of the PDF file last chosen, and the printer's name for it: a
 // name that is not UTF-8 has no QString that gives its bytes back.
 std::string ruta_pdf;
@@ -84,6 +79,11 @@ std::string bytes_salida(const QString& nombre) {
   return !nombre_pdf.isEmpty() && nombre == nombre_pdf ? ruta_pdf : QFile::encodeName(nombre).toStdString();
 }
 
+// A print to a file goes to a temporary file beside it, renamed over it only
+// once it is complete, as documents are saved: a failed print leaves the old
+// file as it was. Like every writer it replaces only a regular file: through
+// a symlink, the file the link names (the link stays), and never a device or
+// a FIFO.
 struct impresion_a_fichero {
   QPrinter& impr;
   QString destino;         // the printer's file name, given back at the end
