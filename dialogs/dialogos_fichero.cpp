@@ -1,6 +1,7 @@
 // The common open and save dialogs of every file command. Each pattern is
 // offered in both letter cases, as Linux file names are case-sensitive.
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -8,7 +9,9 @@
 #include <QLocale>
 
 #include "dialogs/dialogos_fichero.h"
+#include "documents/ajustes.h"
 #include "documents/rotulos.h"
+#include "platform/rutas.h"
 
 std::function<std::string(QFileDialog&)> respuesta_dialogo_fichero;
 
@@ -59,8 +62,10 @@ int dialogo(bool guardar, QWidget* dueno, const filtro_fichero& filtro, const st
   d.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   d.setNameFilters(filtros_qt(filtro));
   d.setDefaultSuffix(QString::fromStdString(extension));
-  if (!carpeta.empty()) d.setDirectory(QString::fromStdString(carpeta));
-  if (!nombre.empty()) d.selectFile(QString::fromStdString(nombre));
+  // The folder as Qt can name it (a folder whose name is not UTF-8 it
+  // cannot), the proposed name as the user reads it.
+  if (!carpeta.empty()) d.setDirectory(QFile::decodeName(QByteArray::fromStdString(carpeta)));
+  if (!nombre.empty()) d.selectFile(plataforma::ruta_visible(nombre));
   QString elegido;
   if (respuesta_dialogo_fichero) {
     elegido = QString::fromStdString(respuesta_dialogo_fichero(d));
@@ -69,8 +74,14 @@ int dialogo(bool guardar, QWidget* dueno, const filtro_fichero& filtro, const st
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return 0;
     elegido = d.selectedFiles().constFirst();
   }
-  nombre = QFileInfo(elegido).absoluteFilePath().toStdString();
-  if (conserva_carpeta) QDir::setCurrent(QFileInfo(elegido).absolutePath());
+  // Qt lists a name that is not UTF-8 with U+FFFD in it: the answer is
+  // turned back into the bytes of the file the user picked.
+  nombre = plataforma::ruta_de_qt(QFileInfo(elegido).absoluteFilePath());
+  if (conserva_carpeta) {
+    std::string carpeta_elegida;
+    directorio_de(nombre, carpeta_elegida);
+    plataforma::cambia_carpeta(carpeta_elegida);
+  }
   return 1;
 }
 

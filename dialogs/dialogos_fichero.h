@@ -11,7 +11,9 @@ class QWidget;
 
 // Filter pairs: (name, patterns separated by ';'), as "ORV" / "*.ORV".
 using filtro_fichero = std::vector<std::pair<std::string, std::string>>;
-// `nombre` gives the proposed name and receives the chosen path (UTF-8).
+// `nombre` gives the proposed name and receives the chosen path: the bytes
+// of the file picked, also when its name is not UTF-8 (Qt lists it with
+// U+FFFD in it).
 // Non-zero when the user chose a file. The chosen folder becomes the current
 // folder when conserva_carpeta is set.
 int dialogo_abrir(QWidget* dueno, const filtro_fichero& filtro, const std::string& extension,

@@ -1,6 +1,7 @@
 #include "dialogs/v_imp.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +33,7 @@
 #include "platform/cp1252.h"
 #include "platform/impresoras.h"
 #include "platform/lienzo.h"
+#include "platform/rutas.h"
 
 TV_imp* V_imp = nullptr;
 std::function<bool(QPrinter&)> respuesta_preparar_impresora;
@@ -66,6 +69,16 @@ bool pdf_completo(const QString& ruta) {
   return ::fsync(f.handle()) == 0;
 }
 
+// The bytes of the PDF file last chosen, and the printer's name for it: a
+// name that is not UTF-8 has no QString that gives its bytes back.
+std::string ruta_pdf;
+QString nombre_pdf;
+
+// The bytes of the file the printer's name means.
+std::string bytes_salida(const QString& nombre) {
+  return !nombre_pdf.isEmpty() && nombre == nombre_pdf ? ruta_pdf : QFile::encodeName(nombre).toStdString();
+}
+
 // A print to a file goes to a temporary file beside it, renamed over it only
 // once it is complete, as documents are saved: a failed print leaves the old
 // file as it was. Like every writer it replaces only a regular file: through
@@ -74,7 +87,8 @@ bool pdf_completo(const QString& ruta) {
 struct impresion_a_fichero {
   QPrinter& impr;
   QString destino;         // the printer's file name, given back at the end
-  QString real;            // the file the print replaces
+  std::string real;        // the bytes of the file the print replaces
+  int carpeta = -1;        // its folder, held open while the print is written
   std::unique_ptr<QTemporaryFile> temporal;
   bool rechazado = false;  // the target is not a regular file
 
@@ -82,6 +96,8 @@ struct impresion_a_fichero {
       : impr(p), destino(p.outputFormat() == QPrinter::PdfFormat ? p.outputFileName() : QString()) {}
   ~impresion_a_fichero() {
     if (!destino.isEmpty()) impr.setOutputFileName(destino);
+    temporal.reset();
+    if (carpeta >= 0) ::close(carpeta);
   }
   impresion_a_fichero(const impresion_a_fichero&) = delete;
   impresion_a_fichero& operator=(const impresion_a_fichero&) = delete;
@@ -91,18 +107,26 @@ struct impresion_a_fichero {
   // or when the target may not be replaced (rechazado).
   bool prepara() {
     if (!a_fichero()) return true;
-    std::string ruta;
-    if (!destino_escritura(destino.toStdString(), ruta)) {
+    if (!destino_escritura(bytes_salida(destino), real)) {
       rechazado = true;
       return false;
     }
-    real = QString::fromStdString(ruta);
-    temporal = std::make_unique<QTemporaryFile>(real + QStringLiteral(".XXXXXX"));
+    // The printer writes by a name Qt can give: the folder through its open
+    // descriptor, whatever bytes name it, and a temporary name of letters.
+    std::string dir;
+    directorio_de(real, dir);
+    carpeta = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (carpeta < 0) return false;
+    const std::string nombre = real.substr(real.find_last_of('/') + 1);
+    const QString base = plataforma::es_utf8(nombre) ? QFile::decodeName(QByteArray::fromStdString(nombre))
+                                                     : QStringLiteral("orva.pdf");
+    temporal = std::make_unique<QTemporaryFile>(QStringLiteral("/proc/self/fd/%1/").arg(carpeta) + base +
+                                                QStringLiteral(".XXXXXX"));
     if (!temporal->open()) return false;
     // The permissions a new file gets, or those of the file it replaces.
     struct stat st {};
     mode_t modo = 0;
-    if (::stat(QFile::encodeName(real).constData(), &st) == 0) {
+    if (::stat(real.c_str(), &st) == 0) {
       modo = st.st_mode & 07777;
     } else {
       const mode_t mascara = ::umask(0);
@@ -119,7 +143,9 @@ struct impresion_a_fichero {
     if (!a_fichero()) return true;
     const QString t = temporal->fileName();
     if (!pdf_completo(t)) return false;
-    if (std::rename(QFile::encodeName(t).constData(), QFile::encodeName(real).constData()) != 0) return false;
+    const QByteArray en_carpeta = QFile::encodeName(QFileInfo(t).fileName());
+    const std::string nombre = real.substr(real.find_last_of('/') + 1);
+    if (::renameat(carpeta, en_carpeta.constData(), carpeta, nombre.c_str()) != 0) return false;
     temporal->setAutoRemove(false);
     return true;
   }
@@ -131,15 +157,17 @@ bool pide_fichero_pdf(QWidget* dueno, QPrinter& impr, const Documento_orva* d) {
   std::string carpeta, nombre;
   const QString anterior = impr.outputFileName();
   if (!anterior.isEmpty()) {
-    const QFileInfo f(anterior);
-    carpeta = f.absolutePath().toStdString() + "/";
-    nombre = f.fileName().toStdString();
+    const std::string ruta = bytes_salida(anterior);
+    directorio_de(plataforma::ruta_absoluta(ruta), carpeta);
+    nombre = plataforma::ruta_visible_utf8(ruta.substr(ruta.find_last_of('/') + 1));
   } else {
     directorio_actual(carpeta);
     nombre = d->ruta.empty() ? nombre_documento(d) : nombre_fichero(d->ruta);
   }
   if (!dialogo_guardar(dueno, {{"PDF", "*.pdf"}}, "pdf", carpeta, nombre, 1)) return false;
-  impr.setOutputFileName(QString::fromStdString(nombre));
+  ruta_pdf = nombre;
+  nombre_pdf = QFile::decodeName(QByteArray::fromStdString(nombre));
+  impr.setOutputFileName(nombre_pdf);
   return plataforma::imprime_a_pdf(impr);
 }
 

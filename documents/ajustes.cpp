@@ -15,6 +15,7 @@
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "platform/colores.h"
+#include "platform/rutas.h"
 
 std::string carpeta_programa;
 std::string fichero_opciones;
@@ -415,19 +416,22 @@ int existe_opciones() {
   return cabecera == QByteArray(esperada, 8) ? 1 : 0;
 }
 
+// Both folders are asked of Qt, which decodes them: a folder whose name is
+// not UTF-8 is turned back into its bytes, so that the settings file is
+// read and written there and not beside it under another name.
 void directorio_programa() {
   QString d = QCoreApplication::applicationDirPath();
   if (d.isEmpty()) d = QDir::currentPath();
   if (!d.endsWith('/')) d += '/';
-  carpeta_programa = d.toStdString();
+  carpeta_programa = plataforma::ruta_de_qt(d);
 }
 
 void ruta_opciones() {
   const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   if (!base.isEmpty()) {
-    const QString carpeta = base + QStringLiteral("/Orvasoft/ORVA 4");
-    if (QDir().mkpath(carpeta)) {
-      fichero_opciones = (carpeta + QStringLiteral("/orva.ini")).toStdString();
+    const std::string carpeta = plataforma::ruta_de_qt(base) + "/Orvasoft/ORVA 4";
+    if (plataforma::crea_carpetas(carpeta)) {
+      fichero_opciones = carpeta + "/orva.ini";
       return;
     }
   }
@@ -440,9 +444,14 @@ void directorio_de(const std::string& ruta, std::string& salida) {
 }
 
 void directorio_actual(std::string& salida) {
-  QString d = QDir::currentPath();
-  if (!d.endsWith('/')) d += '/';
-  salida = d.toStdString();
+  // Its bytes, which Qt's currentPath would not give for a name that is not
+  // UTF-8.
+  salida = plataforma::carpeta_actual();
+  if (salida.empty()) {
+    QString d = QDir::currentPath();
+    if (!d.endsWith('/')) d += '/';
+    salida = d.toStdString();
+  }
 }
 
 void version_programa(std::string& salida) {

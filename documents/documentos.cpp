@@ -1,9 +1,10 @@
 // Creating, opening, saving, closing and switching the open documents.
 #include "documents/documentos.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "documents/ajustes.h"
 #include "documents/deshacer.h"
@@ -20,6 +21,7 @@
 #include "kernel/memoria.h"
 #include "kernel/numeracion.h"
 #include "platform/cp1252.h"
+#include "platform/rutas.h"
 
 ganchos_documentos ganchos_doc;
 
@@ -116,8 +118,8 @@ void abandona_antes_de_cambiar(const Documento_orva* nuevo) {
 // The target of a save: an existing file that may not be written is left
 // alone, never made writable behind the user's back.
 bool se_puede_escribir(const std::string& ruta) {
-  const QFileInfo f(QString::fromStdString(ruta));
-  return !f.exists() || f.isWritable();
+  struct stat st {};
+  return ::stat(ruta.c_str(), &st) != 0 || ::access(ruta.c_str(), W_OK) == 0;
 }
 
 // After a save the snapshot differs from the file on disk, so undoing back
@@ -152,9 +154,11 @@ int indice_documento(const Documento_orva* d) {
 
 bool misma_ruta(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
-  const QFileInfo fa(QString::fromStdString(a)), fb(QString::fromStdString(b));
-  if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
-  return fa.absoluteFilePath() == fb.absoluteFilePath();
+  // By the bytes: two names that are not UTF-8 and differ only there would
+  // both be the same text to Qt.
+  const std::string ca = plataforma::ruta_canonica(a), cb = plataforma::ruta_canonica(b);
+  if (!ca.empty() && !cb.empty()) return ca == cb;
+  return plataforma::ruta_absoluta(a) == plataforma::ruta_absoluta(b);
 }
 
 Documento_orva* nuevo_documento(int titulo) {

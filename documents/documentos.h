@@ -32,7 +32,8 @@ void libera_documentos();
 int indice_documento(const Documento_orva* d);
 int numero_documentos();
 
-// Same file: canonical paths when both exist, else the cleaned absolute ones.
+// Same file: canonical paths when both exist, else the cleaned absolute ones,
+// compared by their bytes.
 bool misma_ruta(const std::string& a, const std::string& b);
 
 // Screen size in pixels (the primary screen), which a document's view

@@ -1,7 +1,8 @@
 // Document files (*.ORV) and macro files (*.MAC): the writers, the
 // classifier that tells them apart, the reader, and the freeing of a
-// document's macros. Paths are UTF-8. Nothing here shows a message: callers
-// turn the result codes into messages.
+// document's macros. Paths are the bytes the system names the file by,
+// UTF-8 or not. Nothing here shows a message: callers turn the result codes
+// into messages.
 //
 // Saving never loses the previous file: the file is built in memory, written
 // to a temporary file in the target folder, flushed, and only then renamed
@@ -110,8 +111,9 @@ void libera_macros_doc(Documento_orva* d);
 // libera_macros_doc on each open document.
 void libera_todas_macros();
 
-// The file's name (UTF-8) without folder and extension as spelled on disk;
-// empty when there is no such file.
+// The file's name without folder and extension as spelled on disk, shown
+// readably in UTF-8 (bytes that are not UTF-8 as their Windows-1252
+// letters); empty when there is no such file.
 std::string nombre_fichero(const std::string& ruta);
 // The caption of the document's item in the Documento menu (asked of the
 // main window; empty before it exists).

@@ -1,17 +1,21 @@
 // The writers of document and macro files.
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QString>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <exception>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
+#include "documents/ajustes.h"
 #include "documents/ficheros.h"
 #include "documents/limites_documento.h"
 #include "kernel/estado.h"
 #include "kernel/numeracion.h"
 #include "platform/mapa_bits.h"
+#include "platform/rutas.h"
 
 namespace {
 
@@ -174,28 +178,75 @@ bool destino_escritura(const std::string& ruta, std::string& destino) {
   if (::lstat(ruta.c_str(), &enlace) != 0 || !S_ISLNK(enlace.st_mode)) return true;
   // The file the link names is the one replaced, beside which the temporary
   // file goes; a link to nothing yet names the file to be made.
-  const QFileInfo info(QString::fromUtf8(ruta.c_str()));
-  const QString real = info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
-  if (real.isEmpty()) return false;
-  destino = real.toUtf8().toStdString();
+  std::string real = plataforma::ruta_canonica(ruta);
+  if (real.empty()) {
+    std::vector<char> b(static_cast<size_t>(enlace.st_size > 0 ? enlace.st_size : PATH_MAX) + 1);
+    const ssize_t n = ::readlink(ruta.c_str(), b.data(), b.size());
+    if (n <= 0 || static_cast<size_t>(n) >= b.size()) return false;
+    real.assign(b.data(), static_cast<size_t>(n));
+    if (real[0] != '/') {
+      std::string carpeta;
+      directorio_de(plataforma::ruta_absoluta(ruta), carpeta);
+      real = carpeta + real;
+    }
+    real = plataforma::ruta_absoluta(real);
+  }
+  destino = real;
   return true;
 }
+
+namespace {
+
+// A new file beside `destino`, named after it with a random ending, made
+// with the permissions a new file gets there (umask applies); -1 when none
+// can be made.
+int crea_temporal(const std::string& destino, std::string& temporal) {
+  static const char letras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (int intento = 0; intento < 100; ++intento) {
+    temporal = destino + '.';
+    for (int i = 0; i < 6; ++i) temporal += letras[QRandomGenerator::global()->bounded(62)];
+    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+bool escribe_todo(int fd, const char* datos, size_t n) {
+  while (n > 0) {
+    const ssize_t hecho = ::write(fd, datos, n);
+    if (hecho < 0 && errno == EINTR) continue;
+    if (hecho <= 0) return false;
+    datos += hecho;
+    n -= static_cast<size_t>(hecho);
+  }
+  return true;
+}
+
+}  // namespace
 
 int escribe_fichero_entero(const std::string& ruta, const char* datos, size_t n) {
   // A device or a FIFO at the path (or behind a link) would be replaced by
   // the rename with a regular file: /dev/null turned into a settings file.
   std::string destino;
   if (!destino_escritura(ruta, destino)) return 1;
-  QSaveFile fichero(QString::fromUtf8(destino.c_str()));
-  if (!fichero.open(QIODevice::WriteOnly)) return 1;
-  // The write only fills Qt's buffer: the bytes reach the file, and a full
-  // disk shows, at the flush. The commit alone would rename a short file.
-  const qint64 cuantos = static_cast<qint64>(n);
-  if (fichero.write(datos, cuantos) != cuantos || !fichero.flush()) {
-    fichero.cancelWriting();
-    return 1;
-  }
-  return fichero.commit() ? 0 : 1;
+  // A file the user made read-only stays so: the write is refused rather
+  // than the file replaced behind the protection. The file replaced keeps
+  // its permissions.
+  struct stat st {};
+  const bool existe = ::stat(destino.c_str(), &st) == 0;
+  if (existe && ::access(destino.c_str(), W_OK) != 0) return 1;
+  // Everything goes through the path's bytes: a name that is not UTF-8 is
+  // written where it stands, not under what Qt would make of it.
+  std::string temporal;
+  const int fd = crea_temporal(destino, temporal);
+  if (fd < 0) return 1;
+  // The bytes reach the disk, and a full disk or the file-size limit shows,
+  // before the rename: the old file is replaced only by a whole one.
+  bool bien = (!existe || ::fchmod(fd, st.st_mode & 07777) == 0) && escribe_todo(fd, datos, n) && ::fsync(fd) == 0;
+  bien = ::close(fd) == 0 && bien;
+  if (bien && ::rename(temporal.c_str(), destino.c_str()) == 0) return 0;
+  ::unlink(temporal.c_str());
+  return 1;
 }
 
 int escribe_elemento(fichero_escritura& f, elem* e) {

@@ -1,10 +1,10 @@
 // Freeing a document's macros, and the names of files and documents.
-#include <QFileInfo>
-#include <QString>
+#include <sys/stat.h>
 
 #include "documents/ficheros.h"
 #include "kernel/estado.h"
 #include "kernel/memoria.h"
+#include "platform/rutas.h"
 
 void libera_macro(macro& m) {
   elem* cola = nullptr;
@@ -25,10 +25,14 @@ void libera_todas_macros() {
 }
 
 std::string nombre_fichero(const std::string& ruta) {
-  if (ruta.empty()) return {};
-  const QFileInfo info(QString::fromUtf8(ruta.c_str()));
-  if (!info.exists()) return {};
-  return info.completeBaseName().toStdString();
+  struct stat st {};
+  if (ruta.empty() || ::stat(ruta.c_str(), &st) != 0) return {};
+  // The name is taken from the bytes and only then made readable: Qt would
+  // not find a name that is not UTF-8.
+  std::string nombre = ruta.substr(ruta.find_last_of('/') + 1);
+  const size_t punto = nombre.find_last_of('.');
+  if (punto != std::string::npos) nombre.resize(punto);
+  return plataforma::ruta_visible_utf8(nombre);
 }
 
 std::string nombre_documento(const Documento_orva* d) {

@@ -55,7 +55,7 @@ struct Documento_orva {
   int32_t unidad_ang = 1;
   int32_t pixeles_unidad = 40;
   int32_t sistema_coord = 0;
-  std::string ruta;  // UTF-8 path of the document's file; empty when none
+  std::string ruta;  // the bytes of the document's file path (UTF-8 or not); empty when none
   elem* lista_trazas[max_trazas + 1] = {};
   elem* trazas_deshacer[max_trazas + 1] = {};
   animacion animaciones[max_animaciones + 1] = {};

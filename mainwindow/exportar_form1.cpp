@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <cmath>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "documents/ajustes.h"
 #include "dialogs/avisos.h"
@@ -63,11 +65,12 @@ int guarda_bmp(const QImage& b) {
   if (!dialogo_guardar(Form1, {{"BMP", "*.BMP"}}, "BMP", carpeta, nombre, 1)) return 0;
   // A read-only file stays read-only: the user said so, and the save is
   // refused rather than lifting the protection behind their back.
-  const QFileInfo destino(QString::fromStdString(nombre));
+  struct stat destino {};
+  const bool protegido = ::stat(nombre.c_str(), &destino) == 0 && ::access(nombre.c_str(), W_OK) != 0;
   QByteArray datos;
   QBuffer buffer(&datos);
   const bool codificado = buffer.open(QIODevice::WriteOnly) && b.save(&buffer, "BMP");
-  if (!codificado || (destino.exists() && !destino.isWritable()) ||
+  if (!codificado || protegido ||
       escribe_fichero_entero(nombre, datos.constData(), static_cast<size_t>(datos.size())) != 0) {
     avisa(msj_error_escritura);
     return 0;

@@ -47,7 +47,7 @@ void TForm1::M_borrar_recientesClick(QObject*) { borra_recientes(); }
 void TForm1::abre_reciente(QObject* Sender) {
   auto* a = qobject_cast<QAction*>(Sender);
   if (!a) return;
-  const std::string ruta = a->data().toString().toStdString();
+  const std::string ruta = a->data().toByteArray().toStdString();
   if (!ruta.empty() && abre_documento(ruta) != 0) anade_reciente(ruta);
 }
 

@@ -5,10 +5,12 @@
 
 #include <QDir>
 #include <QSettings>
+#include <vector>
 
 #include "documents/ajustes.h"
 #include "documents/documentos.h"
 #include "mainwindow/form1.h"
+#include "platform/rutas.h"
 
 std::string dir_macros;
 
@@ -22,52 +24,62 @@ const QString ultima_carpeta_mac = QStringLiteral("Software/ORVA/ORVA4/Last DirM
 
 QSettings almacen() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORVA"), QStringLiteral("ORVA4")); }
 
-QStringList rutas() {
-  QStringList r;
+// A path as the store keeps it: text, as it always was, when it is UTF-8;
+// else its bytes, which the store writes as @ByteArray(...) and gives back
+// unchanged in the next run.
+QVariant valor_ruta(const std::string& ruta) {
+  if (plataforma::es_utf8(ruta)) return QString::fromStdString(ruta);
+  return QByteArray::fromStdString(ruta);
+}
+// The bytes of a stored path, of either form.
+std::string ruta_de_valor(const QVariant& v) { return v.toByteArray().toStdString(); }
+
+// The paths' bytes, kept in the items' data.
+std::vector<std::string> rutas() {
+  std::vector<std::string> r;
   if (!Form1) return r;
   for (QAction* a : Form1->recientes) {
     if (!a) break;
-    const QString p = a->data().toString();
-    if (p.isEmpty()) break;
-    r << p;
+    const std::string p = a->data().toByteArray().toStdString();
+    if (p.empty()) break;
+    r.push_back(p);
   }
   return r;
 }
 
 // Captions "&i path", then the submenu shows the used items in order, or the
 // disabled title alone when there are none.
-void pon_rutas(const QStringList& r) {
+void pon_rutas(const std::vector<std::string>& r) {
   if (!Form1) return;
   QMenu* m = Form1->M_abrir_recientes;
   for (QAction* a : m->actions()) m->removeAction(a);
-  for (int i = 0; i < max_recientes; ++i) {
+  for (size_t i = 0; i < max_recientes; ++i) {
     QAction* a = Form1->recientes[i];
     if (!a) continue;
-    const QString p = i < r.size() ? r[i] : QString();
-    a->setData(p);
-    QString visible = p;
+    const std::string p = i < r.size() ? r[i] : std::string();
+    a->setData(QByteArray::fromStdString(p));
+    QString visible = plataforma::ruta_visible(p);
     visible.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    a->setText(p.isEmpty() ? QString() : QStringLiteral("&%1 %2").arg(i).arg(visible));
-    if (!p.isEmpty()) m->addAction(a);
+    a->setText(p.empty() ? QString() : QStringLiteral("&%1 %2").arg(i).arg(visible));
+    if (!p.empty()) m->addAction(a);
   }
-  if (r.isEmpty() && Form1->titulo_recientes) m->addAction(Form1->titulo_recientes);
+  if (r.empty() && Form1->titulo_recientes) m->addAction(Form1->titulo_recientes);
 }
 
 }  // namespace
 
 void anade_reciente(const std::string& ruta) {
   if (ruta.empty()) return;
-  QStringList r = rutas();
-  for (qsizetype i = r.size() - 1; i >= 0; --i)
-    if (misma_ruta(r[i].toStdString(), ruta)) r.removeAt(i);
-  r.prepend(QString::fromStdString(ruta));
-  while (r.size() > max_recientes) r.removeLast();
+  std::vector<std::string> r = rutas();
+  std::erase_if(r, [&](const std::string& p) { return misma_ruta(p, ruta); });
+  r.insert(r.begin(), ruta);
+  if (r.size() > max_recientes) r.resize(max_recientes);
   pon_rutas(r);
 }
 
 std::string ruta_reciente(int i) {
-  const QStringList r = rutas();
-  return i >= 0 && i < r.size() ? r[i].toStdString() : std::string();
+  const std::vector<std::string> r = rutas();
+  return i >= 0 && static_cast<size_t>(i) < r.size() ? r[static_cast<size_t>(i)] : std::string();
 }
 
 void lee_recientes() {
@@ -75,15 +87,15 @@ void lee_recientes() {
   QSettings s = almacen();
   for (int i = max_recientes - 1; i >= 0; --i) {
     const QVariant v = s.value(clave_recientes + QStringLiteral("/File%1").arg(i));
-    if (v.isValid() && !v.toString().isEmpty()) anade_reciente(v.toString().toStdString());
+    if (v.isValid()) anade_reciente(ruta_de_valor(v));
   }
 }
 
 void guarda_recientes() {
-  const QStringList r = rutas();
-  if (r.isEmpty()) return;
+  const std::vector<std::string> r = rutas();
+  if (r.empty()) return;
   QSettings s = almacen();
-  for (int i = 0; i < r.size(); ++i) s.setValue(clave_recientes + QStringLiteral("/File%1").arg(i), r[i]);
+  for (size_t i = 0; i < r.size(); ++i) s.setValue(clave_recientes + QStringLiteral("/File%1").arg(i), valor_ruta(r[i]));
   s.sync();
 }
 
@@ -97,18 +109,21 @@ void borra_recientes() {
 void lee_directorios() {
   QSettings s = almacen();
   const QVariant d = s.value(ultima_carpeta);
-  if (d.isValid() && !d.toString().isEmpty()) QDir::setCurrent(d.toString());
+  if (d.isValid()) plataforma::cambia_carpeta(ruta_de_valor(d));
   const QVariant m = s.value(ultima_carpeta_mac);
   if (!m.isValid())
     dir_macros = carpeta_programa;
   else
-    dir_macros = m.toString().toStdString();
+    dir_macros = ruta_de_valor(m);
 }
 
 void guarda_directorios() {
   QSettings s = almacen();
-  s.setValue(ultima_carpeta, QDir::currentPath());
-  s.setValue(ultima_carpeta_mac, QString::fromStdString(dir_macros));
+  // The folder as it was always stored, without the '/' at its end.
+  std::string actual = plataforma::carpeta_actual();
+  if (actual.size() > 1 && actual.back() == '/') actual.pop_back();
+  s.setValue(ultima_carpeta, actual.empty() ? QVariant(QDir::currentPath()) : valor_ruta(actual));
+  s.setValue(ultima_carpeta_mac, valor_ruta(dir_macros));
   s.sync();
 }
 

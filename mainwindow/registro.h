@@ -5,7 +5,7 @@
 
 #include <string>
 
-// The last folder of macro files (UTF-8, with or without a trailing '/').
+// The last folder of macro files (its bytes, with or without a trailing '/').
 extern std::string dir_macros;
 
 // Puts a path on top of the recent files (at most ten, no two the same file).

@@ -1,5 +1,6 @@
 // The text and picture tools, and the text editor opened on an existing
 // text element.
+#include <QFile>
 #include <QImageReader>
 #include "control/controlador.h"
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "dialogs/avisos.h"
 #include "documents/deshacer.h"
 #include "documents/documentos.h"
+#include "documents/ficheros.h"
 #include "documents/limites_documento.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
@@ -31,7 +33,10 @@ constexpr qint64 max_pixeles_imagen = 32LL * 1024 * 1024;
 // Reads a BMP file into img; false, with img untouched, when the file is not
 // a readable BMP or claims a picture too large to hold.
 bool lee_bmp(const std::string& ruta, QImage& img) {
-  QImageReader r(QString::fromStdString(ruta), "bmp");
+  // Opened by the path's bytes, which a name that is not UTF-8 needs.
+  QFile fichero;
+  if (!abre_fichero_regular(fichero, ruta)) return false;
+  QImageReader r(&fichero, "bmp");
   r.setDecideFormatFromContent(false);
   r.setAllocationLimit(static_cast<int>(max_pixeles_imagen * 4 / (1024 * 1024)) + 1);
   const QSize s = r.size();

@@ -10,6 +10,7 @@
 #include "documents/ajustes.h"
 #include "entorno_ajustes.h"
 #include "kernel/documento.h"
+#include "rutas_prueba.h"
 
 TEST_F(entorno_ajustes, EscribirLeerEscribirDaLosMismosBytes) {
   opciones_por_defecto(1);
@@ -114,6 +115,20 @@ TEST_F(entorno_ajustes, FuentesNombreCortadoYEstilosSoloCon1) {
   EXPECT_EQ(datos->fuente_texto.Name, std::string(31, 'n'));
   EXPECT_FALSE(datos->fuente_texto.Bold);
   EXPECT_TRUE(datos->fuente_texto.Italic);
+}
+
+// A data folder whose name is not UTF-8: the settings file goes inside it,
+// and no folder named after Qt's reading of it is made beside it.
+TEST(RutaOpciones, UnaCarpetaDeDatosNoUtf8SeUsaPorSusBytes) {
+  QTemporaryDir dir;
+  rutas_prueba::carpeta_bytes datos(dir.path().toStdString() + "/datos\xe9");
+  const QByteArray antes = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(datos.ruta));
+  ruta_opciones();
+  qputenv("XDG_DATA_HOME", antes);
+  EXPECT_EQ(fichero_opciones, datos.ruta + "/Orvasoft/ORVA 4/orva.ini");
+  EXPECT_EQ(rutas_prueba::entradas(dir.path().toStdString()), std::vector<std::string>{"datos\xe9"});
+  EXPECT_EQ(rutas_prueba::entradas(datos.ruta), std::vector<std::string>{"Orvasoft"});
 }
 
 TEST(RutaOpciones, CarpetaDeDatosDelUsuario) {

@@ -16,6 +16,7 @@
 #include "kernel/elementos.h"
 #include "modales.h"
 #include "platform/mapa_bits.h"
+#include "rutas_prueba.h"
 
 namespace {
 
@@ -111,6 +112,20 @@ TEST(HerramientaImagen, UnBmpSeColocaEnElClicOSeAnclaAlPunto) {
   ASSERT_EQ(p.imagenes().size(), 2u);
   EXPECT_EQ(p.imagenes()[1]->padre1, q);
   EXPECT_EQ(p.imagenes()[1]->bitmap->Width(), 3);
+}
+
+// A picture whose folder and name are not UTF-8, picked in the dialog as Qt
+// lists it, is read from those bytes.
+TEST(HerramientaImagen, UnBmpDeNombreNoUtf8SeLeePorSusBytes) {
+  imagen_prueba p;
+  rutas_prueba::carpeta_bytes carpeta(p.carpetas.ruta("") + "im\xe1genes");
+  const std::string ruta = carpeta.en("azul\xe9.bmp");
+  ASSERT_EQ(::rename(p.bmp("azul.bmp", 4, 3, qRgb(0, 0, 255)).c_str(), ruta.c_str()), 0);
+  p.clic_imagen(QFile::decodeName(QByteArray::fromStdString(ruta)).toStdString(), 60, -40);
+  EXPECT_TRUE(p.modales.mensajes.empty());
+  ASSERT_EQ(p.imagenes().size(), 1u);
+  EXPECT_EQ(p.imagenes()[0]->bitmap->Width(), 4);
+  EXPECT_EQ(p.imagenes()[0]->bitmap->imagen().pixel(1, 1), qRgb(0, 0, 255));
 }
 
 TEST(HerramientaImagen, UnFicheroIlegibleOEnormeAvisaYNoCambiaNada) {

@@ -28,6 +28,7 @@
 #include "idioma_prueba.h"
 #include "modales.h"
 #include "platform/impresoras.h"
+#include "rutas_prueba.h"
 
 namespace {
 
@@ -325,6 +326,31 @@ TEST(Impresion, UnDiscoLlenoDejaElPdfAnteriorIntactoYLoDice) {
   EXPECT_EQ(impresora().outputFileName(), t.pdf);
   EXPECT_EQ(QDir(t.carpetas.dir.path()).entryList({QStringLiteral("hoja*")}, QDir::Files),
             QStringList{QStringLiteral("hoja.pdf")});
+}
+
+// A PDF whose folder and name are not UTF-8, picked in the dialog as Qt
+// lists it: the file those bytes name is replaced, and no other appears;
+// the next print proposes it again and goes there too.
+TEST(Impresion, ElPdfVaAlFicheroQueNombranSusBytes) {
+  impresion_prueba t;
+  rutas_prueba::carpeta_bytes carpeta(t.carpetas.ruta("") + "salida\xe9");
+  const std::string pdf = carpeta.en("hoja\xf1.pdf");
+  ASSERT_TRUE(rutas_prueba::escribe_bytes(pdf, "el PDF anterior"));
+  QStringList propuestos;
+  respuesta_dialogo_fichero = [&](QFileDialog& d) {
+    propuestos << d.selectedFiles().value(0);
+    return QFile::decodeName(QByteArray::fromStdString(pdf)).toStdString();
+  };
+  t.punto_libre(0, 0);
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    t.imprime([](TV_imp* d) { d->bot_print->click(); });
+    EXPECT_TRUE(t.modales.mensajes.empty());
+    EXPECT_EQ(rutas_prueba::lee_bytes(pdf).substr(0, 5), "%PDF-");
+    EXPECT_EQ(rutas_prueba::entradas(carpeta.ruta), std::vector<std::string>{"hoja\xf1.pdf"});
+  }
+  ASSERT_EQ(propuestos.size(), 2);
+  EXPECT_TRUE(propuestos[1].endsWith(QString::fromUtf8("hoja\xc3\xb1.pdf"))) << propuestos[1].toStdString();
 }
 
 // Printing to what is not a regular file (a device, a FIFO, a link to one)

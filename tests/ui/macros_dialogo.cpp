@@ -24,6 +24,7 @@
 #include "modales.h"
 #include "sin_privilegios.h"
 #include "platform/cp1252.h"
+#include "rutas_prueba.h"
 
 namespace {
 
@@ -614,6 +615,42 @@ TEST(MacrosDialogo, ElNombrePropuestoNoSaleDeLaCarpetaElegida) {
     d->B_guarmac->click();
   });
   EXPECT_TRUE(t.propuesto.endsWith(QStringLiteral("/.._fuera.MAC"))) << t.propuesto.toStdString();
+}
+
+// A macro saved into a folder that is not UTF-8 and loaded back from it,
+// the dialogs answered with the text Qt lists; the folder comes back as the
+// macros' folder in the next run, byte for byte.
+TEST(MacrosDialogo, UnaCarpetaNoUtf8GuardaCargaYVuelveTrasReiniciar) {
+  macros_prueba t;
+  rutas_prueba::carpeta_bytes carpeta(t.carpetas.ruta("") + "m\xe1" "cros");
+  // The folder as the dialog lists it, the name as the user types it.
+  const std::string ruta = carpeta.en("c\xc3\xadrculo.MAC");
+  t.ruta_elegida = QFile::decodeName(QByteArray::fromStdString(carpeta.ruta)).toStdString() + "/c\xc3\xadrculo.MAC";
+  figura_circulo fig(t);
+  t.macro_directa("circulo", {fig.a, fig.b}, fig.c);
+  t.visita([](TMacCon* d) {
+    d->ListBox1->setCurrentRow(0);
+    d->B_guarmac->click();
+  });
+  EXPECT_TRUE(t.modales.mensajes.empty());
+  EXPECT_EQ(rutas_prueba::entradas(carpeta.ruta), std::vector<std::string>{"c\xc3\xadrculo.MAC"});
+  int32_t c[5] = {};
+  EXPECT_EQ(tipo_fichero(ruta, c), fichero_macro);
+  EXPECT_EQ(dir_macros, carpeta.ruta + "/");
+
+  t.f->B_NuevoClick(nullptr);
+  t.elige_en_menu = [](QMenu& m) { return m.actions().value(0); };
+  t.visita([&t](TMacCon* d) {
+    QTest::mouseClick(d->B_carmac, Qt::LeftButton);
+    EXPECT_EQ(t.filas(d), QStringList{"circulo"});
+  });
+  EXPECT_TRUE(t.modales.mensajes.empty());
+  EXPECT_EQ(numero_de_macros(), 1);
+
+  t.f.reset();  // the window closes and stores the folders
+  dir_macros.clear();
+  auto otra = std::make_unique<TForm1>();
+  EXPECT_EQ(dir_macros, carpeta.ruta + "/");
 }
 
 TEST(MacrosDialogo, NombreYDescripcionLargosCabenEnElFicheroYVuelvenEnteros) {
