@@ -1,6 +1,10 @@
 // Layout of the main window in its two button sizes, the palettes, the
 // bars and viewer mode, and the small window-placement helpers.
+#include <QApplication>
 #include <QGuiApplication>
+#include <QStyle>
+#include <QWindow>
+#include <algorithm>
 #include <QLayout>
 #include <QPainter>
 #include <QScreen>
@@ -363,14 +367,13 @@ void TForm1::prepara_menus() {
 
 namespace {
 
-// Whether the size and state a viewer document was saved with can be the
-// window's on this screen: a size of nothing, or one the screen cannot
-// hold, or a state no window has, would leave the user without a window to
-// work in, and the settings' placement stands instead.
+// Whether the size and state a viewer document was saved with can be a
+// window's at all: a size of nothing, or a state no window has, leaves the
+// settings' placement instead. A size this screen cannot hold, or one too
+// small to work in, is brought within it as every placement is.
 bool colocacion_util(const int32_t c[5]) {
   const int alto = c[2], ancho = c[3], estado = c[4];
-  return alto > 0 && ancho > 0 && alto <= alto_pantalla() && ancho <= ancho_pantalla() && estado >= 0 &&
-         estado <= 2;
+  return alto > 0 && ancho > 0 && estado >= 0 && estado <= 2;
 }
 
 }  // namespace
@@ -382,10 +385,11 @@ void TForm1::prepara_ventana() {
   if (!linea_comandos.empty() && tipo_fichero(linea_comandos, colocacion_fichero) == fichero_documento_visor) {
     const int32_t* c = colocacion_fichero;
     if (colocacion_util(c)) {
-      ventana_guardada[2] = c[2];
-      ventana_guardada[3] = c[3];
-      ventana_guardada[0] = (ancho_pantalla() - c[3]) / 2;
-      ventana_guardada[1] = (alto_pantalla() - c[2]) / 2;
+      const QSize t = tamano_en_pantalla(QSize(c[3], c[2]), QPoint(0, 0), this);
+      ventana_guardada[2] = t.height();
+      ventana_guardada[3] = t.width();
+      ventana_guardada[0] = (ancho_pantalla() - t.width()) / 2;
+      ventana_guardada[1] = (alto_pantalla() - t.height()) / 2;
       ventana_guardada[4] = c[4];
     }
     pantalla_completa = 0;
@@ -405,7 +409,7 @@ void TForm1::prepara_ventana() {
     // is maximised is the one the desktop gives back at its restore, and
     // only a window placed before it is first made takes the Left and Top
     // as its frame's, as they are saved.
-    const QRect r = lugar_en_pantalla(QRect(v[0], v[1], v[3], v[2]));
+    const QRect r = colocacion_en_pantalla(QRect(v[0], v[1], v[3], v[2]), this);
     setWindowState(Qt::WindowNoState);
     resize(r.size());
     move(r.topLeft());
@@ -474,6 +478,56 @@ void ajusta_a_pantalla(QWidget* w) {
   w->move(left, top);
 }
 
+namespace {
+
+// The smallest window a saved or document placement gives: the menus, both
+// bars, the status bar and some of the plane are in it.
+constexpr int ancho_minimo = 400, alto_minimo = 300;
+
+// The screen a window placed at this corner opens on.
+const QScreen* pantalla_de(QPoint esquina) {
+  if (const QScreen* s = QGuiApplication::screenAt(esquina)) return s;
+  return QGuiApplication::primaryScreen();
+}
+
+// What the window system adds around the inside. A window not made yet
+// (or made afresh) has no frame to ask: the style's title bar and border
+// stand for it.
+QMargins marco_de(const QWidget* w) {
+  if (w && w->isVisible() && w->windowHandle()) {
+    const QMargins m = w->windowHandle()->frameMargins();
+    if (!m.isNull()) return m;
+  }
+  // A window system's border is a few pixels; the style's frame width is a
+  // widget's, often one.
+  const QStyle* s = w ? w->style() : QApplication::style();
+  const int borde = std::max(4, s ? s->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0);
+  const int titulo = s ? s->pixelMetric(QStyle::PM_TitleBarHeight) : 0;
+  return QMargins(borde, titulo + borde, borde, borde);
+}
+
+// Where windows may stand on the screen that holds this corner (the primary
+// one when none does).
+QRect area_ventanas(QPoint esquina) {
+  const QScreen* s = pantalla_de(esquina);
+  if (!s) return QRect(0, 0, ancho_pantalla(), alto_pantalla() - 20);
+  // The strip the taskbar takes at the bottom, where the desktop does not
+  // say so itself.
+  const QRect g = s->geometry();
+  return s->availableGeometry().intersected(g.adjusted(0, 0, 0, -20));
+}
+
+}  // namespace
+
+QSize tamano_en_pantalla(QSize tamano, QPoint esquina, const QWidget* ventana) {
+  const QRect area = area_ventanas(esquina);
+  const QMargins m = marco_de(ventana);
+  const int ancho_max = std::max(1, area.width() - m.left() - m.right());
+  const int alto_max = std::max(1, area.height() - m.top() - m.bottom());
+  return {std::clamp(tamano.width(), std::min(ancho_minimo, ancho_max), ancho_max),
+          std::clamp(tamano.height(), std::min(alto_minimo, alto_max), alto_max)};
+}
+
 QRect lugar_en_pantalla(QRect lugar) {
   const int ap = alto_pantalla() - 20, anp = ancho_pantalla();
   int top = lugar.y(), left = lugar.x();
@@ -484,6 +538,20 @@ QRect lugar_en_pantalla(QRect lugar) {
   if (top < 0) top = 0;
   if (left < 0) left = 0;
   lugar.moveTo(left, top);
+  return lugar;
+}
+
+QRect colocacion_en_pantalla(QRect lugar, const QWidget* ventana) {
+  // A size the screen cannot hold would have the window system make a
+  // buffer of it, and one below the minimum is no window to work in: each is
+  // brought within the screen the window opens on, the rest kept.
+  lugar.setSize(tamano_en_pantalla(lugar.size(), lugar.topLeft(), ventana));
+  // The frame wholly on that screen, at the corner asked where it fits.
+  const QRect area = area_ventanas(lugar.topLeft());
+  const QMargins m = marco_de(ventana);
+  const int ancho = lugar.width() + m.left() + m.right(), alto = lugar.height() + m.top() + m.bottom();
+  lugar.moveTo(std::clamp(lugar.x(), area.left(), std::max(area.left(), area.left() + area.width() - ancho)),
+               std::clamp(lugar.y(), area.top(), std::max(area.top(), area.top() + area.height() - alto)));
   return lugar;
 }
 
