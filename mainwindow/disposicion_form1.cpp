@@ -200,6 +200,63 @@ void TForm1::marca_paleta(boton_rapido* b) {
   b->pon_glifo(g);
 }
 
+// A bar longer than the window wraps, as a tool bar does: the controls
+// that would end beyond the bar's edge go on a new line (a new column on
+// the edit bar), in their order and with their spacing, and the bar grows by
+// a line. A bar that fits keeps the layout's places. Returns the main bar's
+// height.
+int TForm1::reparte_fila_superior(int ancho) {
+  const bool g = botones_grandes != 0;
+  const int paso = g ? 30 : 23;
+  int linea = 0;
+  auto reparte = [&](const puesto* p, int n) {
+    int quita = 0;
+    bool en_linea = false;
+    for (int i = 0; i < n; ++i) {
+      QWidget* c = Panel1->findChild<QWidget*>(QString::fromLatin1(p[i].nombre), Qt::FindDirectChildrenOnly);
+      if (!c) continue;
+      const int izquierda = g ? p[i].grande : p[i].pequeno;
+      if (en_linea && izquierda - quita + c->width() > ancho - 2) {
+        ++linea;
+        quita = izquierda - 2;
+      }
+      en_linea = true;
+      c->move(izquierda - quita, 3 + linea * paso);
+    }
+    ++linea;
+  };
+  reparte(fila_superior, std::size(fila_superior));
+  reparte(fila_inferior, std::size(fila_inferior));
+  // The separator before the document buttons spans both rows only while
+  // neither wraps.
+  const bool entera = linea == 2;
+  Bevel2->resize(Bevel2->width(), entera ? (g ? 58 : 45) : (g ? 28 : 21));
+  // The checker palette opens under its button, wherever the button went.
+  Panel_comp->move(B_comp_1->x() - 2, B_comp_1->y() + B_comp_1->height() + 2);
+  return (g ? 63 : 50) + (linea - 2) * paso;
+}
+
+// The same for the edit bar's column in the given height; returns the
+// bar's width.
+int TForm1::reparte_columna_edicion(int alto) {
+  const bool g = botones_grandes != 0;
+  const int paso = g ? 30 : 25;
+  int columna = 0, quita = 0;
+  bool en_columna = false;
+  for (const puesto& p : columna_edicion) {
+    QWidget* c = Panel2->findChild<QWidget*>(QString::fromLatin1(p.nombre), Qt::FindDirectChildrenOnly);
+    if (!c) continue;
+    const int arriba = g ? p.grande : p.pequeno;
+    if (en_columna && arriba - quita + c->height() > alto - 2) {
+      ++columna;
+      quita = arriba - 4;
+    }
+    en_columna = true;
+    c->move((g ? 3 : 2) + columna * paso, arriba - quita);
+  }
+  return (g ? 33 : 27) + columna * paso;
+}
+
 // The class library's alignment of the client area: the main bar on top,
 // the status bar at the bottom, the edit bar on the left and the vertical
 // scroll bar on the right of what remains.
@@ -207,6 +264,7 @@ void TForm1::alinea_controles() {
   const int w = cliente->width(), h = cliente->height();
   int arriba = 0, abajo = h;
   if (Panel1->isVisible()) {
+    Panel1->setFixedHeight(reparte_fila_superior(w));
     Panel1->setGeometry(0, 0, w, Panel1->height());
     arriba = Panel1->height();
   }
@@ -214,6 +272,7 @@ void TForm1::alinea_controles() {
   if (StatusBar1->isVisible()) abajo -= StatusBar1->height();
   int izquierda = 0;
   if (Panel2->isVisible()) {
+    Panel2->setFixedWidth(reparte_columna_edicion(abajo - arriba));
     Panel2->setGeometry(0, arriba, Panel2->width(), abajo - arriba);
     izquierda = Panel2->width();
   }
@@ -273,7 +332,7 @@ void TForm1::coloca_panel_forma(int mostrar, int cual) {
   boton_rapido* b = cual == 1 ? B_edit_forma_punto : cual == 2 ? B_edit_forma_linea : B_edit_forma_angulo;
   int y = b->y();
   if (!Panel1->isHidden()) y += Panel1->height() - 1;
-  p->move(p->x(), y);
+  p->move(Panel2->width(), y);
   p->raise();
   p->show();
 }
