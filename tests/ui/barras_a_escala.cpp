@@ -82,6 +82,11 @@ TEST(BarrasEnEstaPantalla, DISABLED_CadaBotonAlAlcance) {
       }
     }
     EXPECT_EQ(vistos, 35 - 2 + 28 + 15) << "every control of both bars (not the two separators)";
+    // The checker palette opens under its button, wherever the bar put it,
+    // and within the window.
+    const QRect comp(f->Panel_comp->mapTo(f, QPoint(0, 0)), f->Panel_comp->size());
+    EXPECT_EQ(comp.topLeft(), f->B_comp_1->mapTo(f, QPoint(-2, f->B_comp_1->height() + 2)));
+    EXPECT_TRUE(f->rect().contains(comp));
     // The drawing area keeps most of the window.
     EXPECT_LT(f->origen_y(), f->cliente->height() / 3);
     termina_programa();
