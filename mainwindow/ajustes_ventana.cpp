@@ -9,6 +9,7 @@
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "mainwindow/documentos_menus.h"
+#include "mainwindow/ventanas.h"
 
 int carga_opciones() {
   TForm1_datos* f = datos_form1;
@@ -62,8 +63,10 @@ void aplica_opciones() {
     const Qt::WindowStates estado = w->windowState();
     const bool normal = !(estado & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     if (!sin_borde && visible && normal) {
-      w->move(f->ventana_guardada[0], f->ventana_guardada[1]);
-      w->resize(f->ventana_guardada[3], f->ventana_guardada[2]);
+      const int* v = f->ventana_guardada;
+      const QRect r = colocacion_en_pantalla(QRect(v[0], v[1], v[3], v[2]), w);
+      w->move(r.topLeft());
+      w->resize(r.size());
       w->setWindowState(estado);
     }
   }

@@ -1,6 +1,10 @@
 // Layout of the main window in its two button sizes, the palettes, the
 // bars and viewer mode, and the small window-placement helpers.
+#include <QApplication>
 #include <QGuiApplication>
+#include <QStyle>
+#include <QWindow>
+#include <algorithm>
 #include <QLayout>
 #include <QPainter>
 #include <QScreen>
@@ -196,6 +200,63 @@ void TForm1::marca_paleta(boton_rapido* b) {
   b->pon_glifo(g);
 }
 
+// A bar longer than the window wraps, as a tool bar does: the controls
+// that would end beyond the bar's edge go on a new line (a new column on
+// the edit bar), in their order and with their spacing, and the bar grows by
+// a line. A bar that fits keeps the layout's places. Returns the main bar's
+// height.
+int TForm1::reparte_fila_superior(int ancho) {
+  const bool g = botones_grandes != 0;
+  const int paso = g ? 30 : 23;
+  int linea = 0;
+  auto reparte = [&](const puesto* p, int n) {
+    int quita = 0;
+    bool en_linea = false;
+    for (int i = 0; i < n; ++i) {
+      QWidget* c = Panel1->findChild<QWidget*>(QString::fromLatin1(p[i].nombre), Qt::FindDirectChildrenOnly);
+      if (!c) continue;
+      const int izquierda = g ? p[i].grande : p[i].pequeno;
+      if (en_linea && izquierda - quita + c->width() > ancho - 2) {
+        ++linea;
+        quita = izquierda - 2;
+      }
+      en_linea = true;
+      c->move(izquierda - quita, 3 + linea * paso);
+    }
+    ++linea;
+  };
+  reparte(fila_superior, std::size(fila_superior));
+  reparte(fila_inferior, std::size(fila_inferior));
+  // The separator before the document buttons spans both rows only while
+  // neither wraps.
+  const bool entera = linea == 2;
+  Bevel2->resize(Bevel2->width(), entera ? (g ? 58 : 45) : (g ? 28 : 21));
+  // The checker palette opens under its button, wherever the button went.
+  Panel_comp->move(B_comp_1->x() - 2, B_comp_1->y() + B_comp_1->height() + 2);
+  return (g ? 63 : 50) + (linea - 2) * paso;
+}
+
+// The same for the edit bar's column in the given height; returns the
+// bar's width.
+int TForm1::reparte_columna_edicion(int alto) {
+  const bool g = botones_grandes != 0;
+  const int paso = g ? 30 : 25;
+  int columna = 0, quita = 0;
+  bool en_columna = false;
+  for (const puesto& p : columna_edicion) {
+    QWidget* c = Panel2->findChild<QWidget*>(QString::fromLatin1(p.nombre), Qt::FindDirectChildrenOnly);
+    if (!c) continue;
+    const int arriba = g ? p.grande : p.pequeno;
+    if (en_columna && arriba - quita + c->height() > alto - 2) {
+      ++columna;
+      quita = arriba - 4;
+    }
+    en_columna = true;
+    c->move((g ? 3 : 2) + columna * paso, arriba - quita);
+  }
+  return (g ? 33 : 27) + columna * paso;
+}
+
 // The class library's alignment of the client area: the main bar on top,
 // the status bar at the bottom, the edit bar on the left and the vertical
 // scroll bar on the right of what remains.
@@ -203,6 +264,7 @@ void TForm1::alinea_controles() {
   const int w = cliente->width(), h = cliente->height();
   int arriba = 0, abajo = h;
   if (Panel1->isVisible()) {
+    Panel1->setFixedHeight(reparte_fila_superior(w));
     Panel1->setGeometry(0, 0, w, Panel1->height());
     arriba = Panel1->height();
   }
@@ -210,6 +272,7 @@ void TForm1::alinea_controles() {
   if (StatusBar1->isVisible()) abajo -= StatusBar1->height();
   int izquierda = 0;
   if (Panel2->isVisible()) {
+    Panel2->setFixedWidth(reparte_columna_edicion(abajo - arriba));
     Panel2->setGeometry(0, arriba, Panel2->width(), abajo - arriba);
     izquierda = Panel2->width();
   }
@@ -269,7 +332,7 @@ void TForm1::coloca_panel_forma(int mostrar, int cual) {
   boton_rapido* b = cual == 1 ? B_edit_forma_punto : cual == 2 ? B_edit_forma_linea : B_edit_forma_angulo;
   int y = b->y();
   if (!Panel1->isHidden()) y += Panel1->height() - 1;
-  p->move(p->x(), y);
+  p->move(Panel2->width(), y);
   p->raise();
   p->show();
 }
@@ -363,14 +426,13 @@ void TForm1::prepara_menus() {
 
 namespace {
 
-// Whether the size and state a viewer document was saved with can be the
-// window's on this screen: a size of nothing, or one the screen cannot
-// hold, or a state no window has, would leave the user without a window to
-// work in, and the settings' placement stands instead.
+// Whether the size and state a viewer document was saved with can be a
+// window's at all: a size of nothing, or a state no window has, leaves the
+// settings' placement instead. A size this screen cannot hold, or one too
+// small to work in, is brought within it as every placement is.
 bool colocacion_util(const int32_t c[5]) {
   const int alto = c[2], ancho = c[3], estado = c[4];
-  return alto > 0 && ancho > 0 && alto <= alto_pantalla() && ancho <= ancho_pantalla() && estado >= 0 &&
-         estado <= 2;
+  return alto > 0 && ancho > 0 && estado >= 0 && estado <= 2;
 }
 
 }  // namespace
@@ -382,10 +444,11 @@ void TForm1::prepara_ventana() {
   if (!linea_comandos.empty() && tipo_fichero(linea_comandos, colocacion_fichero) == fichero_documento_visor) {
     const int32_t* c = colocacion_fichero;
     if (colocacion_util(c)) {
-      ventana_guardada[2] = c[2];
-      ventana_guardada[3] = c[3];
-      ventana_guardada[0] = (ancho_pantalla() - c[3]) / 2;
-      ventana_guardada[1] = (alto_pantalla() - c[2]) / 2;
+      const QSize t = tamano_en_pantalla(QSize(c[3], c[2]), QPoint(0, 0), this);
+      ventana_guardada[2] = t.height();
+      ventana_guardada[3] = t.width();
+      ventana_guardada[0] = (ancho_pantalla() - t.width()) / 2;
+      ventana_guardada[1] = (alto_pantalla() - t.height()) / 2;
       ventana_guardada[4] = c[4];
     }
     pantalla_completa = 0;
@@ -405,7 +468,7 @@ void TForm1::prepara_ventana() {
     // is maximised is the one the desktop gives back at its restore, and
     // only a window placed before it is first made takes the Left and Top
     // as its frame's, as they are saved.
-    const QRect r = lugar_en_pantalla(QRect(v[0], v[1], v[3], v[2]));
+    const QRect r = colocacion_en_pantalla(QRect(v[0], v[1], v[3], v[2]), this);
     setWindowState(Qt::WindowNoState);
     resize(r.size());
     move(r.topLeft());
@@ -474,6 +537,56 @@ void ajusta_a_pantalla(QWidget* w) {
   w->move(left, top);
 }
 
+namespace {
+
+// The smallest window a saved or document placement gives: the menus, both
+// bars, the status bar and some of the plane are in it.
+constexpr int ancho_minimo = 400, alto_minimo = 300;
+
+// The screen a window placed at this corner opens on.
+const QScreen* pantalla_de(QPoint esquina) {
+  if (const QScreen* s = QGuiApplication::screenAt(esquina)) return s;
+  return QGuiApplication::primaryScreen();
+}
+
+// What the window system adds around the inside. A window not made yet
+// (or made afresh) has no frame to ask: the style's title bar and border
+// stand for it.
+QMargins marco_de(const QWidget* w) {
+  if (w && w->isVisible() && w->windowHandle()) {
+    const QMargins m = w->windowHandle()->frameMargins();
+    if (!m.isNull()) return m;
+  }
+  // A window system's border is a few pixels; the style's frame width is a
+  // widget's, often one.
+  const QStyle* s = w ? w->style() : QApplication::style();
+  const int borde = std::max(4, s ? s->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0);
+  const int titulo = s ? s->pixelMetric(QStyle::PM_TitleBarHeight) : 0;
+  return QMargins(borde, titulo + borde, borde, borde);
+}
+
+// Where windows may stand on the screen that holds this corner (the primary
+// one when none does).
+QRect area_ventanas(QPoint esquina) {
+  const QScreen* s = pantalla_de(esquina);
+  if (!s) return QRect(0, 0, ancho_pantalla(), alto_pantalla() - 20);
+  // The strip the taskbar takes at the bottom, where the desktop does not
+  // say so itself.
+  const QRect g = s->geometry();
+  return s->availableGeometry().intersected(g.adjusted(0, 0, 0, -20));
+}
+
+}  // namespace
+
+QSize tamano_en_pantalla(QSize tamano, QPoint esquina, const QWidget* ventana) {
+  const QRect area = area_ventanas(esquina);
+  const QMargins m = marco_de(ventana);
+  const int ancho_max = std::max(1, area.width() - m.left() - m.right());
+  const int alto_max = std::max(1, area.height() - m.top() - m.bottom());
+  return {std::clamp(tamano.width(), std::min(ancho_minimo, ancho_max), ancho_max),
+          std::clamp(tamano.height(), std::min(alto_minimo, alto_max), alto_max)};
+}
+
 QRect lugar_en_pantalla(QRect lugar) {
   const int ap = alto_pantalla() - 20, anp = ancho_pantalla();
   int top = lugar.y(), left = lugar.x();
@@ -484,6 +597,20 @@ QRect lugar_en_pantalla(QRect lugar) {
   if (top < 0) top = 0;
   if (left < 0) left = 0;
   lugar.moveTo(left, top);
+  return lugar;
+}
+
+QRect colocacion_en_pantalla(QRect lugar, const QWidget* ventana) {
+  // A size the screen cannot hold would have the window system make a
+  // buffer of it, and one below the minimum is no window to work in: each is
+  // brought within the screen the window opens on, the rest kept.
+  lugar.setSize(tamano_en_pantalla(lugar.size(), lugar.topLeft(), ventana));
+  // The frame wholly on that screen, at the corner asked where it fits.
+  const QRect area = area_ventanas(lugar.topLeft());
+  const QMargins m = marco_de(ventana);
+  const int ancho = lugar.width() + m.left() + m.right(), alto = lugar.height() + m.top() + m.bottom();
+  lugar.moveTo(std::clamp(lugar.x(), area.left(), std::max(area.left(), area.left() + area.width() - ancho)),
+               std::clamp(lugar.y(), area.top(), std::max(area.top(), area.top() + area.height() - alto)));
   return lugar;
 }
 

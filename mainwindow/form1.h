@@ -163,6 +163,9 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void coloca_paneles();
   // The alignment of the bars inside the client area.
   void alinea_controles();
+  // The main bar's rows and the edit bar's column wrapped to the window.
+  int reparte_fila_superior(int ancho);
+  int reparte_columna_edicion(int alto);
   int origen_x() const;
   int origen_y() const;
 

@@ -1,6 +1,7 @@
 // What the windows do when the documents call them: every hook of
 // ganchos_doc, each doing what the document code did in the windows itself.
 #include <QGuiApplication>
+#include <QLayout>
 #include "control/controlador.h"
 #include <QMenuBar>
 #include <QScreen>
@@ -69,6 +70,12 @@ void instala_ganchos_documentos() {
     if (Form1) Form1->apaga_ver_ocultos();
   };
   g.area_dibujo = [](int& w, int& h) {
+    // The first document is made while the window is being built, before its
+    // layout ever ran: the drawing area and the menu bar still have Qt's
+    // stand-in sizes then (100 x 30). With the layout brought up to date
+    // first, every document is laid out from the same measures, whenever it
+    // is made.
+    if (Form1 && Form1->layout()) Form1->layout()->activate();
     if (Form1 && Form1->isMaximized()) {
       if (const QScreen* s = QGuiApplication::primaryScreen()) {
         w = s->availableGeometry().width();

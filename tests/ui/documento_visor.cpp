@@ -148,13 +148,13 @@ TEST(DocumentoVisor, DesdeLaLineaDeComandosVuelveEnModoVisorCentrado) {
   }
 }
 
-// Words that cannot place a window on this screen leave the settings'
-// placement; the document still opens in viewer mode.
+// Words that cannot place a window at all leave the settings' placement;
+// the document still opens in viewer mode. (A size the screen cannot hold
+// is brought within it: tests/ui/colocacion_ventana.cpp.)
 TEST(DocumentoVisor, UnaColocacionSinSentidoDejaLaDeLasOpciones) {
   const colocacion casos[] = {
       {{0, 0, 0, 0, 0}},          {{10, 10, -5, 300, 0}},    {{10, 10, 300, 0, 0}},
-      {{10, 10, 300, -400, 0}},   {{10, 10, 5000, 300, 0}},  {{10, 10, 300, 5000, 0}},
-      {{10, 10, 300, 400, 7}},    {{10, 10, 300, 400, -1}},
+      {{10, 10, 300, -400, 0}},   {{10, 10, 300, 400, 7}},    {{10, 10, 300, 400, -1}},
   };
   for (const colocacion& c : casos) {
     SCOPED_TRACE(::testing::PrintToString(std::vector<int32_t>(c.palabras, c.palabras + 5)));
