@@ -355,6 +355,42 @@ TEST(Disposicion, LaPantallaCompletaDejaElMenuSobreLaPantalla) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return v.f->geometry() == antes; })) << v.f->geometry().y();
 }
 
+// A fresh start shows the window maximised over its saved normal place
+// (10, 10, 610 x 440). The restore the desktop makes (the title bar's
+// button) gives back that place, the frame on the screen: at once, and
+// after full screen from the View menu and back with its button, which
+// leaves the window maximised again.
+TEST(Disposicion, RestaurarDaElLugarNormalTambienTrasLaPantallaCompleta) {
+  for (const bool completa : {false, true}) {
+    SCOPED_TRACE(completa ? "after full screen" : "at once");
+    carpetas_prueba carpetas;
+    arranca_programa("");
+    TForm1* f = Form1;
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->isEnabled(); }, 3000)) << "the start window's second";
+    ASSERT_TRUE(f->isMaximized());
+    if (completa) {
+      f->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+      ASSERT_TRUE(usuario::abre_menu(f, f->Ver1));
+      ASSERT_TRUE(usuario::elige(f->Ver1, f->PantallaCom));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return f->pantalla_completa == 1 && f->width() == ancho_pantalla(); }));
+      usuario::clic(f->B_pancom, f->B_pancom->rect().center());
+      ASSERT_EQ(f->pantalla_completa, 0);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return f->isMaximized() && f->y() >= 0; }));
+    }
+    f->windowHandle()->setWindowStates(Qt::WindowNoState);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->isMaximized() && f->size() == QSize(610, 440); }))
+        << f->width() << " x " << f->height();
+    // The saved Left and Top are the frame's.
+    EXPECT_EQ(f->frameGeometry().topLeft(), QPoint(10, 10))
+        << "frame at " << f->frameGeometry().x() << "," << f->frameGeometry().y();
+    EXPECT_TRUE(f->screen()->geometry().contains(f->frameGeometry())) << "the frame on the screen";
+    termina_programa();
+  }
+}
+
 // The status bar's size grip shows only while the window is neither
 // maximised nor full screen.
 TEST(Disposicion, ElAgarreDeLaBarraDeEstadoSoloEnLaVentanaNormal) {
