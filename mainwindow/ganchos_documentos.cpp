@@ -91,13 +91,19 @@ void instala_ganchos_documentos() {
   g.color_ventana = [](int32_t color) {
     if (Form1) Form1->color_ventana = plataforma::a_qcolor(color);
   };
+  // The placement the settings keep is the window's normal one, which the
+  // next start and the desktop's restore give back. A window not shown yet
+  // has none (Qt's 640 x 480 at the corner stands there until it is placed:
+  // the first start writes the settings before that), and a maximised or
+  // full-screen one covers the screen but rests at its normal place.
   g.geometria_ventana = [](int32_t (&v)[4]) {
-    QWidget* w = ventana_principal();
-    if (!w) return false;
-    v[0] = w->x();
-    v[1] = w->y();
-    v[2] = w->height();
-    v[3] = w->width();
+    auto* f = dynamic_cast<TForm1*>(ventana_principal());
+    if (!f || !f->isVisible() || !f->lugar_normal.isValid()) return false;
+    const QRect& r = f->lugar_normal;
+    v[0] = r.x();
+    v[1] = r.y();
+    v[2] = r.height();
+    v[3] = r.width();
     return true;
   };
   g.pon_titulo = [] { pon_titulo(); };

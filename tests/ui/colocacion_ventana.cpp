@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -21,6 +22,7 @@
 #include "mainwindow/arranque.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
+#include "menus_usuario.h"
 #include "modales.h"
 
 namespace {
@@ -164,7 +166,11 @@ TEST(ColocacionVentana, UnaColocacionExtremaSeTraeDentroDeLaPantalla) {
 
 // --- full screen and the desktop's restore, for every start --------------
 
-enum class opciones_de { nuevas, guardadas, guardadas_maximizada };
+// Besides a settings file written by the test, the two a user's own starts
+// write: the first start's, once the language is chosen, and the one
+// Archivo › Opciones › Guardar opciones writes while the window is
+// maximised.
+enum class opciones_de { nuevas, guardadas, guardadas_maximizada, del_primer_arranque, guardadas_al_maximizar };
 enum class documento_de { ninguno, corriente, visor, visor_maximizado };
 
 struct arranque {
@@ -173,7 +179,8 @@ struct arranque {
 };
 
 std::string nombre_arranque(const ::testing::TestParamInfo<arranque>& i) {
-  static const char* opciones[] = {"OpcionesNuevas", "OpcionesGuardadas", "OpcionesGuardadasMaximizada"};
+  static const char* opciones[] = {"OpcionesNuevas", "OpcionesGuardadas", "OpcionesGuardadasMaximizada",
+                                   "OpcionesDelPrimerArranque", "OpcionesGuardadasAlMaximizar"};
   static const char* documentos[] = {"SinDocumento", "ConDocumento", "ConDocumentoVisor",
                                      "ConDocumentoVisorMaximizado"};
   return std::string(opciones[static_cast<int>(i.param.opciones)]) + documentos[static_cast<int>(i.param.documento)];
@@ -204,6 +211,23 @@ TEST_P(RestaurarTrasPantallaCompleta, DaLaColocacionDelArranque) {
       escribe_opciones({{30, 40, 520, 730, maximizada ? 2 : 0}});
       esperado = QRect(30, 40, 730, 520);
       break;
+    case opciones_de::del_primer_arranque:
+      ASSERT_TRUE(QFile::remove(QString::fromStdString(fichero_opciones)));
+      ASSERT_TRUE(arranca_y_espera(""));
+      termina_programa();
+      ASSERT_TRUE(QFile::exists(QString::fromStdString(fichero_opciones)));
+      break;
+    case opciones_de::guardadas_al_maximizar: {
+      escribe_opciones({{30, 40, 520, 730, 2}});
+      ASSERT_TRUE(arranca_y_espera(""));
+      ASSERT_TRUE(Form1->isMaximized());
+      r.siguientes = {QMessageBox::Yes};
+      ASSERT_TRUE(usuario::elige_item(Form1, Form1->M_op_save));
+      ASSERT_TRUE(r.mensajes.size() == 1) << "the question whether to save the options";
+      termina_programa();
+      esperado = QRect(30, 40, 730, 520);
+      break;
+    }
   }
   const std::string ruta = carpetas.ruta("documento.ORV");
   std::string linea;
@@ -262,7 +286,13 @@ INSTANTIATE_TEST_SUITE_P(
                       arranque{opciones_de::guardadas_maximizada, documento_de::ninguno},
                       arranque{opciones_de::guardadas_maximizada, documento_de::corriente},
                       arranque{opciones_de::guardadas_maximizada, documento_de::visor},
-                      arranque{opciones_de::guardadas_maximizada, documento_de::visor_maximizado}),
+                      arranque{opciones_de::guardadas_maximizada, documento_de::visor_maximizado},
+                      arranque{opciones_de::del_primer_arranque, documento_de::ninguno},
+                      arranque{opciones_de::del_primer_arranque, documento_de::corriente},
+                      arranque{opciones_de::del_primer_arranque, documento_de::visor},
+                      arranque{opciones_de::guardadas_al_maximizar, documento_de::ninguno},
+                      arranque{opciones_de::guardadas_al_maximizar, documento_de::corriente},
+                      arranque{opciones_de::guardadas_al_maximizar, documento_de::visor}),
     nombre_arranque);
 
 // --- the view every document is laid out from ---------------------------
