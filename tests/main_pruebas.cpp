@@ -11,6 +11,7 @@ using aplicacion_prueba = QGuiApplication;
 #include <gtest/gtest.h>
 
 #if defined(ORVA_PRUEBAS_VENTANAS)
+#include <QClipboard>
 #include <QCursor>
 #include <QScreen>
 #include <QTest>
@@ -42,13 +43,21 @@ using aplicacion_prueba = QGuiApplication;
 // it); a release of each button still held, through QtTest and the window
 // system, clears it and Qt's own. A case that stopped half-way may also
 // leave a popup or a modal window open, a widget grabbing the mouse or the
-// keyboard, or the wait cursor over the application.
+// keyboard, the wait cursor over the application, or something on the
+// clipboard; and a helper's timer that still waits for a window.
+QObject* del_caso() {
+  static QObject* dueno = new QObject;
+  return dueno;
+}
+
 void reinicia_qt() {
   for (int i = 0; i < 16 && QApplication::activePopupWidget(); ++i) QApplication::activePopupWidget()->hide();
   for (int i = 0; i < 16 && QApplication::activeModalWidget(); ++i) QApplication::activeModalWidget()->hide();
   if (QWidget* w = QWidget::mouseGrabber()) w->releaseMouse();
   if (QWidget* w = QWidget::keyboardGrabber()) w->releaseKeyboard();
   while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  qDeleteAll(del_caso()->children());
+  if (QClipboard* c = QGuiApplication::clipboard()) c->clear();
   const Qt::MouseButtons abajo = QTestPrivate::qtestMouseButtons | QGuiApplication::mouseButtons();
   if (abajo == Qt::NoButton) return;
   // The release goes where the pointer is, to a window of the whole screen

@@ -1,19 +1,23 @@
 // The per-case reset of what Qt itself keeps: whatever a case leaves held,
 // open or grabbed, the next case's first hover move reaches the widget as a
-// plain move, and no popup, modal window, grab or override cursor is left.
+// plain move, and no popup, modal window, grab, override cursor, clipboard
+// text or answer waiting for a dialog is left.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QCursor>
 #include <QDialog>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "eventos_usuario.h"
+#include "modales.h"
 #include "reinicio_qt.h"
 
 namespace {
@@ -96,4 +100,19 @@ TEST(ReinicioQt, NoQuedaNadaAbiertoNiCapturado) {
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  // A case that stopped before its dialog came leaves neither the answer
+  // waiting for the next case's dialog nor what it put on the clipboard.
+  bool respondido = false;
+  luego<QDialog>([&respondido](QDialog& d) {
+    respondido = true;
+    d.reject();
+  });
+  QGuiApplication::clipboard()->setText(QStringLiteral("del caso anterior"));
+  reinicia_qt();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+  QDialog siguiente(ventana.get());
+  QTimer::singleShot(200, &siguiente, &QDialog::accept);
+  EXPECT_EQ(siguiente.exec(), QDialog::Accepted);
+  EXPECT_FALSE(respondido);
 }
