@@ -435,11 +435,15 @@ bool arrastre_no_llega(std::chrono::microseconds paso, int& lentos) {
 }
 
 void controlador::arranca_arrastre() {
-  if (ventana.retardo_arrastre) ventana.retardo_arrastre();
   empieza_arrastre();
+  if (ventana.retardo_arrastre) ventana.retardo_arrastre();
 }
 
 void controlador::empieza_arrastre() {
+  // The delay belongs to the press that started it: one left running by an
+  // earlier press (the first of a double click, a click just before) would
+  // hold back the first steps of this drag.
+  if (ventana.quita_retardo_arrastre) ventana.quita_retardo_arrastre();
   prepara_arrastre(a_mundo(raton_abajo[0], raton_abajo[1]));
   pon_cursor(cursor_arrcon);
   datos_form1->rectangulo_valido = 0;

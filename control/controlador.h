@@ -44,10 +44,11 @@ struct ganchos_controlador {
   // tool from the point redefinition on is left, presses the tool's button
   // and the viewer's, and takes the keyboard focus from the bars.
   std::function<void(int anterior, int nuevo)> modo_cambiado;
-  // Starts the short delay before a drag's first step, and whether it still
-  // runs.
+  // Starts the short delay before a drag's first step, whether it still
+  // runs, and ends it before its time.
   std::function<void()> retardo_arrastre;
   std::function<bool()> en_retardo_arrastre;
+  std::function<void()> quita_retardo_arrastre;
   // True while a button element still shows pressed.
   std::function<bool()> boton_pulsandose;
   // The editor of the element under the cursor (modal).
@@ -106,8 +107,9 @@ class controlador {
   // Ctrl only records it.
   void fin_rectangulo(Qt::KeyboardModifiers teclas);
   // The drag of what is under the cursor: its start after the window's short
-  // delay (a press), the start itself at the press point, and a step to the
-  // cursor's world point W, which Shift and the delay hold back.
+  // delay (a press), the start itself at the press point (which ends any
+  // delay still running), and a step to the cursor's world point W, which
+  // Shift and the delay hold back.
   void arranca_arrastre();
   void empieza_arrastre();
   void paso_arrastre_raton(Qt::KeyboardModifiers teclas, punto W);

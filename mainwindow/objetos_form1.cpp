@@ -24,6 +24,7 @@ void TForm1::conecta_controlador() {
   g.modo_cambiado = [this](int anterior, int n) { modo_cambiado(anterior, n); };
   g.retardo_arrastre = [this] { temporizador_arrastre->start(); };
   g.en_retardo_arrastre = [this] { return temporizador_arrastre && temporizador_arrastre->isActive(); };
+  g.quita_retardo_arrastre = [this] { fin_retardo_arrastre(); };
   g.boton_pulsandose = [this] { return temporizador_boton->isActive(); };
   g.edita_elemento = [this] { edita_elemento(); };
   g.cambia_atributo = [this] { cambia_atributo(); };

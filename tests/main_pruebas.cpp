@@ -11,7 +11,15 @@ using aplicacion_prueba = QGuiApplication;
 #include <gtest/gtest.h>
 
 #if defined(ORVA_PRUEBAS_VENTANAS)
+#include <QClipboard>
+#include <QCursor>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
 #include "mainwindow/arranque.h"
+#include "ui/reinicio_qt.h"
 #elif defined(ORVA_PRUEBAS_CONTROL)
 #include "control/controlador.h"
 #include "documents/documentos.h"
@@ -25,6 +33,44 @@ using aplicacion_prueba = QGuiApplication;
 #include "kernel/estado.h"
 #endif
 
+#if defined(ORVA_PRUEBAS_VENTANAS)
+// What Qt itself keeps from one case to the next, put back around every
+// case. QtTest records the buttons it has pressed and sends that record with
+// every later mouse event: a double click or a press sent straight to a
+// widget never lets go, and a case that stops between a press and its
+// release leaves the button down, so the next case's first hover move would
+// arrive as a drag. The record has no public reader (qtestmouse.h declares
+// it); a release of each button still held, through QtTest and the window
+// system, clears it and Qt's own. A case that stopped half-way may also
+// leave a popup or a modal window open, a widget grabbing the mouse or the
+// keyboard, the wait cursor over the application, or something on the
+// clipboard; and a helper's timer that still waits for a window.
+QObject* del_caso() {
+  static QObject* dueno = new QObject;
+  return dueno;
+}
+
+void reinicia_qt() {
+  for (int i = 0; i < 16 && QApplication::activePopupWidget(); ++i) QApplication::activePopupWidget()->hide();
+  for (int i = 0; i < 16 && QApplication::activeModalWidget(); ++i) QApplication::activeModalWidget()->hide();
+  if (QWidget* w = QWidget::mouseGrabber()) w->releaseMouse();
+  if (QWidget* w = QWidget::keyboardGrabber()) w->releaseKeyboard();
+  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  qDeleteAll(del_caso()->children());
+  if (QClipboard* c = QGuiApplication::clipboard()) c->clear();
+  const Qt::MouseButtons abajo = QTestPrivate::qtestMouseButtons | QGuiApplication::mouseButtons();
+  if (abajo == Qt::NoButton) return;
+  // The release goes where the pointer is, to a window of the whole screen
+  // (Qt gives it to the window that took the press, if one is left).
+  QWindow receptor;
+  if (QScreen* s = QGuiApplication::primaryScreen()) receptor.setGeometry(s->geometry());
+  const QPoint p = receptor.mapFromGlobal(QCursor::pos());
+  for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton,
+                                  Qt::ForwardButton})
+    if (abajo & b) QTest::mouseRelease(&receptor, b, {}, p);
+}
+#endif
+
 namespace {
 
 // Every case starts from the process state of a program that has not
@@ -32,6 +78,7 @@ namespace {
 // the cases run in one process, shuffled, as well as one per process.
 void reinicia_todo() {
 #if defined(ORVA_PRUEBAS_VENTANAS)
+  reinicia_qt();
   reinicia_estado_programa();
 #elif defined(ORVA_PRUEBAS_CONTROL)
   reinicia_estado_documentos();

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "construccion_prueba.h"
@@ -35,10 +36,12 @@ class ArrastreRaton : public ::testing::Test {
     v.herramienta(modo_mover);  // the tool a window starts with
     control().ventana.retardo_arrastre = [this] { en_retardo = true; };
     control().ventana.en_retardo_arrastre = [this] { return en_retardo; };
+    control().ventana.quita_retardo_arrastre = [this] { en_retardo = false; };
   }
   void TearDown() override {
     control().ventana.retardo_arrastre = nullptr;
     control().ventana.en_retardo_arrastre = nullptr;
+    control().ventana.quita_retardo_arrastre = nullptr;
   }
 
   elem* crea(int32_t tipo, elem* p1 = nullptr, elem* p2 = nullptr, elem* p3 = nullptr) {
@@ -174,6 +177,52 @@ TEST_F(ArrastreRaton, ArrastrarUnPuntoMedioTrasladaSusPuntosLibres) {
   EXPECT_NEAR(b->y, 70, 1e-9);
   EXPECT_NEAR(m->x, 80, 1e-9);
   EXPECT_NEAR(m->y, 50, 1e-9);
+}
+
+// A check or a proportion made by the press of its last pick hangs at the
+// cursor and follows it from the first move, even while the delay of an
+// earlier press still runs: a click on an element, or the first press of a
+// double click on it, began a drag of its own, which the delay was for. A
+// press on an element still starts the delay of the drag it begins.
+TEST_F(ArrastreRaton, LaCajaQueCuelgaNoEsperaAlRetardoDeOtraPulsacion) {
+  elem* P = libre(-200, -150);
+  crea(k_segmento, libre(-100, 0), libre(100, 0));
+  crea(k_segmento, libre(-100, 100), libre(100, 100));
+  recalcula();
+  for (const int modo : {int(modo_comp_paralelismo), int(modo_proporcion)}) {
+    for (const bool doble : {false, true}) {
+      SCOPED_TRACE(std::to_string(modo) + (doble ? " after a double click" : " after a click"));
+      v.herramienta(modo_mover);
+      mueve(pos(P));
+      pulsa(pos(P));
+      ASSERT_TRUE(en_retardo) << "the press on the point begins its drag after the delay";
+      suelta(pos(P));
+      if (doble) {
+        control().doble_clic();
+        suelta(pos(P));
+      }
+      ASSERT_TRUE(en_retardo);
+      v.herramienta(modo);
+      mueve({50, 0});
+      pulsa({50, 0});
+      suelta({50, 0});
+      ASSERT_EQ(num_elegidos, 1);
+      mueve({50, 100});
+      pulsa({50, 100});
+      elem* c = v.ultimo();
+      ASSERT_EQ(c->tipo, modo == modo_proporcion ? k_proporcion : k_comprobador_paralelismo);
+      ASSERT_EQ(f->modo, modo_mover);
+      ASSERT_EQ(arrastrando, 1);
+      mueve({90, 160});
+      EXPECT_NEAR(c->x2, 90, 1e-9);
+      EXPECT_NEAR(c->y2, 160, 1e-9);
+      mueve({120, 180});
+      EXPECT_NEAR(c->x2, 120, 1e-9);
+      suelta({120, 180});
+      EXPECT_EQ(arrastrando, 0);
+      en_retardo = false;
+    }
+  }
 }
 
 TEST_F(ArrastreRaton, LaEtiquetaDeUnPuntoQuedaADistNombre) {

@@ -10,6 +10,7 @@
 #include "construccion_prueba.h"
 #include "dialogs/v_animac.h"
 #include "documents/deshacer.h"
+#include "eventos_usuario.h"
 #include "kernel/listas.h"
 #include "modales.h"
 
@@ -231,9 +232,7 @@ TEST(BarraAnimacion, LaVelocidadSeEscribeConLimitesYSeMueveConLasFlechas) {
   EXPECT_EQ(a.sentido, 0);
   // A double click is two presses, the second one delivered as the double
   // click itself: two reversals, back where it was.
-  QTest::mouseClick(b->B_sentido, Qt::LeftButton);
-  QTest::mouseDClick(b->B_sentido, Qt::LeftButton);
-  QTest::mouseRelease(b->B_sentido, Qt::LeftButton);
+  usuario::doble_clic(b->B_sentido, b->B_sentido->rect().center());
   EXPECT_EQ(a.sentido, 0);
   QTest::mouseClick(b->B_sentido, Qt::LeftButton);
   EXPECT_EQ(a.sentido, 1);

@@ -8,6 +8,7 @@
 #include "construccion_prueba.h"
 #include "dialogs/v_ed_param.h"
 #include "drawing/deteccion.h"
+#include "eventos_usuario.h"
 #include "kernel/numeros.h"
 #include "modales.h"
 
@@ -43,7 +44,7 @@ struct barra_parametro : construccion_prueba {
     rect_numero(P, a, b);
     const punto m{(a.x + b.x) / 2, (a.y + b.y) / 2};
     apunta(m);
-    QTest::mouseDClick(f->cliente, Qt::LeftButton, Qt::NoModifier, pixel(m));
+    usuario::doble_clic(f->cliente, pixel(m));
   }
   static void mueve(TV_ed_param& b, int pos) { b.TB->setValue(pos); }  // the user's move
   static void teclea(QLineEdit* e, const char* t) {

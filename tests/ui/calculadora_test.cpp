@@ -11,6 +11,7 @@
 #include "construccion_prueba.h"
 #include "dialogs/v_calc.h"
 #include "drawing/deteccion.h"
+#include "eventos_usuario.h"
 #include "kernel/listas.h"
 #include "modales.h"
 
@@ -345,7 +346,7 @@ TEST(Calculadora, ReeditarConservaDependientesReferenciasYRotulo) {
   punto a, b;
   rect_numero(C, a, b);
   v.apunta({(a.x + b.x) / 2, (a.y + b.y) / 2});
-  QTest::mouseDClick(v.f->cliente, Qt::LeftButton, Qt::NoModifier, v.pixel({(a.x + b.x) / 2, (a.y + b.y) / 2}));
+  usuario::doble_clic(v.f->cliente, v.pixel({(a.x + b.x) / 2, (a.y + b.y) / 2}));
   ASSERT_TRUE(v.c->isVisible());
   EXPECT_EQ(elemento_editado, C);
   EXPECT_EQ(v.expr(), "a+1");
@@ -462,7 +463,7 @@ TEST(Calculadora, ReeditarSigueTrasOcultarlaElSistema) {
   punto a, b;
   rect_numero(C, a, b);
   v.apunta({(a.x + b.x) / 2, (a.y + b.y) / 2});
-  QTest::mouseDClick(v.f->cliente, Qt::LeftButton, Qt::NoModifier, v.pixel({(a.x + b.x) / 2, (a.y + b.y) / 2}));
+  usuario::doble_clic(v.f->cliente, v.pixel({(a.x + b.x) / 2, (a.y + b.y) / 2}));
   ASSERT_TRUE(v.c->isVisible());
   ASSERT_EQ(elemento_editado, C);
   v.c->setWindowState(Qt::WindowMinimized);

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <functional>
+#include <string>
 
 #include "construccion_prueba.h"
 #include "dialogs/dialogos_fichero.h"
@@ -402,28 +403,40 @@ TEST(TrasUnaVentana, AlVolverElPunteroSeBuscaLoQueHayDondeEntra) {
 // --- a finished check or proportion hangs at the cursor ------------------------------
 
 // The press of the last pick makes the check or the proportion, and while
-// the button is held its box follows the pointer from the first move on.
+// the button is held its box follows the pointer from the first move on:
+// also just after a click or a double click on an element with the move
+// tool, whose press began a drag with its own short delay.
 TEST(Comprobacion, LaCajaSigueAlPunteroDesdeElPrimerMovimiento) {
+  enum class antes { nada, clic, doble_clic };
   for (const int modo : {int(modo_comp_paralelismo), int(modo_proporcion)}) {
-    SCOPED_TRACE(modo);
-    ventana_usuario v;
-    v.crea(k_segmento, v.punto_libre(-100, 0), v.punto_libre(100, 0));
-    v.crea(k_segmento, v.punto_libre(-100, 100), v.punto_libre(100, 100));
-    v.herramienta(modo);
-    v.clic_en({50, 0});
-    ASSERT_EQ(num_elegidos, 1);
-    usuario::pulsa(v.f->cliente, v.pixel({50, 100}));
-    elem* c = v.ultimo();
-    ASSERT_EQ(c->tipo, modo == modo_proporcion ? k_proporcion : k_comprobador_paralelismo);
-    ASSERT_EQ(v.f->modo, modo_mover);
-    usuario::mueve(v.f->cliente, v.pixel({90, 160}));
-    EXPECT_EQ(c->x2, 90);
-    EXPECT_EQ(c->y2, 160);
-    usuario::mueve(v.f->cliente, v.pixel({120, 180}));
-    EXPECT_EQ(c->x2, 120);
-    EXPECT_EQ(c->y2, 180);
-    usuario::suelta(v.f->cliente, v.pixel({120, 180}));
-    EXPECT_EQ(arrastrando, 0);
+    for (const antes a : {antes::nada, antes::clic, antes::doble_clic}) {
+      SCOPED_TRACE(std::to_string(modo) + " after " + std::to_string(int(a)));
+      ventana_usuario v;
+      v.crea(k_segmento, v.punto_libre(-100, 0), v.punto_libre(100, 0));
+      v.crea(k_segmento, v.punto_libre(-100, 100), v.punto_libre(100, 100));
+      const punto P{-200, -150};
+      v.punto_libre(P.x, P.y);
+      // The point's editor, which the double click opens, is closed at once.
+      v.modales.otra = [](QWidget* w) { w->close(); };
+      v.herramienta(modo_mover);
+      if (a == antes::clic) v.clic_en(P);
+      if (a == antes::doble_clic) v.doble_clic_en(P);
+      v.herramienta(modo);
+      v.clic_en({50, 0});
+      ASSERT_EQ(num_elegidos, 1);
+      usuario::pulsa(v.f->cliente, v.pixel({50, 100}));
+      elem* c = v.ultimo();
+      ASSERT_EQ(c->tipo, modo == modo_proporcion ? k_proporcion : k_comprobador_paralelismo);
+      ASSERT_EQ(v.f->modo, modo_mover);
+      usuario::mueve(v.f->cliente, v.pixel({90, 160}));
+      EXPECT_EQ(c->x2, 90);
+      EXPECT_EQ(c->y2, 160);
+      usuario::mueve(v.f->cliente, v.pixel({120, 180}));
+      EXPECT_EQ(c->x2, 120);
+      EXPECT_EQ(c->y2, 180);
+      usuario::suelta(v.f->cliente, v.pixel({120, 180}));
+      EXPECT_EQ(arrastrando, 0);
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "construccion_prueba.h"
 #include "documents/deshacer.h"
 #include "control/construccion.h"
+#include "eventos_usuario.h"
 
 namespace {
 
@@ -178,9 +179,8 @@ TEST(Construccion, ElDobleClicCierraElPoligonoYVuelveAMover) {
   v.clic(100, 0);
   // The first click of the pair adds the third vertex; Qt sends the double
   // click in place of the second press.
-  v.clic(100, 100);
   v.apunta({100, 100});
-  QTest::mouseDClick(v.f->cliente, Qt::LeftButton, Qt::NoModifier, v.pixel({100, 100}));
+  usuario::doble_clic(v.f->cliente, v.pixel({100, 100}));
   const auto l = v.lista();
   ASSERT_EQ(l.size(), 4u);
   poligono* p = como<poligono>(l[3]);

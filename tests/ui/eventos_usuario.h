@@ -44,7 +44,9 @@ inline void suelta(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
 }
 
 // Press, release, press and release in quick succession: Qt turns the
-// second press into the double click, of whichever button.
+// second press into the double click, of whichever button, and the last
+// release lets go of it. (QTest::mouseDClick on a widget sends the double
+// click alone, and QtTest then takes the button for held until a release.)
 inline void doble_clic(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
   mueve(w, p);
   QTest::mouseDClick(ventana_de(w), b, {}, en_ventana(w, p));

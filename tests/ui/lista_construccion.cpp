@@ -15,6 +15,7 @@
 #include "construccion_prueba.h"
 #include "dialogs/edit_elem.h"
 #include "dialogs/v_lista.h"
+#include "eventos_usuario.h"
 #include "modales.h"
 #include "platform/colores.h"
 #include "platform/cp1252.h"
@@ -170,8 +171,7 @@ TEST(ListaConstruccion, TrasOcultarElResaltadoCadaFilaNombraSuElemento) {
       pulsa(e.verelem);
       pulsa(e.BAceptar);
     });
-    QTest::mouseClick(v.ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, caja.center());
-    QTest::mouseDClick(v.ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, caja.center());
+    usuario::doble_clic(v.ListBox1->viewport(), caja.center());
     despues = lista_prueba::copia(v);
     fila_tras = v.ListBox1->currentRow();
     for (int i = 0; i < v.ListBox1->count(); ++i) {
@@ -208,8 +208,7 @@ TEST(ListaConstruccion, TrasBorrarDesdeElEditorNoQuedaFilaElegida) {
     pulsa(v.B_sig);
     const QRect caja = v.ListBox1->visualItemRect(v.ListBox1->item(1));
     luego<TEdit_elem>([](TEdit_elem& e) { pulsa(e.Bborrar); });
-    QTest::mouseClick(v.ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, caja.center());
-    QTest::mouseDClick(v.ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, caja.center());
+    usuario::doble_clic(v.ListBox1->viewport(), caja.center());
     despues = lista_prueba::copia(v);
     fila_tras = v.ListBox1->currentRow();
     marcado = v.elemento_marcado;

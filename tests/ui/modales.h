@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "platform/cp1252.h"
+#include "reinicio_qt.h"
 
 // A modal window of type D opened from inside a test's own script (a
 // dialog the script's window opens, say): answered by a timer of its own,
 // since the one that runs the script is busy running it.
 template <class D> void luego(std::function<void(D&)> respuesta) {
-  auto* t = new QTimer;
+  auto* t = new QTimer(del_caso());
   t->setInterval(10);
   QObject::connect(t, &QTimer::timeout, [t, respuesta] {
     if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {

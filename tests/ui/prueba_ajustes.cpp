@@ -109,6 +109,10 @@ TEST_F(entorno_ajustes, SinPoderCrearElFicheroElPrimerArranqueNoDiceNada) {
   QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7755));
   QFile::setPermissions(fija, QFileDevice::Permissions(0x5555));
   fichero_opciones = (fija + QStringLiteral("/orva.ini")).toStdString();
+  // The language files come from where that identity can read them.
+  const copia_legible programa({QStringLiteral(ORVA_FUENTES "/resources/languages")});
+  ASSERT_TRUE(programa.ok());
+  carpeta_programa = programa.ruta_std();
   {
     sin_privilegios identidad;
     ASSERT_TRUE(identidad.ok());
