@@ -52,7 +52,7 @@ QStringList filtros_qt(const filtro_fichero& filtro) {
 }
 
 int dialogo(bool guardar, QWidget* dueno, const filtro_fichero& filtro, const std::string& extension,
-            const std::string& carpeta, std::string& nombre, int conserva_carpeta) {
+            const std::string& carpeta, std::string& nombre, carpeta_elegida carpeta_despues) {
   QFileDialog d(dueno);
   d.setProxyModel(new fechas_del_idioma(&d));
   d.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -70,18 +70,18 @@ int dialogo(bool guardar, QWidget* dueno, const filtro_fichero& filtro, const st
     elegido = d.selectedFiles().constFirst();
   }
   nombre = QFileInfo(elegido).absoluteFilePath().toStdString();
-  if (conserva_carpeta) QDir::setCurrent(QFileInfo(elegido).absolutePath());
+  if (carpeta_despues == carpeta_elegida::pasa_a_actual) QDir::setCurrent(QFileInfo(elegido).absolutePath());
   return 1;
 }
 
 }  // namespace
 
 int dialogo_abrir(QWidget* dueno, const filtro_fichero& filtro, const std::string& extension,
-                  const std::string& carpeta, std::string& nombre, int conserva_carpeta) {
-  return dialogo(false, dueno, filtro, extension, carpeta, nombre, conserva_carpeta);
+                  const std::string& carpeta, std::string& nombre, carpeta_elegida carpeta_despues) {
+  return dialogo(false, dueno, filtro, extension, carpeta, nombre, carpeta_despues);
 }
 
 int dialogo_guardar(QWidget* dueno, const filtro_fichero& filtro, const std::string& extension,
-                    const std::string& carpeta, std::string& nombre, int conserva_carpeta) {
-  return dialogo(true, dueno, filtro, extension, carpeta, nombre, conserva_carpeta);
+                    const std::string& carpeta, std::string& nombre, carpeta_elegida carpeta_despues) {
+  return dialogo(true, dueno, filtro, extension, carpeta, nombre, carpeta_despues);
 }

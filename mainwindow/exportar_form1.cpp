@@ -60,7 +60,7 @@ int guarda_bmp(const QImage& b) {
   if (d) nombre = d->ruta.empty() ? nombre_documento(d) : nombre_fichero(d->ruta);
   std::string carpeta;
   directorio_actual(carpeta);
-  if (!dialogo_guardar(Form1, {{"BMP", "*.BMP"}}, "BMP", carpeta, nombre, 1)) return 0;
+  if (!dialogo_guardar(Form1, {{"BMP", "*.BMP"}}, "BMP", carpeta, nombre)) return 0;
   // A read-only file stays read-only: the user said so, and the save is
   // refused rather than lifting the protection behind their back.
   const QFileInfo destino(QString::fromStdString(nombre));
