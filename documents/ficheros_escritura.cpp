@@ -11,6 +11,7 @@
 #include "documents/limites_documento.h"
 #include "kernel/estado.h"
 #include "kernel/numeracion.h"
+#include "platform/escritura_bmp.h"
 #include "platform/mapa_bits.h"
 
 namespace {
@@ -151,14 +152,25 @@ void escribe_datos(fichero_escritura& f, const elem* e) {
   }
 }
 
+// The bytes built, with the pictures left apart written in their places
+// straight from the pictures.
 int escribe_a_disco(const std::string& ruta, const fichero_escritura& f) {
-  return escribe_fichero_entero(ruta, f.datos.data(), f.datos.size());
+  return escribe_fichero(ruta, [&f](QIODevice& d) {
+    const auto escribe = [&d](const char* p, size_t n) { return d.write(p, static_cast<qint64>(n)) == static_cast<qint64>(n); };
+    size_t hecho = 0;
+    for (const fichero_escritura::imagen_aparte& i : f.imagenes) {
+      if (!escribe(f.datos.data() + hecho, i.en - hecho) || !plataforma::escribe_bmp(i.bitmap->imagen(), escribe))
+        return false;
+      hecho = i.en;
+    }
+    return escribe(f.datos.data() + hecho, f.datos.size() - hecho);
+  });
 }
 
 // Whether what has been built so far is still a file the reader takes: a
 // document or macro larger than that is not written at all, and its
 // building stops as soon as it is.
-bool cabe_en_fichero(const fichero_escritura& f) { return static_cast<int64_t>(f.datos.size()) <= limite_documento; }
+bool cabe_en_fichero(const fichero_escritura& f) { return f.tamano() <= limite_documento; }
 
 }  // namespace
 
@@ -182,6 +194,11 @@ bool destino_escritura(const std::string& ruta, std::string& destino) {
 }
 
 int escribe_fichero_entero(const std::string& ruta, const char* datos, size_t n) {
+  const qint64 cuantos = static_cast<qint64>(n);
+  return escribe_fichero(ruta, [datos, cuantos](QIODevice& d) { return d.write(datos, cuantos) == cuantos; });
+}
+
+int escribe_fichero(const std::string& ruta, const std::function<bool(QIODevice&)>& contenido) {
   // A device or a FIFO at the path (or behind a link) would be replaced by
   // the rename with a regular file: /dev/null turned into a settings file.
   std::string destino;
@@ -190,8 +207,13 @@ int escribe_fichero_entero(const std::string& ruta, const char* datos, size_t n)
   if (!fichero.open(QIODevice::WriteOnly)) return 1;
   // The write only fills Qt's buffer: the bytes reach the file, and a full
   // disk shows, at the flush. The commit alone would rename a short file.
-  const qint64 cuantos = static_cast<qint64>(n);
-  if (fichero.write(datos, cuantos) != cuantos || !fichero.flush()) {
+  bool escrito = false;
+  try {
+    escrito = contenido(fichero);
+  } catch (const std::exception&) {
+    escrito = false;
+  }
+  if (!escrito || !fichero.flush()) {
     fichero.cancelWriting();
     return 1;
   }
@@ -230,6 +252,7 @@ int escribe_macro(fichero_escritura& f, macro& m) {
 // save would end with no file and no word said.
 int guarda_macro(const std::string& ruta, macro& m) {
   fichero_escritura f;
+  f.imagenes_aparte = true;
   try {
     if (escribe_macro(f, m) != 0 || !cabe_en_fichero(f)) return 1;
   } catch (const std::exception&) {
@@ -240,6 +263,7 @@ int guarda_macro(const std::string& ruta, macro& m) {
 
 int guarda_documento(Documento_orva* d, const std::string& ruta) {
   fichero_escritura f;
+  f.imagenes_aparte = true;
   try {
     if (bytes_documento(d, f) != 0) return 1;
   } catch (const std::exception&) {
@@ -256,7 +280,9 @@ int bytes_documento(Documento_orva* d, fichero_escritura& f) {
   if (imagenes > limite_imagenes()) return 1;
   serializa_lista(d->primero());
   f.datos.clear();
-  f.datos.reserve(4096 + static_cast<size_t>(imagenes));
+  f.imagenes.clear();
+  f.bytes_aparte = 0;
+  f.datos.reserve(4096 + (f.imagenes_aparte ? 0 : static_cast<size_t>(imagenes)));
   f.i32(version_fichero);
   if (datos_form1->modo_visor) {
     int32_t colocacion[5] = {0, 0, 0, 0, 0};
@@ -296,10 +322,14 @@ int bytes_documento(Documento_orva* d, fichero_escritura& f) {
     // half-written record would make the whole file unreadable: drop it.
     // One that makes the file too large fails it: it would be lost unsaid.
     const size_t antes = f.datos.size();
+    const size_t imagenes_antes = f.imagenes.size();
+    const int64_t aparte_antes = f.bytes_aparte;
     f.u32(marca_macro);
     if (escribe_macro(f, d->macros[i]) != 0) {
       if (!cabe_en_fichero(f)) return 1;
       f.datos.resize(antes);
+      f.imagenes.resize(imagenes_antes);
+      f.bytes_aparte = aparte_antes;
     }
   }
   return cabe_en_fichero(f) ? 0 : 1;

@@ -3,11 +3,12 @@
 // system clipboard pasted as a picture element.
 #include <QApplication>
 #include "control/controlador.h"
-#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QIODevice>
 #include <cmath>
 #include <cstring>
+#include <exception>
 
 #include "documents/ajustes.h"
 #include "dialogs/avisos.h"
@@ -21,6 +22,7 @@
 #include "kernel/mensajes.h"
 #include "mainwindow/edicion.h"
 #include "mainwindow/form1.h"
+#include "platform/escritura_bmp.h"
 
 namespace {
 
@@ -52,6 +54,29 @@ QRect rectangulo_fuente(const TForm1& f, const QImage& dibujo) {
   return r.intersected(dibujo.rect());
 }
 
+// The picture of the view, for the clipboard and the export: B, null for a
+// band with nothing inside. With little memory left each step of it may fail:
+// the copy comes back a null picture, or an allocation throws. None of that
+// may reach the event loop, which takes no exception, nor pass for a picture.
+// False: it could not be built.
+bool imagen_de_la_vista(TForm1& f, QImage& B) {
+  B = QImage();
+  try {
+    selecciona_todo(0);
+    dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+    f.FormPaint();
+    const QImage& dibujo = bitmap_dibujo->imagen();
+    if (dibujo.isNull()) return false;
+    const QRect r = rectangulo_fuente(f, dibujo);
+    if (r.isEmpty()) return true;
+    B = dibujo.copy(r);
+    return !B.isNull();
+  } catch (const std::exception&) {
+    B = QImage();
+    return false;
+  }
+}
+
 }  // namespace
 
 int guarda_bmp(const QImage& b) {
@@ -64,11 +89,14 @@ int guarda_bmp(const QImage& b) {
   // A read-only file stays read-only: the user said so, and the save is
   // refused rather than lifting the protection behind their back.
   const QFileInfo destino(QString::fromStdString(nombre));
-  QByteArray datos;
-  QBuffer buffer(&datos);
-  const bool codificado = buffer.open(QIODevice::WriteOnly) && b.save(&buffer, "BMP");
-  if (!codificado || (destino.exists() && !destino.isWritable()) ||
-      escribe_fichero_entero(nombre, datos.constData(), static_cast<size_t>(datos.size())) != 0) {
+  // The file is written a row at a time from the picture: no second copy of
+  // it is needed, which with little memory left there may not be room for.
+  const auto contenido = [&b](QIODevice& d) {
+    return plataforma::escribe_bmp(b, [&d](const char* p, size_t n) {
+      return d.write(p, static_cast<qint64>(n)) == static_cast<qint64>(n);
+    });
+  };
+  if ((destino.exists() && !destino.isWritable()) || escribe_fichero(nombre, contenido) != 0) {
     avisa(msj_error_escritura);
     return 0;
   }
@@ -77,16 +105,19 @@ int guarda_bmp(const QImage& b) {
 
 void TForm1::M_copia_portClick(QObject* Sender) {
   if (!bitmap_dibujo || !doc_actual) return;
-  selecciona_todo(0);
-  dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
-  FormPaint();
-  const QImage& dibujo = bitmap_dibujo->imagen();
-  const QRect r = rectangulo_fuente(*this, dibujo);
-  const QImage B = r.isEmpty() ? QImage() : dibujo.copy(r);
+  QImage B;
+  if (!imagen_de_la_vista(*this, B)) {
+    avisa(msj_error_escritura);
+    return;
+  }
   if (Sender == M_export_dib) {
     if (!B.isNull()) guarda_bmp(B);
-  } else {
+    return;
+  }
+  try {
     QApplication::clipboard()->setImage(B);
+  } catch (const std::exception&) {
+    avisa(msj_error_escritura);
   }
 }
 
