@@ -55,7 +55,7 @@ QStringList filtros_qt(const filtro_fichero& filtro) {
 }
 
 int dialogo(bool guardar, QWidget* dueno, const filtro_fichero& filtro, const std::string& extension,
-            const std::string& carpeta, std::string& nombre, int conserva_carpeta) {
+            const std::string& carpeta, std::string& nombre, carpeta_elegida carpeta_despues) {
   QFileDialog d(dueno);
   d.setProxyModel(new fechas_del_idioma(&d));
   d.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -77,10 +77,10 @@ int dialogo(bool guardar, QWidget* dueno, const filtro_fichero& filtro, const st
   // Qt lists a name that is not UTF-8 with U+FFFD in it: the answer is
   // turned back into the bytes of the file the user picked.
   nombre = plataforma::ruta_de_qt(QFileInfo(elegido).absoluteFilePath());
-  if (conserva_carpeta) {
-    std::string carpeta_elegida;
-    directorio_de(nombre, carpeta_elegida);
-    plataforma::cambia_carpeta(carpeta_elegida);
+  if (carpeta_despues == carpeta_elegida::pasa_a_actual) {
+    std::string nueva_carpeta;
+    directorio_de(nombre, nueva_carpeta);
+    plataforma::cambia_carpeta(nueva_carpeta);
   }
   return 1;
 }
@@ -88,11 +88,11 @@ int dialogo(bool guardar, QWidget* dueno, const filtro_fichero& filtro, const st
 }  // namespace
 
 int dialogo_abrir(QWidget* dueno, const filtro_fichero& filtro, const std::string& extension,
-                  const std::string& carpeta, std::string& nombre, int conserva_carpeta) {
-  return dialogo(false, dueno, filtro, extension, carpeta, nombre, conserva_carpeta);
+                  const std::string& carpeta, std::string& nombre, carpeta_elegida carpeta_despues) {
+  return dialogo(false, dueno, filtro, extension, carpeta, nombre, carpeta_despues);
 }
 
 int dialogo_guardar(QWidget* dueno, const filtro_fichero& filtro, const std::string& extension,
-                    const std::string& carpeta, std::string& nombre, int conserva_carpeta) {
-  return dialogo(true, dueno, filtro, extension, carpeta, nombre, conserva_carpeta);
+                    const std::string& carpeta, std::string& nombre, carpeta_elegida carpeta_despues) {
+  return dialogo(true, dueno, filtro, extension, carpeta, nombre, carpeta_despues);
 }

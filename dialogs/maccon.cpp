@@ -404,7 +404,7 @@ void TMacCon::B_guarmacClick() {
   if (k < 0) return;
   macro& m = doc_actual->macros[k];
   std::string ruta = plataforma::a_qstring(nombre_fichero_macro(m.nombre_macro)).toStdString();
-  if (!dialogo_guardar(this, {{"MAC", "*.MAC"}}, "MAC", dir_macros, ruta, 0)) return;
+  if (!dialogo_guardar(this, {{"MAC", "*.MAC"}}, "MAC", dir_macros, ruta)) return;
   guarda_descripcion(m);
   // An existing file is replaced through a new file and a rename; a file the
   // user made read-only stays so, and the write is refused.
@@ -450,7 +450,7 @@ void TMacCon::B_carmacClick() {
 void TMacCon::carga_macro_fichero() {
   if (!doc_actual) return;
   std::string ruta;
-  if (!dialogo_abrir(this, {{"MAC", "*.MAC"}}, "MAC", dir_macros, ruta, 0)) return;
+  if (!dialogo_abrir(this, {{"MAC", "*.MAC"}}, "MAC", dir_macros, ruta)) return;
   int codigo = fichero_no_valido;
   elem* lista = lee_fichero(doc_actual, ruta, codigo, tipo_macro);
   const int k = numero_de_macros();

@@ -164,7 +164,7 @@ bool pide_fichero_pdf(QWidget* dueno, QPrinter& impr, const Documento_orva* d) {
     directorio_actual(carpeta);
     nombre = d->ruta.empty() ? nombre_documento(d) : nombre_fichero(d->ruta);
   }
-  if (!dialogo_guardar(dueno, {{"PDF", "*.pdf"}}, "pdf", carpeta, nombre, 1)) return false;
+  if (!dialogo_guardar(dueno, {{"PDF", "*.pdf"}}, "pdf", carpeta, nombre)) return false;
   ruta_pdf = nombre;
   nombre_pdf = QFile::decodeName(QByteArray::fromStdString(nombre));
   impr.setOutputFileName(nombre_pdf);

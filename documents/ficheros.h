@@ -4,20 +4,23 @@
 // UTF-8 or not. Nothing here shows a message: callers turn the result codes
 // into messages.
 //
-// Saving never loses the previous file: the file is built in memory, written
-// to a temporary file in the target folder, flushed, and only then renamed
-// over the target. Reading checks the whole file before anything changes: an
+// Saving never loses the previous file: the file is built in memory (its
+// pictures taken from the pictures themselves as it is written), written to a
+// temporary file in the target folder, flushed, and only then renamed over
+// the target. Reading checks the whole file before anything changes: an
 // invalid file leaves the current document exactly as it was.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "documents/ficheros_formato.h"
 #include "kernel/documento.h"
 
 class QFile;
+class QIODevice;
 class comprobador_lista;
 
 constexpr int32_t version_fichero = 400;
@@ -50,6 +53,9 @@ bool destino_escritura(const std::string& ruta, std::string& destino);
 // written, 1 failure (the old file, if any, is left byte for byte; what is
 // not a regular file is refused and left as it was).
 int escribe_fichero_entero(const std::string& ruta, const char* datos, size_t n);
+// The same with the bytes given in pieces: `contenido` writes them to the
+// temporary file and says whether all went; nothing is held but what it holds.
+int escribe_fichero(const std::string& ruta, const std::function<bool(QIODevice&)>& contenido);
 
 // Writes document d: 0 written, 1 failure (also for no document; the old
 // file, if any, is left as it was).

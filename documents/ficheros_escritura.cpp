@@ -1,4 +1,5 @@
 // The writers of document and macro files.
+#include <QFile>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include "documents/limites_documento.h"
 #include "kernel/estado.h"
 #include "kernel/numeracion.h"
+#include "platform/escritura_bmp.h"
 #include "platform/mapa_bits.h"
 #include "platform/rutas.h"
 
@@ -155,14 +157,25 @@ void escribe_datos(fichero_escritura& f, const elem* e) {
   }
 }
 
+// The bytes built, with the pictures left apart written in their places
+// straight from the pictures.
 int escribe_a_disco(const std::string& ruta, const fichero_escritura& f) {
-  return escribe_fichero_entero(ruta, f.datos.data(), f.datos.size());
+  return escribe_fichero(ruta, [&f](QIODevice& d) {
+    const auto escribe = [&d](const char* p, size_t n) { return d.write(p, static_cast<qint64>(n)) == static_cast<qint64>(n); };
+    size_t hecho = 0;
+    for (const fichero_escritura::imagen_aparte& i : f.imagenes) {
+      if (!escribe(f.datos.data() + hecho, i.en - hecho) || !plataforma::escribe_bmp(i.bitmap->imagen(), escribe))
+        return false;
+      hecho = i.en;
+    }
+    return escribe(f.datos.data() + hecho, f.datos.size() - hecho);
+  });
 }
 
 // Whether what has been built so far is still a file the reader takes: a
 // document or macro larger than that is not written at all, and its
 // building stops as soon as it is.
-bool cabe_en_fichero(const fichero_escritura& f) { return static_cast<int64_t>(f.datos.size()) <= limite_documento; }
+bool cabe_en_fichero(const fichero_escritura& f) { return f.tamano() <= limite_documento; }
 
 }  // namespace
 
@@ -211,20 +224,14 @@ int crea_temporal(const std::string& destino, std::string& temporal) {
   return -1;
 }
 
-bool escribe_todo(int fd, const char* datos, size_t n) {
-  while (n > 0) {
-    const ssize_t hecho = ::write(fd, datos, n);
-    if (hecho < 0 && errno == EINTR) continue;
-    if (hecho <= 0) return false;
-    datos += hecho;
-    n -= static_cast<size_t>(hecho);
-  }
-  return true;
-}
-
 }  // namespace
 
 int escribe_fichero_entero(const std::string& ruta, const char* datos, size_t n) {
+  const qint64 cuantos = static_cast<qint64>(n);
+  return escribe_fichero(ruta, [datos, cuantos](QIODevice& d) { return d.write(datos, cuantos) == cuantos; });
+}
+
+int escribe_fichero(const std::string& ruta, const std::function<bool(QIODevice&)>& contenido) {
   // A device or a FIFO at the path (or behind a link) would be replaced by
   // the rename with a regular file: /dev/null turned into a settings file.
   std::string destino;
@@ -240,9 +247,26 @@ int escribe_fichero_entero(const std::string& ruta, const char* datos, size_t n)
   std::string temporal;
   const int fd = crea_temporal(destino, temporal);
   if (fd < 0) return 1;
-  // The bytes reach the disk, and a full disk or the file-size limit shows,
-  // before the rename: the old file is replaced only by a whole one.
-  bool bien = (!existe || ::fchmod(fd, st.st_mode & 07777) == 0) && escribe_todo(fd, datos, n) && ::fsync(fd) == 0;
+  bool bien = !existe || ::fchmod(fd, st.st_mode & 07777) == 0;
+  if (bien) {
+    // The content is written through the descriptor, buffered by Qt: the
+    // bytes reach the file at the flush, and a full disk or the file-size
+    // limit shows there and at the fsync, before the rename: the old file
+    // is replaced only by a whole one. A content that runs out of memory
+    // half way leaves only the temporary file, which goes.
+    QFile salida;
+    bien = salida.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+    if (bien) {
+      try {
+        bien = contenido(salida);
+      } catch (const std::exception&) {
+        bien = false;
+      }
+      bien = salida.flush() && bien;
+      salida.close();
+    }
+  }
+  bien = bien && ::fsync(fd) == 0;
   bien = ::close(fd) == 0 && bien;
   if (bien && ::rename(temporal.c_str(), destino.c_str()) == 0) return 0;
   ::unlink(temporal.c_str());
@@ -281,6 +305,7 @@ int escribe_macro(fichero_escritura& f, macro& m) {
 // save would end with no file and no word said.
 int guarda_macro(const std::string& ruta, macro& m) {
   fichero_escritura f;
+  f.imagenes_aparte = true;
   try {
     if (escribe_macro(f, m) != 0 || !cabe_en_fichero(f)) return 1;
   } catch (const std::exception&) {
@@ -291,6 +316,7 @@ int guarda_macro(const std::string& ruta, macro& m) {
 
 int guarda_documento(Documento_orva* d, const std::string& ruta) {
   fichero_escritura f;
+  f.imagenes_aparte = true;
   try {
     if (bytes_documento(d, f) != 0) return 1;
   } catch (const std::exception&) {
@@ -307,7 +333,9 @@ int bytes_documento(Documento_orva* d, fichero_escritura& f) {
   if (imagenes > limite_imagenes()) return 1;
   serializa_lista(d->primero());
   f.datos.clear();
-  f.datos.reserve(4096 + static_cast<size_t>(imagenes));
+  f.imagenes.clear();
+  f.bytes_aparte = 0;
+  f.datos.reserve(4096 + (f.imagenes_aparte ? 0 : static_cast<size_t>(imagenes)));
   f.i32(version_fichero);
   if (datos_form1->modo_visor) {
     int32_t colocacion[5] = {0, 0, 0, 0, 0};
@@ -347,10 +375,14 @@ int bytes_documento(Documento_orva* d, fichero_escritura& f) {
     // half-written record would make the whole file unreadable: drop it.
     // One that makes the file too large fails it: it would be lost unsaid.
     const size_t antes = f.datos.size();
+    const size_t imagenes_antes = f.imagenes.size();
+    const int64_t aparte_antes = f.bytes_aparte;
     f.u32(marca_macro);
     if (escribe_macro(f, d->macros[i]) != 0) {
       if (!cabe_en_fichero(f)) return 1;
       f.datos.resize(antes);
+      f.imagenes.resize(imagenes_antes);
+      f.bytes_aparte = aparte_antes;
     }
   }
   return cabe_en_fichero(f) ? 0 : 1;

@@ -1,13 +1,14 @@
 #include "documents/ficheros_formato.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QImage>
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <new>
 #include <utility>
 
 #include "documents/limites_documento.h"
+#include "platform/escritura_bmp.h"
 #include "platform/mapa_bits.h"
 
 void escribe_cadena(fichero_escritura& f, const std::string& s) {
@@ -54,14 +55,25 @@ void escribe_subpunto(fichero_escritura& f, const elem* e) {
 }
 
 void escribe_grafico(fichero_escritura& f, const plataforma::TBitmap& b) {
-  QByteArray bmp;
-  if (!b.Empty()) {
-    QBuffer buf(&bmp);
-    buf.open(QIODevice::WriteOnly);
-    if (!b.imagen().save(&buf, "BMP")) bmp.clear();
+  const int64_t n = b.Empty() ? 0 : plataforma::bytes_bmp(b.imagen());
+  f.u32(static_cast<uint32_t>(n));
+  if (n == 0) return;
+  if (f.imagenes_aparte) {
+    f.imagenes.push_back({f.datos.size(), &b});
+    f.bytes_aparte += n;
+    return;
   }
-  f.u32(static_cast<uint32_t>(bmp.size()));
-  f.bytes(bmp.constData(), static_cast<size_t>(bmp.size()));
+  const size_t antes = f.datos.size();
+  f.datos.resize(antes + static_cast<size_t>(n));
+  char* p = f.datos.data() + antes;
+  // The writer fails only for want of a row's room: the file fails with it,
+  // as when its own bytes find none, rather than lose the picture unsaid.
+  if (!plataforma::escribe_bmp(b.imagen(), [&p](const char* s, size_t k) {
+        std::memcpy(p, s, k);
+        p += k;
+        return true;
+      }))
+    throw std::bad_alloc();
 }
 
 void lee_cadena(fichero_lectura& f, uint32_t longitud, std::string& s) {

@@ -1,12 +1,13 @@
 // The field forms shared by document and macro files: little-endian words,
 // doubles, strings (u32 length and bytes), font records, sub-element records,
 // pictures. A file is built in memory by `fichero_escritura` and written in
-// one piece; a file is read from memory by `fichero_lectura`, which never
+// one piece, its pictures apart when it says so; a file is read from memory by `fichero_lectura`, which never
 // reads past the end (documents/bytes_le.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "documents/bytes_le.h"
 #include "kernel/elementos.h"
@@ -22,7 +23,21 @@ constexpr uint32_t max_cadena_fichero = 999;
 // A sub-element record: bytes_subpunto bytes.
 constexpr size_t bytes_subpunto = 48;
 
-using fichero_escritura = escritura_le;
+// A file's bytes as they are built. With `imagenes_aparte` a picture's BMP
+// bytes are not built here: its place is kept, and the file's writing takes
+// them from the picture itself (escribe_a_disco), so that a document of large
+// pictures is never held twice, once as pictures and once as bytes.
+struct fichero_escritura : escritura_le {
+  struct imagen_aparte {
+    size_t en;  // where its bytes go in `datos`
+    const plataforma::TBitmap* bitmap;
+  };
+  bool imagenes_aparte = false;
+  std::vector<imagen_aparte> imagenes;
+  int64_t bytes_aparte = 0;  // what those pictures add to the file
+  // The size of the file as built so far.
+  int64_t tamano() const { return static_cast<int64_t>(datos.size()) + bytes_aparte; }
+};
 using fichero_lectura = lectura_le;
 using campos_fichero = campos_leidos;
 

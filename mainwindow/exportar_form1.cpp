@@ -3,11 +3,12 @@
 // system clipboard pasted as a picture element.
 #include <QApplication>
 #include "control/controlador.h"
-#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QIODevice>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include "kernel/mensajes.h"
 #include "mainwindow/edicion.h"
 #include "mainwindow/form1.h"
+#include "platform/escritura_bmp.h"
 
 namespace {
 
@@ -54,6 +56,29 @@ QRect rectangulo_fuente(const TForm1& f, const QImage& dibujo) {
   return r.intersected(dibujo.rect());
 }
 
+// The picture of the view, for the clipboard and the export: B, null for a
+// band with nothing inside. With little memory left each step of it may fail:
+// the copy comes back a null picture, or an allocation throws. None of that
+// may reach the event loop, which takes no exception, nor pass for a picture.
+// False: it could not be built.
+bool imagen_de_la_vista(TForm1& f, QImage& B) {
+  B = QImage();
+  try {
+    selecciona_todo(0);
+    dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+    f.FormPaint();
+    const QImage& dibujo = bitmap_dibujo->imagen();
+    if (dibujo.isNull()) return false;
+    const QRect r = rectangulo_fuente(f, dibujo);
+    if (r.isEmpty()) return true;
+    B = dibujo.copy(r);
+    return !B.isNull();
+  } catch (const std::exception&) {
+    B = QImage();
+    return false;
+  }
+}
+
 }  // namespace
 
 int guarda_bmp(const QImage& b) {
@@ -62,16 +87,19 @@ int guarda_bmp(const QImage& b) {
   if (d) nombre = d->ruta.empty() ? nombre_documento(d) : nombre_fichero(d->ruta);
   std::string carpeta;
   directorio_actual(carpeta);
-  if (!dialogo_guardar(Form1, {{"BMP", "*.BMP"}}, "BMP", carpeta, nombre, 1)) return 0;
+  if (!dialogo_guardar(Form1, {{"BMP", "*.BMP"}}, "BMP", carpeta, nombre)) return 0;
   // A read-only file stays read-only: the user said so, and the save is
   // refused rather than lifting the protection behind their back.
   struct stat destino {};
   const bool protegido = ::stat(nombre.c_str(), &destino) == 0 && ::access(nombre.c_str(), W_OK) != 0;
-  QByteArray datos;
-  QBuffer buffer(&datos);
-  const bool codificado = buffer.open(QIODevice::WriteOnly) && b.save(&buffer, "BMP");
-  if (!codificado || protegido ||
-      escribe_fichero_entero(nombre, datos.constData(), static_cast<size_t>(datos.size())) != 0) {
+  // The file is written a row at a time from the picture: no second copy of
+  // it is needed, which with little memory left there may not be room for.
+  const auto contenido = [&b](QIODevice& d) {
+    return plataforma::escribe_bmp(b, [&d](const char* p, size_t n) {
+      return d.write(p, static_cast<qint64>(n)) == static_cast<qint64>(n);
+    });
+  };
+  if (protegido || escribe_fichero(nombre, contenido) != 0) {
     avisa(msj_error_escritura);
     return 0;
   }
@@ -80,16 +108,19 @@ int guarda_bmp(const QImage& b) {
 
 void TForm1::M_copia_portClick(QObject* Sender) {
   if (!bitmap_dibujo || !doc_actual) return;
-  selecciona_todo(0);
-  dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
-  FormPaint();
-  const QImage& dibujo = bitmap_dibujo->imagen();
-  const QRect r = rectangulo_fuente(*this, dibujo);
-  const QImage B = r.isEmpty() ? QImage() : dibujo.copy(r);
+  QImage B;
+  if (!imagen_de_la_vista(*this, B)) {
+    avisa(msj_error_escritura);
+    return;
+  }
   if (Sender == M_export_dib) {
     if (!B.isNull()) guarda_bmp(B);
-  } else {
+    return;
+  }
+  try {
     QApplication::clipboard()->setImage(B);
+  } catch (const std::exception&) {
+    avisa(msj_error_escritura);
   }
 }
 

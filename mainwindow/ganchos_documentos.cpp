@@ -57,7 +57,7 @@ void instala_ganchos_documentos() {
                                     : respuesta_pregunta::no;
   };
   g.pide_ruta_documento = [](const std::string& carpeta, std::string& nombre) {
-    return dialogo_guardar(Form1, {{"ORV", "*.ORV"}}, "ORV", carpeta, nombre, 1) != 0;
+    return dialogo_guardar(Form1, {{"ORV", "*.ORV"}}, "ORV", carpeta, nombre, carpeta_elegida::pasa_a_actual) != 0;
   };
   g.redibuja_vista = [] { recalcula_dibuja_y_repinta(0); };
   g.repinta_ventana = [] {

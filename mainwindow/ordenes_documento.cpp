@@ -24,7 +24,8 @@ void TForm1::AbrirClick(QObject*) {
   control().cambia_modo(modo_mover);
   std::string carpeta, ruta;
   directorio_actual(carpeta);
-  if (dialogo_abrir(this, {{"ORV", "*.ORV"}, {"MAC", "*.MAC"}, {"*.*", "*.*"}}, "ORV", carpeta, ruta, 1))
+  if (dialogo_abrir(this, {{"ORV", "*.ORV"}, {"MAC", "*.MAC"}, {"*.*", "*.*"}}, "ORV", carpeta, ruta,
+                   carpeta_elegida::pasa_a_actual))
     abre_documento(ruta);
 }
 

@@ -108,7 +108,7 @@ void TForm1::caso_imagen(int, int, punto W) {
   std::string carpeta;
   directorio_actual(carpeta);
   std::string ruta;
-  if (!dialogo_abrir(this, {{"BMP", "*.BMP"}, {"*.*", "*.*"}}, "BMP", carpeta, ruta, 0)) return;
+  if (!dialogo_abrir(this, {{"BMP", "*.BMP"}, {"*.*", "*.*"}}, "BMP", carpeta, ruta)) return;
   QImage img;
   // A picture the document has no room left for is refused as one that
   // cannot be read: the document could not be saved with it.

@@ -24,7 +24,7 @@ void TBitmap::termina_lienzo() const {
 void TBitmap::Assign(const TBitmap& otro) {
   if (this == &otro) return;
   termina_lienzo();
-  imagen_ = otro.imagen().copy();
+  imagen_ = otro.imagen();
 }
 
 void TBitmap::SetSize(int w, int h, qreal dpr) {

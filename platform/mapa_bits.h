@@ -26,7 +26,9 @@ class TBitmap {
   int Width() const { return imagen_.isNull() ? 0 : imagen_.width(); }
   int Height() const { return imagen_.isNull() ? 0 : imagen_.height(); }
   bool Empty() const { return imagen_.isNull() || imagen_.width() == 0 || imagen_.height() == 0; }
-  // A picture object copied into another (the copy is independent).
+  // A picture object copied into another. The copy is independent, yet its
+  // pixels are the other's until either is painted on or changed (QImage's
+  // own sharing): a picture placed, kept for undo and saved is held once.
   void Assign(const TBitmap& otro);
   void SetSize(int w, int h, qreal dpr = 1.0);
 

@@ -453,13 +453,17 @@ TEST_F(Documentos, GuardarSinMemoriaParaLosBytesLoDiceYDejaElFicheroAnterior) {
   if (!hay_memoria_agotada) GTEST_SKIP() << "the sanitizers' allocator cannot be made to refuse";
   ventana_prueba v;
   elementos_prueba e;
-  // Two pictures of 1024 x 1024, 3 MB each as a BMP, in a file that needs
-  // room for all of them at once.
+  // Two pictures of 1024 x 1024, 3 MB each as a BMP. They go to the file
+  // a row at a time: a third one 720,000 pixels wide, whose rows take 2 MB
+  // each, needs a block the heap no longer has.
   bitmap_imagen.SetSize(1024, 1024);
   bitmap_imagen.imagen().fill(qRgb(200, 30, 90));
   elem* p = e.punto_libre(0, 0);
   e.crea(k_bitmap, p);
   e.crea(k_bitmap, nullptr, nullptr, nullptr, 100, 100);
+  bitmap_imagen.SetSize(720000, 2);
+  bitmap_imagen.imagen().fill(qRgb(20, 130, 190));
+  e.crea(k_bitmap, nullptr, nullptr, nullptr, -100, 100);
   bitmap_imagen.SetSize(0, 0);
   doc_actual->modificado = 1;
   const std::string ruta = v.carpetas.ruta("figura.ORV");

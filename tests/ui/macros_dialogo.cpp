@@ -572,7 +572,8 @@ TEST(MacrosDialogo, GuardarSinMemoriaParaLosBytesLoDiceYDejaElFicheroAnterior) {
   if (!hay_memoria_agotada) GTEST_SKIP() << "the sanitizers' allocator cannot be made to refuse";
   macros_prueba t;
   elem* a = t.punto_libre(-60, 0);
-  bitmap_imagen.SetSize(1024, 1024);
+  // The picture goes to the file a row at a time, each of its rows 2 MB.
+  bitmap_imagen.SetSize(720000, 2);
   bitmap_imagen.imagen().fill(qRgb(20, 130, 90));
   elem* im = t.crea(k_bitmap, a);
   bitmap_imagen.SetSize(0, 0);

@@ -1,0 +1,214 @@
+// Which file dialogs move the current folder: every command that asks for a
+// file, chosen through the menus and buttons as a user chooses it, its dialog
+// answered with a file in another folder; then the next Open starts in the
+// current folder and the exit stores it as the last one.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QListWidget>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <functional>
+
+#include "construccion_prueba.h"
+#include "dialogs/dialogos_fichero.h"
+#include "dialogs/maccon.h"
+#include "dialogs/v_imp.h"
+#include "documents/ficheros.h"
+#include "kernel/macros.h"
+#include "menus_usuario.h"
+#include "modales.h"
+
+namespace {
+
+std::string real(const QString& carpeta) { return QFileInfo(carpeta).canonicalFilePath().toStdString(); }
+
+struct dialogos_prueba : construccion_prueba {
+  respuestas_modales modales;
+  std::function<void(QWidget*)> en_ventana;  // what the user does in a dialog of the program
+  std::string elegido;                       // the next file dialog's answer ("" cancels)
+  QString ofrecida;                          // the folder the last file dialog opened in
+  int dialogos = 0;
+  QString inicio = carpetas.dir.path() + QStringLiteral("/inicio");
+  QString otra = carpetas.dir.path() + QStringLiteral("/otra");
+
+  dialogos_prueba() {
+    QDir().mkpath(inicio);
+    QDir().mkpath(otra);
+    QDir::setCurrent(inicio);
+    respuesta_dialogo_fichero = [this](QFileDialog& d) {
+      ++dialogos;
+      ofrecida = d.directory().absolutePath();
+      std::string r;
+      r.swap(elegido);
+      return r;
+    };
+    // Closing with unsaved documents: not saved.
+    modales.boton = QMessageBox::No;
+    modales.otra = [this](QWidget* w) {
+      QTimer::singleShot(0, w, [this, w] {
+        if (en_ventana) en_ventana(w);
+        if (auto* m = qobject_cast<TMacCon*>(w); m && m->isVisible()) m->B_no->click();
+        if (auto* i = qobject_cast<TV_imp*>(w); i && i->isVisible()) i->bot_cancel->click();
+      });
+    };
+    QPrinter& p = impresora();
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString());
+  }
+  ~dialogos_prueba() {
+    respuesta_dialogo_fichero = nullptr;
+    impresora().setOutputFileName(QString());
+  }
+  std::string en_otra(const char* nombre) const { return (otra + QLatin1Char('/') + QString::fromLatin1(nombre)).toStdString(); }
+  void menu(const char* nombre) { ASSERT_TRUE(usuario::elige_item(f.get(), item(nombre))) << nombre; }
+  static void pulsa(QWidget* b) { usuario::clic(b, b->rect().center()); }
+  // A macro of the current document: the midpoint of two points.
+  void una_macro() {
+    elem* a = punto_libre(-60, 0);
+    elem* b = punto_libre(60, 0);
+    elem* m = crea(k_punto_medio, a, b);
+    lista_excluidos[0] = a;
+    lista_excluidos[1] = b;
+    lista_excluidos[2] = nullptr;
+    anade_puntos_definidores(lista_excluidos);
+    completa_macro(lista_excluidos);
+    elem* fin[2] = {m, nullptr};
+    ASSERT_EQ(crea_macro("medio", lista_excluidos, fin, 2), 1);
+    lista_excluidos[0] = nullptr;
+  }
+  // The macro dialog through its button, the script run inside it.
+  void en_macros(std::function<void(TMacCon*)> p) {
+    en_ventana = [p](QWidget* w) {
+      if (auto* d = qobject_cast<TMacCon*>(w)) p(d);
+    };
+    pulsa(boton("B_MacCon"));
+    en_ventana = nullptr;
+  }
+};
+
+struct camino {
+  const char* que;
+  bool mueve;  // the chosen folder becomes the current one
+  void (*hace)(dialogos_prueba&);
+};
+
+const camino caminos[] = {
+    {"Abrir", true,
+     [](dialogos_prueba& t) {
+       t.punto_libre(10, 20);
+       ASSERT_EQ(guarda_documento(t.en_otra("abierto.ORV")), 0);
+       t.elegido = t.en_otra("abierto.ORV");
+       t.menu("Abrir1");
+     }},
+    {"Guardar como", true,
+     [](dialogos_prueba& t) {
+       t.punto_libre(10, 20);
+       t.elegido = t.en_otra("como.ORV");
+       t.menu("GuardarComo");
+       EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(t.en_otra("como.ORV"))));
+     }},
+    {"Guardar un documento nuevo", true,
+     [](dialogos_prueba& t) {
+       t.punto_libre(10, 20);
+       t.elegido = t.en_otra("nuevo.ORV");
+       t.menu("Guardar");
+       EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(t.en_otra("nuevo.ORV"))));
+     }},
+    {"Exportar dibujo", false,
+     [](dialogos_prueba& t) {
+       t.punto_libre(10, 20);
+       t.elegido = t.en_otra("dibujo.BMP");
+       t.menu("M_export_dib");
+       EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(t.en_otra("dibujo.BMP"))));
+     }},
+    {"Insertar imagen", false,
+     [](dialogos_prueba& t) {
+       QImage img(8, 6, QImage::Format_RGB32);
+       img.fill(qRgb(30, 60, 90));
+       ASSERT_TRUE(img.save(QString::fromStdString(t.en_otra("imagen.BMP")), "BMP"));
+       t.elegido = t.en_otra("imagen.BMP");
+       t.menu("M_inbitmap");
+       usuario::clic(t.f->cliente, t.pixel({40, 40}));
+       int imagenes = 0;
+       for (elem* e : t.lista()) imagenes += e->tipo == k_bitmap;
+       EXPECT_EQ(imagenes, 1);
+     }},
+    {"Imprimir a un fichero", false,
+     [](dialogos_prueba& t) {
+       t.punto_libre(10, 20);
+       t.elegido = t.en_otra("hoja.pdf");
+       t.en_ventana = [](QWidget* w) {
+         if (auto* d = qobject_cast<TV_imp*>(w)) dialogos_prueba::pulsa(d->bot_print);
+       };
+       t.menu("Imprimir1");
+       t.en_ventana = nullptr;
+       EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(t.en_otra("hoja.pdf"))));
+     }},
+    {"Guardar una macro", false,
+     [](dialogos_prueba& t) {
+       // A click on a row makes it current before it is selected, which
+       // leaves the buttons off: the row is chosen with the keyboard.
+       t.una_macro();
+       t.una_macro();
+       t.elegido = t.en_otra("medio.MAC");
+       t.en_macros([](TMacCon* d) {
+         QListWidget* l = d->ListBox1;
+         usuario::clic(l->viewport(), l->visualItemRect(l->item(0)).center());
+         usuario::tecla(d, Qt::Key_Down);
+         dialogos_prueba::pulsa(d->B_guarmac);
+       });
+       EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(t.en_otra("medio.MAC"))));
+     }},
+    {"Cargar una macro", false,
+     [](dialogos_prueba& t) {
+       t.una_macro();
+       ASSERT_EQ(guarda_macro(t.en_otra("medio.MAC"), doc_actual->macros[0]), 0);
+       t.elegido = t.en_otra("medio.MAC");
+       // The load menu, once up, is answered with a click on its first item.
+       QTimer menu;
+       menu.setInterval(10);
+       QObject::connect(&menu, &QTimer::timeout, [&menu] {
+         auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+         if (!m || m->objectName() != QStringLiteral("menu_carga")) return;
+         menu.stop();
+         usuario::elige(m, m->actions().value(0));
+       });
+       menu.start();
+       t.en_macros([](TMacCon* d) { dialogos_prueba::pulsa(d->B_carmac); });
+       EXPECT_EQ(numero_de_macros(), 2);
+     }},
+};
+
+TEST(CarpetaDialogos, SoloLasOrdenesDeDocumentoCambianLaCarpetaActual) {
+  for (const camino& c : caminos) {
+    SCOPED_TRACE(c.que);
+    {
+      dialogos_prueba t;
+      const std::string inicio = real(t.inicio);
+      const std::string otra = real(t.otra);
+      c.hace(t);
+      EXPECT_EQ(t.dialogos, 1);
+      EXPECT_TRUE(t.modales.mensajes.empty()) << t.modales.mensajes.front();
+      const std::string esperada = c.mueve ? otra : inicio;
+      // The next Open starts in the current folder.
+      t.menu("Abrir1");
+      EXPECT_EQ(t.dialogos, 2);
+      EXPECT_EQ(real(t.ofrecida), esperada);
+      // The exit keeps it as the last folder.
+      t.menu("Salir1");
+      EXPECT_FALSE(t.f->isVisible());
+      QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORVA"), QStringLiteral("ORVA4"));
+      const QString guardada = s.value(QStringLiteral("Software/ORVA/ORVA4/Last Dir/Default")).toString();
+      EXPECT_EQ(real(guardada), esperada);
+    }
+  }
+}
+
+}  // namespace
