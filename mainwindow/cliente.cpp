@@ -1,5 +1,6 @@
 #include "mainwindow/cliente.h"
 
+#include <QChildEvent>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -29,6 +30,12 @@ void cliente_form1::mousePressEvent(QMouseEvent* e) {
 void cliente_form1::mouseMoveEvent(QMouseEvent* e) {
   if (!form_) return;
   QPoint q = e->position().toPoint();
+  // A move over a bar that the bar passes on is no move over the drawing;
+  // with a button held the pointer belongs to the drag wherever it goes.
+  if (e->buttons() == Qt::NoButton && childAt(q)) {
+    if (form_->raton_conocido) fuera_de_superficie();
+    return;
+  }
   form_->FormMouseMove(e->modifiers(), q.x(), q.y());
 }
 
@@ -60,7 +67,26 @@ void cliente_form1::enterEvent(QEnterEvent* e) {
   form_->raton_entra(e->modifiers(), q.x(), q.y());
 }
 
-void cliente_form1::leaveEvent(QEvent*) {
+void cliente_form1::leaveEvent(QEvent*) { fuera_de_superficie(); }
+
+// Going from the drawing onto one of the bars this widget holds sends no
+// leave here, only an enter to the bar: every bar is watched for it.
+bool cliente_form1::event(QEvent* e) {
+  if (e->type() == QEvent::ChildAdded) {
+    QObject* hijo = static_cast<QChildEvent*>(e)->child();
+    if (hijo->isWidgetType()) hijo->installEventFilter(this);
+  }
+  return QWidget::event(e);
+}
+
+bool cliente_form1::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::Enter && o->parent() == this) fuera_de_superficie();
+  return QWidget::eventFilter(o, e);
+}
+
+// What lay under the pointer is forgotten; the first move back over the
+// drawing finds it afresh.
+void cliente_form1::fuera_de_superficie() {
   if (form_) form_->raton_sale();
 }
 
