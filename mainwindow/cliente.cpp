@@ -21,26 +21,35 @@ void cliente_form1::paintEvent(QPaintEvent*) {
   form_->pinta_vista(p);
 }
 
+// The bars this widget holds pass on to it the presses, moves and releases
+// they do not take themselves, at points that the bars cover: those are
+// not on the drawing surface. Only a button pressed on the surface owns
+// the pointer until it comes up, wherever the drag goes.
+bool cliente_form1::en_superficie(QMouseEvent* e) {
+  pulsados_ &= e->buttons() | e->button();
+  return pulsados_ != Qt::NoButton || !childAt(e->position().toPoint());
+}
+
 void cliente_form1::mousePressEvent(QMouseEvent* e) {
-  if (!form_) return;
+  if (!form_ || !en_superficie(e)) return;
+  pulsados_ |= e->button();
   QPoint q = e->position().toPoint();
   form_->FormMouseDown(e->button(), e->modifiers(), q.x(), q.y());
 }
 
 void cliente_form1::mouseMoveEvent(QMouseEvent* e) {
   if (!form_) return;
-  QPoint q = e->position().toPoint();
-  // A move over a bar that the bar passes on is no move over the drawing;
-  // with a button held the pointer belongs to the drag wherever it goes.
-  if (e->buttons() == Qt::NoButton && childAt(q)) {
+  if (!en_superficie(e)) {
     if (form_->raton_conocido) fuera_de_superficie();
     return;
   }
+  QPoint q = e->position().toPoint();
   form_->FormMouseMove(e->modifiers(), q.x(), q.y());
 }
 
 void cliente_form1::mouseReleaseEvent(QMouseEvent* e) {
-  if (!form_) return;
+  if (!form_ || !(pulsados_ & e->button())) return;
+  pulsados_ &= ~e->button();
   QPoint q = e->position().toPoint();
   form_->FormMouseUp(e->button(), e->modifiers(), q.x(), q.y());
 }
@@ -50,7 +59,8 @@ void cliente_form1::mouseReleaseEvent(QMouseEvent* e) {
 // button has a double click; two quick presses of another button are two
 // presses (two short pans with the right one).
 void cliente_form1::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (!form_) return;
+  if (!form_ || !en_superficie(e)) return;
+  pulsados_ |= e->button();
   if (e->button() == Qt::LeftButton) form_->FormDblClick();
   QPoint q = e->position().toPoint();
   form_->FormMouseDown(e->button(), e->modifiers(), q.x(), q.y());

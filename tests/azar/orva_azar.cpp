@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dialogs/dialogos_fichero.h"
@@ -412,6 +414,25 @@ int main(int argc, char** argv) {
     if (repite.empty()) log.open(registro, std::ios::trunc);
     const auto inicio = std::chrono::steady_clock::now();
     long hechas = 0;
+    // An action that never returns (a window nobody answers, a loop) stops
+    // the run with its number instead of leaving it to the caller's limit.
+    std::atomic<long> en_curso{0};
+    std::atomic<bool> fin{false};
+    std::thread vigia([&] {
+      long visto = -1;
+      int quieto = 0;
+      while (!fin) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const long n = en_curso;
+        quieto = n == visto ? quieto + 1 : 0;
+        visto = n;
+        if (quieto >= 5 * 120) {
+          std::fprintf(stderr, "orva_azar: action %ld has not returned in two minutes\n", n);
+          std::fflush(stderr);
+          std::_Exit(3);
+        }
+      }
+    });
     for (;; ++hechas) {
       accion a;
       if (!repite.empty()) {
@@ -424,6 +445,7 @@ int main(int argc, char** argv) {
         // Written before it is done: a crash in it leaves it in the log.
         log << a.linea() << std::endl;
       }
+      en_curso = hechas + 1;
       c.haz(a);
       const std::string r = c.comprueba();
       if (!r.empty()) {
@@ -434,7 +456,12 @@ int main(int argc, char** argv) {
         break;
       }
     }
-    std::printf("orva_azar: %ld actions, %s\n", hechas, resultado ? "failed" : "every invariant held");
+    fin = true;
+    vigia.join();
+    long elementos = 0;
+    for (const elem* e = doc_actual ? doc_actual->primero() : nullptr; e; e = e->sig) ++elementos;
+    std::printf("orva_azar: %ld actions, %s; %d documents open, %ld elements in the current one\n", hechas,
+                resultado ? "failed" : "every invariant held", numero_documentos(), elementos);
   }
   reinicia_estado_programa();
   return resultado;

@@ -145,6 +145,17 @@ TEST(HoverLiberado, CadaOrdenQueQuitaOSustituyeElementosLosOlvidaEnElHover) {
          v.modales.boton = QMessageBox::No;
          v.tecla(Qt::Key_F4, Qt::ControlModifier);
        }},
+      {"redefinicion",
+       [](ventana_hover& v, elem* P) -> std::vector<const elem*> {
+         // P is picked with the redefinition tool and put in place of A,
+         // where the pointer then rests: P itself is freed.
+         v.pulsa("B_redefpun");
+         v.reposa_en({-150, 100});
+         usuario::clic(v.f->cliente, v.pixel({-150, 100}));
+         v.reposa_en({-100, -50});
+         return {P};
+       },
+       [](ventana_hover& v) { usuario::clic(v.f->cliente, v.pixel({-100, -50})); }},
       {"paso a paso conservado", sobre_P,
        [](ventana_hover& v) {
          // Back to the step before the point, kept with Yes: what came

@@ -2,7 +2,7 @@
 // itself: going in one motion from an element onto one of the bars the
 // drawing area holds, onto the menu bar, onto another window or off the
 // window drops its label and its status text, and coming back finds them
-// afresh.
+// afresh; a press on a bar is no press on the drawing.
 #include <gtest/gtest.h>
 
 #include <QMenuBar>
@@ -86,6 +86,30 @@ TEST(HoverFueraDeLaSuperficie, SeOlvidaAlSalirYSeHallaAlVolver) {
     EXPECT_TRUE(v.rotulo_del_punto()) << v.estado().toStdString();
     otra.hide();
   }
+}
+
+// A press the bars do not take themselves reaches the drawing area at a
+// point under the bar: the point tool must make nothing there, from the
+// status bar, the main bar or the edit bar; a press on the drawing whose
+// release comes over a bar is still the drawing's click.
+TEST(HoverFueraDeLaSuperficie, UnaPulsacionSobreUnaBarraNoEsDelDibujo) {
+  for (const char* nombre : {"StatusBar1", "Panel1", "Panel2"}) {
+    SCOPED_TRACE(nombre);
+    ventana_hover_fuera v;
+    control().cambia_modo(modo_punto);
+    QWidget* b = v.f->findChild<QWidget*>(QString::fromLatin1(nombre));
+    ASSERT_TRUE(b && b->isVisible());
+    usuario::clic(b, sitio_libre(b));
+    usuario::doble_clic(b, sitio_libre(b));
+    EXPECT_TRUE(v.lista().empty());
+  }
+  ventana_hover_fuera v;
+  control().cambia_modo(modo_punto);
+  usuario::pulsa(v.f->cliente, v.pixel({-100, -100}));
+  QWidget* b = v.f->StatusBar1;
+  usuario::mueve(b, sitio_libre(b));
+  usuario::suelta(b, sitio_libre(b));
+  EXPECT_EQ(v.lista().size(), 1u);
 }
 
 }  // namespace
