@@ -26,7 +26,6 @@ void cliente_form1::paintEvent(QPaintEvent*) {
 // not on the drawing surface. Only a button pressed on the surface owns
 // the pointer until it comes up, wherever the drag goes.
 bool cliente_form1::en_superficie(QMouseEvent* e) {
-  pulsados_ &= e->buttons() | e->button();
   return pulsados_ != Qt::NoButton || !childAt(e->position().toPoint());
 }
 
@@ -48,8 +47,10 @@ void cliente_form1::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void cliente_form1::mouseReleaseEvent(QMouseEvent* e) {
-  if (!form_ || !(pulsados_ & e->button())) return;
+  if (!form_) return;
+  const bool mio = pulsados_ & e->button();
   pulsados_ &= ~e->button();
+  if (!mio && !en_superficie(e)) return;
   QPoint q = e->position().toPoint();
   form_->FormMouseUp(e->button(), e->modifiers(), q.x(), q.y());
 }
@@ -97,6 +98,9 @@ bool cliente_form1::eventFilter(QObject* o, QEvent* e) {
 // What lay under the pointer is forgotten; the first move back over the
 // drawing finds it afresh.
 void cliente_form1::fuera_de_superficie() {
+  // A press whose release never came here (a window opened by it took the
+  // release) owns the pointer no longer.
+  pulsados_ = Qt::NoButton;
   if (form_) form_->raton_sale();
 }
 

@@ -25,6 +25,10 @@ struct ventana_hover : construccion_prueba {
   ventana_hover() {
     f->activateWindow();
     (void)QTest::qWaitForWindowActive(f.get());
+    // A press whose release went to another window leaves the window
+    // system thinking the button is held: the user lets it go first.
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+      if (QGuiApplication::mouseButtons() & b) QTest::mouseRelease(usuario::ventana_de(f->cliente), b, {}, QPoint(1, 1));
   }
   ~ventana_hover() { respuesta_dialogo_fichero = nullptr; }
   void pulsa(const char* nombre) {

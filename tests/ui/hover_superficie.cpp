@@ -15,10 +15,19 @@
 
 namespace {
 
+// A press whose release went to another window leaves the window system
+// thinking the button is still held, and every move of the next window
+// would be a drag: the user lets it go first.
+void suelta_botones(QWidget* w) {
+  for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+    if (QGuiApplication::mouseButtons() & b) QTest::mouseRelease(usuario::ventana_de(w), b, {}, QPoint(1, 1));
+}
+
 struct ventana_hover_fuera : construccion_prueba {
   ventana_hover_fuera() {
     f->activateWindow();
     (void)QTest::qWaitForWindowActive(f.get());
+    suelta_botones(f->cliente);
   }
   QString estado() const { return f->StatusBar1->panel(2); }
   bool rotulo_del_punto() const {
