@@ -30,6 +30,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -368,6 +369,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+
+  // The run works in its temporary folder: the log stays where it was named.
+  registro = std::filesystem::absolute(registro).string();
+  if (!repite.empty()) repite = std::filesystem::absolute(repite).string();
 
   // Private folders before anything reads the environment: the settings,
   // the data and runtime folders, the home folder.
