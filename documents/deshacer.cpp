@@ -74,15 +74,15 @@ void deshaz_documento(Documento_orva* d) {
   // Whole arrays: what lies past each list's ending entry is never read.
   std::swap(d->lista_trazas, d->trazas_deshacer);
   std::swap(d->animaciones, d->animaciones_deshacer);
+  // What was under the cursor belongs to the list just put away; the next
+  // mouse move finds what lies there now.
+  if (d == doc_actual) olvida_bajo_cursor();
   verifica_lista(d->lista_elementos, "undo");
 }
 
 void deshaz() {
   if (!doc_actual || !doc_actual->hay_deshacer) return;
   deshaz_documento(doc_actual);
-  // What was under the cursor belongs to the list just put away; the next
-  // mouse move finds what lies there now.
-  olvida_bajo_cursor();
   pide_redibujo_vista();
 }
 

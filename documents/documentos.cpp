@@ -396,6 +396,9 @@ int cierra_actual(int solo_modificado) {
 
 void libera_documentos() {
   reinicia_estado_vista();
+  // Freeing elements reads the current document's lists: none is current
+  // while every one of them goes.
+  doc_actual = nullptr;
   while (documentos[0]) {
     Documento_orva* d = documentos[0];
     if (ganchos_doc.documento_quitado) ganchos_doc.documento_quitado(0);

@@ -1,7 +1,9 @@
 // Deletion and the marking passes over the current document's list.
 #include "kernel/listas.h"
 
+#include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "kernel/estado.h"
@@ -67,6 +69,24 @@ void quita_animaciones(const elem* e, animacion* anim, int n) {
   while (busca_animacion(e, anim, n) >= 0) quita_animacion(e, anim, n);
 }
 
+// The hover may hold a crossing of two curves it found under the cursor:
+// a record of its own whose parents are the curves, gone with either.
+bool cuelga_de(const elem* x, const elem* e) {
+  return x == e || (es_interseccion_temporal(x) && (x->padre1 == e || x->padre2 == e));
+}
+
+void olvida_en_hover(const elem* e) {
+  int j = 0;
+  for (int i = 0; i < cap_lista && elem_bajo_cursor[i]; ++i)
+    if (!cuelga_de(elem_bajo_cursor[i], e)) elem_bajo_cursor[j++] = elem_bajo_cursor[i];
+  if (j <= cap_lista) elem_bajo_cursor[j] = nullptr;
+  num_bajo_cursor = long_lista(elem_bajo_cursor);
+  // The flags say the array holds what is under the cursor; an emptied array
+  // holds nothing.
+  if (num_bajo_cursor == 0) hay_bajo_cursor = varios_bajo_cursor = 0;
+  if (elem_senalado && cuelga_de(elem_senalado, e)) elem_senalado = nullptr;
+}
+
 void olvida_uno(const elem* e) {
   if (doc_actual) {
     quita_todas(e, doc_actual->lista_trazas, max_trazas);
@@ -74,14 +94,9 @@ void olvida_uno(const elem* e) {
   }
   quita_todas(e, lista_excluidos, cap_excluidos);
   quita_todas(e, lista_eleccion, cap_lista);
-  quita_todas(e, elem_bajo_cursor, cap_lista);
-  num_bajo_cursor = long_lista(elem_bajo_cursor);
-  // The flags say the array holds what is under the cursor; an emptied array
-  // holds nothing.
-  if (num_bajo_cursor == 0) hay_bajo_cursor = varios_bajo_cursor = 0;
+  olvida_en_hover(e);
   quita_todas(e, lista_param_calc, max_variables_calc);
   quita_todas(e, lista_func_calc, max_funciones_calc);
-  if (elem_senalado == e) elem_senalado = nullptr;
   if (boton_pulsado == e) boton_pulsado = nullptr;
   if (elem_nuevo) {
     if (elem_nuevo->padre1 == e) elem_nuevo->padre1 = nullptr;
@@ -104,6 +119,11 @@ void olvida_elemento(const elem* e) {
   if (!e) return;
   olvida_uno(e);
   recorre_subelementos(const_cast<elem*>(e), [](elem* s) { olvida_uno(s); });
+}
+
+bool es_interseccion_temporal(const elem* e) {
+  const std::less<const elem*> antes;
+  return !antes(e, std::begin(intersecciones_temp)) && antes(e, std::end(intersecciones_temp));
 }
 
 void olvida_bajo_cursor() { bajo_raton.reinicia(); }
@@ -131,7 +151,6 @@ void elimina_elemento(elem* e) {
       // list's element) would corrupt memory; such a call does nothing.
       if (!ant) return;
     }
-    olvida_elemento(e);
     if (!ant) {
       primero = e->sig;
       if (ultimo == e) ultimo = nullptr;

@@ -31,8 +31,12 @@ void elimina_seleccionados(elem* lista);
 // Deletes, with their dependants, the loci after p driven by p.
 void elimina_lugares_de(elem* p);
 // Drops e and its sub-elements from every holder outside the list (see
-// elimina_elemento); the element itself is not touched.
+// elimina_elemento), the hover's crossings of e with them; the element
+// itself is not touched. Freeing an element does it first.
 void olvida_elemento(const elem* e);
+// One of the crossings the hit test keeps for the cursor (intersecciones_temp),
+// a record of no list.
+bool es_interseccion_temporal(const elem* e);
 // Forgets what the cursor is over: the elements under it, their count, the
 // flags and the pointed element. For whoever frees or swaps away the list
 // they come from; a redraw keeps them.

@@ -143,12 +143,22 @@ std::string comprueba_poseedores() {
   auto arreglo = [&](elem* const* l, int cap, const char* quien) {
     for (int k = 0; k < cap && l[k]; ++k) vivo(l[k], quien);
   };
+  // The hover may also hold a crossing it found, a record of its own that
+  // must hang from two curves of the list.
+  auto en_hover = [&](const elem* e, const char* quien) {
+    if (e && es_interseccion_temporal(e)) {
+      vivo(e->padre1 ? e->padre1 : e, quien);
+      vivo(e->padre2 ? e->padre2 : e, quien);
+    } else {
+      vivo(e, quien);
+    }
+  };
   arreglo(lista_excluidos, cap_excluidos, "lista_excluidos");
   arreglo(lista_eleccion, cap_lista, "lista_eleccion");
-  arreglo(elem_bajo_cursor, cap_lista, "elem_bajo_cursor");
+  for (int k = 0; k < cap_lista && elem_bajo_cursor[k]; ++k) en_hover(elem_bajo_cursor[k], "elem_bajo_cursor");
   arreglo(lista_param_calc, max_variables_calc, "lista_param_calc");
   arreglo(lista_func_calc, max_funciones_calc, "lista_func_calc");
-  vivo(elem_senalado, "elem_senalado");
+  en_hover(elem_senalado, "elem_senalado");
   vivo(boton_pulsado, "boton_pulsado");
   if (elem_nuevo)
     for (const elem* p : {elem_nuevo->padre1, elem_nuevo->padre2, elem_nuevo->padre3}) vivo(p, "elem_nuevo");

@@ -4,6 +4,7 @@
 
 #include "kernel/estado.h"
 #include "kernel/fuentes.h"
+#include "kernel/listas.h"
 #include "kernel/recalculo.h"
 #include "platform/mapa_bits.h"
 
@@ -276,6 +277,11 @@ void cambia_puntos_lugar(curva* c, int n) {
 
 void libera_elemento(elem* e) {
   if (!e) return;
+  // Whatever frees an element (a deletion, a list put away or replaced, a
+  // document closed) comes here, so the holders of element pointers
+  // outside the lists (the hover, the picks, the calculator's lists) drop
+  // it here, once for every path.
+  olvida_elemento(e);
   switch (e->registro) {
     case reg_elem: delete e; return;
     case reg_poligono: libera_poligono(como<poligono>(e)); return;

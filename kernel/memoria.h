@@ -36,7 +36,9 @@ void inicia_coordenadas(coordenadas* c);
 int minimo_puntos_lugar(const curva* c);
 void cambia_puntos_lugar(curva* c, int n);
 
-// Frees one record with everything it owns.
+// Frees one record with everything it owns, after every holder of element
+// pointers outside the lists has dropped it and its sub-elements
+// (olvida_elemento).
 void libera_elemento(elem* e);
 void libera_poligono(poligono* p);
 void libera_lugar(curva* c);

@@ -27,7 +27,17 @@ class cliente_form1 : public QWidget {
   void keyPressEvent(QKeyEvent*) override;
   void keyReleaseEvent(QKeyEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+  bool event(QEvent*) override;
+  bool eventFilter(QObject*, QEvent*) override;
 
  private:
+  // The pointer is no longer over the drawing surface itself: off the
+  // widget, or over one of the bars it holds, which take the pointer
+  // without the widget being left.
+  void fuera_de_superficie();
+  // Whether a mouse event is the drawing surface's own (see the .cpp).
+  bool en_superficie(QMouseEvent* e);
+  Qt::MouseButtons pulsados_;  // pressed on the surface and not yet released
+
   TForm1* form_;
 };

@@ -1,0 +1,473 @@
+// A random user of the real main window, offscreen: moves, clicks, drags
+// and double clicks on the drawing area, keys, every tool button and every
+// menu item, the pointer taken onto the bars and off the window, every
+// modal window answered. After each action the element lists and every
+// holder of element pointers outside them (the hover, the picks, the
+// calculator's lists) are checked; a broken invariant stops the run with
+// the action that broke it. Each action is written to a log as it is done,
+// and a log can be played back action by action.
+//
+//   orva_azar [--semilla N] [--segundos S] [--acciones N] [--registro FICHERO]
+//   orva_azar --repite FICHERO
+//
+// Nothing of the user's is touched: settings, recent files and every file
+// the program writes or reads go to a temporary folder, the file dialogs
+// are answered with paths in it and the printer prints to a PDF file there.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "dialogs/dialogos_fichero.h"
+#include "dialogs/v_imp.h"
+#include "documents/documentos.h"
+#include "drawing/vista.h"
+#include "entorno_prueba.h"
+#include "eventos_usuario.h"
+#include "kernel/documento.h"
+#include "kernel/estado.h"
+#include "kernel/listas.h"
+#include "mainwindow/arranque.h"
+#include "mainwindow/barra_estado.h"
+#include "mainwindow/boton_rapido.h"
+#include "mainwindow/cliente.h"
+#include "mainwindow/form1.h"
+#include "menus_usuario.h"
+
+namespace {
+
+// One action of the log: what it is, its numbers or the name of what it
+// acts on, and whether the modal windows it opens are accepted or refused.
+struct accion {
+  std::string tipo;  // mueve clic doble arrastra tecla boton menu sale
+  bool acepta = false;
+  std::vector<int> n;
+  std::string nombre;
+
+  std::string linea() const {
+    std::ostringstream s;
+    s << (acepta ? 'a' : 'r') << ' ' << tipo;
+    for (int v : n) s << ' ' << v;
+    if (!nombre.empty()) s << ' ' << nombre;
+    return s.str();
+  }
+  static bool lee(const std::string& l, accion& a) {
+    std::istringstream s(l);
+    char c = 0;
+    if (!(s >> c >> a.tipo) || (c != 'a' && c != 'r')) return false;
+    a.acepta = c == 'a';
+    a.n.clear();
+    a.nombre.clear();
+    std::string t;
+    while (s >> t) {
+      char* fin = nullptr;
+      const long v = std::strtol(t.c_str(), &fin, 10);
+      if (fin && *fin == '\0' && !t.empty()) a.n.push_back(static_cast<int>(v));
+      else a.nombre = t;
+    }
+    return true;
+  }
+};
+
+// The keys a user presses over the window: the shortcuts of the commands
+// that remove, replace and bring back elements among them. Alt+F4 would
+// end the program and with it the run.
+struct tecla_azar {
+  Qt::Key k;
+  Qt::KeyboardModifiers m;
+};
+const tecla_azar teclas_azar[] = {
+    {Qt::Key_Delete, {}},  {Qt::Key_Escape, {}}, {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},
+    {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_A, Qt::ControlModifier},
+    {Qt::Key_N, Qt::ControlModifier}, {Qt::Key_S, Qt::ControlModifier}, {Qt::Key_O, Qt::ControlModifier},
+    {Qt::Key_F4, Qt::ControlModifier}, {Qt::Key_Tab, Qt::ControlModifier}, {Qt::Key_F2, {}}, {Qt::Key_F3, {}},
+    {Qt::Key_Plus, {}}, {Qt::Key_Minus, {}}, {Qt::Key_Left, {}}, {Qt::Key_Right, {}}, {Qt::Key_Up, {}},
+    {Qt::Key_Down, {}}, {Qt::Key_Return, {}}, {Qt::Key_A, Qt::ShiftModifier}, {Qt::Key_M, Qt::ShiftModifier},
+};
+constexpr int num_teclas = static_cast<int>(std::size(teclas_azar));
+
+class conductor {
+ public:
+  conductor() {
+    f_ = std::make_unique<TForm1>();
+    f_->setWindowState(Qt::WindowNoState);
+    f_->resize(1040, 720);
+    f_->setEnabled(true);
+    f_->show();
+    f_->Panel_bv->show();
+    f_->Panel_bh->show();
+    (void)QTest::qWaitForWindowExposed(f_.get());
+    f_->coloca_paneles();
+    f_->activateWindow();
+    (void)QTest::qWaitForWindowActive(f_.get());
+    QPrinter& p = impresora();
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(carpetas_.dir.path() + QStringLiteral("/hoja.pdf"));
+    QDir::setCurrent(carpetas_.dir.path());
+    // Saves go to three names in turn; opens take one of them when it is
+    // there, else the dialog is cancelled.
+    respuesta_dialogo_fichero = [this](QFileDialog& d) -> std::string {
+      if (d.acceptMode() == QFileDialog::AcceptSave) return carpetas_.ruta(nombres_[guardados_++ % 3]);
+      const std::string r = carpetas_.ruta(nombres_[abiertos_++ % 3]);
+      return QFile::exists(QString::fromStdString(r)) ? r : std::string();
+    };
+    contestador_.setInterval(10);
+    QObject::connect(&contestador_, &QTimer::timeout, [this] { contesta(); });
+    contestador_.start();
+  }
+  ~conductor() {
+    contestador_.stop();
+    respuesta_dialogo_fichero = nullptr;
+    impresora().setOutputFileName(QString());
+  }
+
+  accion inventa(std::mt19937& g) {
+    accion a;
+    a.acepta = g() % 2 == 0;
+    const int r = static_cast<int>(g() % 100);
+    const auto sitio = [&] {
+      const QPoint p = sitio_azar(g);
+      a.n.push_back(p.x());
+      a.n.push_back(p.y());
+    };
+    if (r < 22) {
+      a.tipo = "mueve";
+      sitio();
+    } else if (r < 44) {
+      a.tipo = "clic";
+      sitio();
+      a.n.push_back(g() % 5 == 0 ? 2 : 1);
+    } else if (r < 50) {
+      a.tipo = "doble";
+      sitio();
+    } else if (r < 58) {
+      a.tipo = "arrastra";
+      sitio();
+      sitio();
+      a.n.push_back(g() % 2 == 0 ? 0 : 300);
+    } else if (r < 70) {
+      a.tipo = "tecla";
+      a.n.push_back(static_cast<int>(g() % num_teclas));
+    } else if (r < 86) {
+      a.tipo = "boton";
+      const std::vector<QString> v = botones();
+      if (!v.empty()) a.nombre = v[g() % v.size()].toStdString();
+    } else if (r < 96) {
+      a.tipo = "menu";
+      const std::vector<QString> v = items();
+      if (!v.empty()) a.nombre = v[g() % v.size()].toStdString();
+    } else {
+      a.tipo = "sale";
+      const char* destinos[] = {"StatusBar1", "Panel1", "Panel2", "SB_v", "SB_h", "MainMenu1", "fuera"};
+      a.nombre = destinos[g() % std::size(destinos)];
+    }
+    return a;
+  }
+
+  void haz(const accion& a) {
+    acepta_ = a.acepta;
+    QWidget* c = f_->cliente;
+    const auto p = [&](size_t i) { return QPoint(a.n.at(i), a.n.at(i + 1)); };
+    if (a.tipo == "mueve" && a.n.size() >= 2) {
+      usuario::mueve(c, p(0));
+    } else if (a.tipo == "clic" && a.n.size() >= 3) {
+      usuario::clic(c, p(0), a.n[2] == 2 ? Qt::RightButton : Qt::LeftButton);
+    } else if (a.tipo == "doble" && a.n.size() >= 2) {
+      usuario::doble_clic(c, p(0));
+    } else if (a.tipo == "arrastra" && a.n.size() >= 5) {
+      usuario::pulsa(c, p(0));
+      if (a.n[4] > 0) QTest::qWait(a.n[4]);
+      const QPoint d = p(2) - p(0);
+      for (int k = 1; k <= 4; ++k) usuario::mueve(c, p(0) + d * k / 4);
+      usuario::suelta(c, p(2));
+    } else if (a.tipo == "tecla" && a.n.size() >= 1 && a.n[0] >= 0 && a.n[0] < num_teclas) {
+      usuario::tecla(f_.get(), teclas_azar[a.n[0]].k, teclas_azar[a.n[0]].m);
+    } else if (a.tipo == "boton") {
+      auto* b = f_->findChild<boton_rapido*>(QString::fromStdString(a.nombre));
+      if (b && b->isVisible() && b->isEnabled()) usuario::clic(b, b->rect().center());
+    } else if (a.tipo == "menu") {
+      QAction* it = f_->findChild<QAction*>(QString::fromStdString(a.nombre));
+      if (it && it->isEnabled() && it->isVisible()) {
+        en_menu_ = true;
+        (void)usuario::elige_item(f_.get(), it);
+        en_menu_ = false;
+      }
+    } else if (a.tipo == "sale") {
+      if (a.nombre == "fuera") {
+        usuario::lleva_puntero(c, QPoint(-c->mapTo(f_.get(), QPoint()).x() - 40, c->height() / 2));
+      } else if (QWidget* w = f_->findChild<QWidget*>(QString::fromStdString(a.nombre)); w && w->isVisible()) {
+        usuario::lleva_puntero(w, QPoint(w->width() - 3, w->height() / 2));
+      }
+    }
+    termina_accion();
+  }
+
+  // Empty when every list and every holder is sound.
+  std::string comprueba() const {
+    for (int i = 0; i < max_documentos && documentos[i]; ++i) {
+      const std::string r = comprueba_lista(documentos[i]->primero(), documentos[i]->ultimo());
+      if (!r.empty()) return "document " + std::to_string(i) + ": " + r;
+    }
+    return comprueba_poseedores();
+  }
+
+ private:
+  // A pixel of the drawing area: anywhere, or at a point of the figure,
+  // where the hover, the picks and the drags have something to take.
+  QPoint sitio_azar(std::mt19937& g) const {
+    QWidget* c = f_->cliente;
+    std::vector<const elem*> puntos;
+    if (doc_actual)
+      for (const elem* e = doc_actual->primero(); e; e = e->sig)
+        if (clase_de(e) == clase_punto && e->definido) puntos.push_back(e);
+    if (!puntos.empty() && g() % 2 == 0) {
+      const elem* e = puntos[g() % puntos.size()];
+      const punto_pantalla s = a_pantalla({e->x, e->y});
+      const int jx = static_cast<int>(g() % 5) - 2, jy = static_cast<int>(g() % 5) - 2;
+      return {std::clamp(s.x + f_->origen_x() + jx, 0, c->width() - 1),
+              std::clamp(s.y + f_->origen_y() + jy, 0, c->height() - 1)};
+    }
+    return {static_cast<int>(g() % static_cast<unsigned>(std::max(1, c->width()))),
+            static_cast<int>(g() % static_cast<unsigned>(std::max(1, c->height())))};
+  }
+
+  std::vector<QString> botones() const {
+    std::vector<QString> v;
+    for (auto* b : f_->findChildren<boton_rapido*>())
+      if (b->isVisible() && b->isEnabled() && !b->objectName().isEmpty()) v.push_back(b->objectName());
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+
+  // Every named item of the menu bar's menus and their submenus, the exit
+  // apart: it would end the run.
+  std::vector<QString> items() const {
+    std::vector<QString> v;
+    std::vector<QMenu*> pila;
+    for (QAction* a : f_->menuBar()->actions())
+      if (a->menu()) pila.push_back(a->menu());
+    while (!pila.empty()) {
+      QMenu* m = pila.back();
+      pila.pop_back();
+      for (QAction* a : m->actions()) {
+        if (a->menu()) pila.push_back(a->menu());
+        else if (!a->isSeparator() && !a->objectName().isEmpty() && a != f_->Salir1) v.push_back(a->objectName());
+      }
+    }
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+  }
+
+  // The modal windows of the action: message boxes get Yes or OK when
+  // accepted, else No or Cancel; other windows are accepted or refused.
+  void contesta() {
+    // A context menu or the menu of candidates under the cursor runs a loop
+    // of its own: its first item is chosen when the action accepts, else it
+    // closes as Esc closes it. The menus of the menu bar are the menu
+    // action's own to drive.
+    if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget()); m && !en_menu_) {
+      QAction* primero = nullptr;
+      for (QAction* a : m->actions())
+        if (!primero && a->isEnabled() && a->isVisible() && !a->isSeparator() && !a->menu()) primero = a;
+      if (acepta_ && primero) {
+        m->setActiveAction(primero);
+        QTest::keyClick(m, Qt::Key_Return);
+      } else {
+        m->close();
+      }
+      return;
+    }
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) return;
+    if (auto* caja = qobject_cast<QMessageBox*>(w)) {
+      const QMessageBox::StandardButton orden_si[] = {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::No,
+                                                      QMessageBox::Cancel};
+      const QMessageBox::StandardButton orden_no[] = {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok,
+                                                      QMessageBox::Yes};
+      for (QMessageBox::StandardButton b : acepta_ ? orden_si : orden_no)
+        if (QAbstractButton* x = caja->button(b)) {
+          x->click();
+          return;
+        }
+      caja->done(QMessageBox::Cancel);
+      return;
+    }
+    if (auto* d = qobject_cast<QDialog*>(w)) {
+      // A window that will not close on its answer is closed the second time.
+      if (w->property("azar_visto").toBool() || !acepta_) d->reject();
+      else d->accept();
+      w->setProperty("azar_visto", true);
+      return;
+    }
+    w->close();
+  }
+
+  void termina_accion() {
+    QApplication::processEvents();
+    // A menu or context menu left open closes as a user's Esc closes it.
+    for (int i = 0; i < 5 && QApplication::activePopupWidget(); ++i) {
+      QApplication::activePopupWidget()->close();
+      QApplication::processEvents();
+    }
+    if (!f_->isVisible()) f_->show();
+  }
+
+  carpetas_prueba carpetas_;
+  std::unique_ptr<TForm1> f_;
+  QTimer contestador_;
+  bool acepta_ = false;
+  bool en_menu_ = false;  // a menu of the bar is being opened and chosen from
+  int guardados_ = 0, abiertos_ = 0;
+  const char* nombres_[3] = {"azar_a.ORV", "azar_b.ORV", "azar_c.ORV"};
+};
+
+void uso() {
+  std::fprintf(stderr,
+               "orva_azar [--semilla N] [--segundos S] [--acciones N] [--registro FICHERO]\n"
+               "orva_azar --repite FICHERO\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  unsigned semilla = static_cast<unsigned>(std::random_device{}() % 1000000);
+  double segundos = 60;
+  long max_acciones = -1;
+  std::string registro = "orva_azar.log", repite;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hay = i + 1 < argc;
+    if (a == "--semilla" && hay) semilla = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+    else if (a == "--segundos" && hay) segundos = std::strtod(argv[++i], nullptr);
+    else if (a == "--acciones" && hay) max_acciones = std::strtol(argv[++i], nullptr, 10);
+    else if (a == "--registro" && hay) registro = argv[++i];
+    else if (a == "--repite" && hay) repite = argv[++i];
+    else {
+      uso();
+      return 2;
+    }
+  }
+
+  // The run works in its temporary folder: the log stays where it was named.
+  registro = std::filesystem::absolute(registro).string();
+  if (!repite.empty()) repite = std::filesystem::absolute(repite).string();
+
+  // Private folders before anything reads the environment: the settings,
+  // the data and runtime folders, the home folder.
+  QTemporaryDir casa;
+  if (!casa.isValid()) return 2;
+  for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+    const QByteArray d = (casa.path() + QLatin1Char('/') + QString::fromLatin1(v)).toUtf8();
+    QDir().mkpath(QString::fromUtf8(d));
+    QFile::setPermissions(QString::fromUtf8(d), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv(v, d);
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  prepara_proceso();
+  TAplicacion app(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("ORVA"));
+  QApplication::setApplicationName(QStringLiteral("ORVA4"));
+  reinicia_estado_programa();
+  inicia_tablas_tipo();
+
+  std::vector<accion> guion;
+  if (!repite.empty()) {
+    std::ifstream in(repite);
+    if (!in) {
+      std::fprintf(stderr, "orva_azar: cannot read %s\n", repite.c_str());
+      return 2;
+    }
+    std::string l;
+    while (std::getline(in, l)) {
+      accion a;
+      if (accion::lee(l, a)) guion.push_back(a);
+    }
+    std::printf("orva_azar: replaying %zu actions of %s\n", guion.size(), repite.c_str());
+  } else {
+    std::printf("orva_azar: seed %u (repeat with --semilla %u, or replay %s with --repite)\n", semilla, semilla,
+                registro.c_str());
+  }
+  std::fflush(stdout);
+
+  int resultado = 0;
+  {
+    conductor c;
+    std::mt19937 g(semilla);
+    std::ofstream log;
+    if (repite.empty()) log.open(registro, std::ios::trunc);
+    const auto inicio = std::chrono::steady_clock::now();
+    long hechas = 0;
+    // An action that never returns (a window nobody answers, a loop) stops
+    // the run with its number instead of leaving it to the caller's limit.
+    std::atomic<long> en_curso{0};
+    std::atomic<bool> fin{false};
+    std::thread vigia([&] {
+      long visto = -1;
+      int quieto = 0;
+      while (!fin) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const long n = en_curso;
+        quieto = n == visto ? quieto + 1 : 0;
+        visto = n;
+        if (quieto >= 5 * 120) {
+          std::fprintf(stderr, "orva_azar: action %ld has not returned in two minutes\n", n);
+          std::fflush(stderr);
+          std::_Exit(3);
+        }
+      }
+    });
+    for (;; ++hechas) {
+      accion a;
+      if (!repite.empty()) {
+        if (hechas >= static_cast<long>(guion.size())) break;
+        a = guion[static_cast<size_t>(hechas)];
+      } else {
+        const double pasado = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        if ((max_acciones >= 0 && hechas >= max_acciones) || (max_acciones < 0 && pasado >= segundos)) break;
+        a = c.inventa(g);
+        // Written before it is done: a crash in it leaves it in the log.
+        log << a.linea() << std::endl;
+      }
+      en_curso = hechas + 1;
+      c.haz(a);
+      const std::string r = c.comprueba();
+      if (!r.empty()) {
+        std::fprintf(stderr, "orva_azar: invariant broken after action %ld (%s): %s\n", hechas + 1, a.linea().c_str(),
+                     r.c_str());
+        resultado = 1;
+        ++hechas;
+        break;
+      }
+    }
+    fin = true;
+    vigia.join();
+    long elementos = 0;
+    for (const elem* e = doc_actual ? doc_actual->primero() : nullptr; e; e = e->sig) ++elementos;
+    std::printf("orva_azar: %ld actions, %s; %d documents open, %ld elements in the current one\n", hechas,
+                resultado ? "failed" : "every invariant held", numero_documentos(), elementos);
+  }
+  reinicia_estado_programa();
+  return resultado;
+}
