@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -58,8 +59,8 @@ int copias(const QString& t) {
 // PDF engine reports no failed write, so a full disk shows only as a file
 // that does not end with the trailer's end mark.
 bool pdf_completo(const QString& ruta) {
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly) || f.size() < 16) return false;
+  QFile f;
+  if (!abre_fichero_regular(f, ruta) || f.size() < 16) return false;
   if (f.read(5) != QByteArrayLiteral("%PDF-")) return false;
   if (!f.seek(f.size() - 16)) return false;
   if (!f.read(16).trimmed().endsWith(QByteArrayLiteral("%%EOF"))) return false;
@@ -77,6 +78,7 @@ struct impresion_a_fichero {
   QString real;            // the file the print replaces
   std::unique_ptr<QTemporaryFile> temporal;
   bool rechazado = false;  // the target is not a regular file
+  bool sin_permiso = false;  // no file may be made in the target's folder
 
   explicit impresion_a_fichero(QPrinter& p)
       : impr(p), destino(p.outputFormat() == QPrinter::PdfFormat ? p.outputFileName() : QString()) {}
@@ -98,7 +100,11 @@ struct impresion_a_fichero {
     }
     real = QString::fromStdString(ruta);
     temporal = std::make_unique<QTemporaryFile>(real + QStringLiteral(".XXXXXX"));
-    if (!temporal->open()) return false;
+    if (!temporal->open()) {
+      const QByteArray carpeta = QFile::encodeName(QFileInfo(real).absolutePath());
+      sin_permiso = ::access(carpeta.constData(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
+      return false;
+    }
     // The permissions a new file gets, or those of the file it replaces.
     struct stat st {};
     mode_t modo = 0;
@@ -453,7 +459,8 @@ void TV_imp::bot_printClick() {
   impr.setCopyCount(1);
   impresion_a_fichero fichero(impr);
   bool empezada = false;
-  if (fichero.prepara()) {
+  const bool preparada = fichero.prepara();
+  if (preparada) {
     plataforma::TCanvas lienzo(&impr);
     empezada = lienzo.empieza();
     if (empezada) {
@@ -466,10 +473,16 @@ void TV_imp::bot_printClick() {
       lienzo.termina();
     }
   }
+  // Each refusal in the interface's language, with its own cause: a file
+  // that may not be replaced or made, then a printer that would not start.
   if (fichero.rechazado)
     aviso_orva(this, datos_form1->mensaje(msj_error_escritura), QMessageBox::Warning);
+  else if (fichero.sin_permiso)
+    aviso_orva(this, datos_form1->mensaje(msj_sin_permiso_escritura), QMessageBox::Warning);
+  else if (!preparada)
+    aviso_orva(this, datos_form1->mensaje(msj_error_escritura), QMessageBox::Warning);
   else if (!empezada || impr.printerState() == QPrinter::Error)
-    aviso_orva(this, "The printer could not be started", QMessageBox::Critical);
+    aviso_orva(this, datos_form1->mensaje(msj_impresora_no_inicia), QMessageBox::Critical);
   else if (!fichero.termina())
     aviso_orva(this, datos_form1->mensaje(msj_error_escritura), QMessageBox::Warning);
   done(1);

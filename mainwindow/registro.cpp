@@ -4,11 +4,15 @@
 #include "mainwindow/registro.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <memory>
 
 #include "documents/ajustes.h"
 #include "documents/documentos.h"
 #include "mainwindow/form1.h"
+#include "platform/fichero_regular.h"
 
 std::string dir_macros;
 
@@ -20,7 +24,34 @@ const QString clave_recientes = QStringLiteral("Software/ORVA/ORVA4/Recent Files
 const QString ultima_carpeta = QStringLiteral("Software/ORVA/ORVA4/Last Dir/Default");
 const QString ultima_carpeta_mac = QStringLiteral("Software/ORVA/ORVA4/Last DirMac/Default");
 
-QSettings almacen() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORVA"), QStringLiteral("ORVA4")); }
+// The files the store is read from: the program's and the organisation's,
+// the user's and the system's. The folders are asked of QSettings (which
+// may have been pointed elsewhere) with a name no file has, so that asking
+// reads nothing, and the system's are all of the desktop's folders.
+QStringList ficheros_almacen() {
+  QStringList carpetas;
+  for (const QSettings::Scope ambito : {QSettings::UserScope, QSettings::SystemScope}) {
+    const QString sonda =
+        QSettings(QSettings::NativeFormat, ambito, QStringLiteral("ORVA/ORVA4.sonda-sin-fichero"), QString()).fileName();
+    if (!sonda.isEmpty()) carpetas << QFileInfo(sonda).path();
+  }
+  for (const QString& c : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+    carpetas << c + QStringLiteral("/ORVA");
+  QStringList r;
+  for (const QString& c : carpetas) r << c + QStringLiteral("/ORVA4.conf") << c + QStringLiteral(".conf");
+  return r;
+}
+
+// QSettings opens its files itself, by name, and a FIFO there would hold
+// the program before any window shows: the store is used only when each of
+// its files is a regular file or absent, and otherwise the program goes on
+// without it (nothing read, nothing kept).
+std::unique_ptr<QSettings> almacen() {
+  for (const QString& f : ficheros_almacen())
+    if (!regular_o_ausente(f)) return nullptr;
+  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORVA"),
+                                     QStringLiteral("ORVA4"));
+}
 
 QStringList rutas() {
   QStringList r;
@@ -72,9 +103,10 @@ std::string ruta_reciente(int i) {
 
 void lee_recientes() {
   pon_rutas({});
-  QSettings s = almacen();
+  const auto s = almacen();
+  if (!s) return;
   for (int i = max_recientes - 1; i >= 0; --i) {
-    const QVariant v = s.value(clave_recientes + QStringLiteral("/File%1").arg(i));
+    const QVariant v = s->value(clave_recientes + QStringLiteral("/File%1").arg(i));
     if (v.isValid() && !v.toString().isEmpty()) anade_reciente(v.toString().toStdString());
   }
 }
@@ -82,23 +114,25 @@ void lee_recientes() {
 void guarda_recientes() {
   const QStringList r = rutas();
   if (r.isEmpty()) return;
-  QSettings s = almacen();
-  for (int i = 0; i < r.size(); ++i) s.setValue(clave_recientes + QStringLiteral("/File%1").arg(i), r[i]);
-  s.sync();
+  const auto s = almacen();
+  if (!s) return;
+  for (int i = 0; i < r.size(); ++i) s->setValue(clave_recientes + QStringLiteral("/File%1").arg(i), r[i]);
+  s->sync();
 }
 
 void borra_recientes() {
   pon_rutas({});
-  QSettings s = almacen();
-  s.remove(clave_recientes);
-  s.sync();
+  const auto s = almacen();
+  if (!s) return;
+  s->remove(clave_recientes);
+  s->sync();
 }
 
 void lee_directorios() {
-  QSettings s = almacen();
-  const QVariant d = s.value(ultima_carpeta);
+  const auto s = almacen();
+  const QVariant d = s ? s->value(ultima_carpeta) : QVariant();
   if (d.isValid() && !d.toString().isEmpty()) QDir::setCurrent(d.toString());
-  const QVariant m = s.value(ultima_carpeta_mac);
+  const QVariant m = s ? s->value(ultima_carpeta_mac) : QVariant();
   if (!m.isValid())
     dir_macros = carpeta_programa;
   else
@@ -106,9 +140,10 @@ void lee_directorios() {
 }
 
 void guarda_directorios() {
-  QSettings s = almacen();
-  s.setValue(ultima_carpeta, QDir::currentPath());
-  s.setValue(ultima_carpeta_mac, QString::fromStdString(dir_macros));
-  s.sync();
+  const auto s = almacen();
+  if (!s) return;
+  s->setValue(ultima_carpeta, QDir::currentPath());
+  s->setValue(ultima_carpeta_mac, QString::fromStdString(dir_macros));
+  s->sync();
 }
 
