@@ -17,7 +17,6 @@
 #include "kernel/documento.h"
 #include "platform/fichero_regular.h"
 
-class QFile;
 class comprobador_lista;
 
 constexpr int32_t version_fichero = 400;
