@@ -272,7 +272,9 @@ TEST(Impresion, UnPdfQueNoSePuedeCrearDiceLaCausa) {
   ASSERT_TRUE(QDir().mkpath(cerrada));
   ASSERT_EQ(::chmod(QFile::encodeName(cerrada).constData(), 0555), 0);
   // The unprivileged identity a root test takes must reach the folder.
-  if (geteuid() == 0) ASSERT_EQ(::chmod(QFile::encodeName(t.carpetas.dir.path()).constData(), 0777), 0);
+  if (geteuid() == 0) {
+    ASSERT_EQ(::chmod(QFile::encodeName(t.carpetas.dir.path()).constData(), 0777), 0);
+  }
   struct caso {
     const char* que;
     QString pdf;
