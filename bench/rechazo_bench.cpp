@@ -1,6 +1,7 @@
 // Refusing files whose bulk comes after what makes them invalid: a document
 // and a macro file of 1,000 MB whose head is sound and whose rest is a hole
-// (zeros), and a 12 kB document of eleven run-length coded 8192 x 4096
+// (zeros), a saved macro made 1,000 MB so (its zeros read as element
+// records, the first of which no macro can hold), and a 12 kB document of eleven run-length coded 8192 x 4096
 // pictures that together pass what a document may hold. The goal: each is
 // refused within 100 ms of reading its bad field, and what the refusal holds
 // in memory does not grow with the file. `mb_leidos` is what the process
@@ -69,6 +70,25 @@ void BM_RechazaFichero(benchmark::State& s) {
       modo = tipo_macro;
       s.SetLabel("macro dispersa de 1.000 MB");
       break;
+    case 2: {
+      // A macro as the program saves it, of two initials and one point
+      // numbered after them, then made 1,000 MB with truncate.
+      macro m;
+      m.n_iniciales = 2;
+      m.clases = {0, 0};
+      m.nombre_macro = "guardada";
+      m.version = version_fichero;
+      m.lista = nuevo_de_tipo(k_punto_libre);
+      m.lista->numero = 2;
+      m.lista->num_padre1 = m.lista->num_padre2 = m.lista->num_padre3 = -1;
+      m.lista->sig = nullptr;
+      escribe_macro(cabeza, m);
+      libera_macro(m);
+      escrito = escribe_fichero_hueco(ruta, cabeza.datos, off_t{1000} << 20);
+      modo = tipo_macro;
+      s.SetLabel("macro guardada, dispersa hasta 1.000 MB");
+      break;
+    }
     default: {
       const std::string d = once_imagenes();
       escrito = escribe_fichero_hueco(ruta, d, static_cast<off_t>(d.size()));
@@ -93,6 +113,6 @@ void BM_RechazaFichero(benchmark::State& s) {
   s.counters["mb_leidos"] = static_cast<double>(leidos) / static_cast<double>(s.iterations()) / (1 << 20);
   s.counters["mb_memoria"] = static_cast<double>(mayor_residente_kb() - memoria) / 1024.0;
 }
-BENCHMARK(BM_RechazaFichero)->DenseRange(0, 2)->ArgName("fichero")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RechazaFichero)->DenseRange(0, 3)->ArgName("fichero")->Unit(benchmark::kMillisecond);
 
 }  // namespace

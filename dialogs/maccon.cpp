@@ -449,6 +449,11 @@ void TMacCon::B_carmacClick() {
 
 void TMacCon::carga_macro_fichero() {
   if (!doc_actual) return;
+  // With every slot in use no file could be taken: said before one is asked for.
+  if (numero_de_macros() >= max_macros) {
+    aviso_orva(this, datos_form1->mensaje(msj_demasiadas_macros), QMessageBox::Critical);
+    return;
+  }
   std::string ruta;
   if (!dialogo_abrir(this, {{"MAC", "*.MAC"}}, "MAC", dir_macros, ruta)) return;
   int codigo = fichero_no_valido;

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -61,8 +62,8 @@ int copias(const QString& t) {
 // PDF engine reports no failed write, so a full disk shows only as a file
 // that does not end with the trailer's end mark.
 bool pdf_completo(const QString& ruta) {
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly) || f.size() < 16) return false;
+  QFile f;
+  if (!abre_fichero_regular(f, ruta) || f.size() < 16) return false;
   if (f.read(5) != QByteArrayLiteral("%PDF-")) return false;
   if (!f.seek(f.size() - 16)) return false;
   if (!f.read(16).trimmed().endsWith(QByteArrayLiteral("%%EOF"))) return false;
@@ -91,6 +92,7 @@ struct impresion_a_fichero {
   int carpeta = -1;        // its folder, held open while the print is written
   std::unique_ptr<QTemporaryFile> temporal;
   bool rechazado = false;  // the target is not a regular file
+  bool sin_permiso = false;  // no file may be made in the target's folder
 
   explicit impresion_a_fichero(QPrinter& p)
       : impr(p), destino(p.outputFormat() == QPrinter::PdfFormat ? p.outputFileName() : QString()) {}
@@ -115,14 +117,26 @@ struct impresion_a_fichero {
     // descriptor, whatever bytes name it, and a temporary name of letters.
     std::string dir;
     directorio_de(real, dir);
-    carpeta = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (carpeta < 0) return false;
+    if (dir.empty()) dir = ".";
+    // A folder the user may not write in is said as such, not as a failed
+    // write.
+    const auto mira_permiso = [this, &dir] {
+      sin_permiso = ::access(dir.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
+    };
+    carpeta = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (carpeta < 0) {
+      mira_permiso();
+      return false;
+    }
     const std::string nombre = real.substr(real.find_last_of('/') + 1);
     const QString base = plataforma::es_utf8(nombre) ? QFile::decodeName(QByteArray::fromStdString(nombre))
                                                      : QStringLiteral("orva.pdf");
     temporal = std::make_unique<QTemporaryFile>(QStringLiteral("/proc/self/fd/%1/").arg(carpeta) + base +
                                                 QStringLiteral(".XXXXXX"));
-    if (!temporal->open()) return false;
+    if (!temporal->open()) {
+      mira_permiso();
+      return false;
+    }
     // The permissions a new file gets, or those of the file it replaces.
     struct stat st {};
     mode_t modo = 0;
@@ -481,7 +495,8 @@ void TV_imp::bot_printClick() {
   impr.setCopyCount(1);
   impresion_a_fichero fichero(impr);
   bool empezada = false;
-  if (fichero.prepara()) {
+  const bool preparada = fichero.prepara();
+  if (preparada) {
     plataforma::TCanvas lienzo(&impr);
     empezada = lienzo.empieza();
     if (empezada) {
@@ -494,10 +509,16 @@ void TV_imp::bot_printClick() {
       lienzo.termina();
     }
   }
+  // Each refusal in the interface's language, with its own cause: a file
+  // that may not be replaced or made, then a printer that would not start.
   if (fichero.rechazado)
     aviso_orva(this, datos_form1->mensaje(msj_error_escritura), QMessageBox::Warning);
+  else if (fichero.sin_permiso)
+    aviso_orva(this, datos_form1->mensaje(msj_sin_permiso_escritura), QMessageBox::Warning);
+  else if (!preparada)
+    aviso_orva(this, datos_form1->mensaje(msj_error_escritura), QMessageBox::Warning);
   else if (!empezada || impr.printerState() == QPrinter::Error)
-    aviso_orva(this, "The printer could not be started", QMessageBox::Critical);
+    aviso_orva(this, datos_form1->mensaje(msj_impresora_no_inicia), QMessageBox::Critical);
   else if (!fichero.termina())
     aviso_orva(this, datos_form1->mensaje(msj_error_escritura), QMessageBox::Warning);
   done(1);

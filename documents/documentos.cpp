@@ -236,6 +236,11 @@ int abre_documento(const std::string& ruta) {
       break;
     case fichero_macro:
       if (!doc_actual || numero_documentos() == 0) nuevo_documento(1);
+      // The macro joins the current document's, which may have no slot left.
+      if (doc_actual && numero_de_macros() >= max_macros) {
+        aviso(msj_demasiadas_macros, tipo_aviso::error);
+        return 0;
+      }
       break;
     default:
       aviso(msj_fichero_no_valido, tipo_aviso::error);
@@ -309,15 +314,32 @@ int abre_documento(const std::string& ruta) {
   return tipo;
 }
 
+namespace {
+
+// What a save that failed says: a document too large for any file is not a
+// write error, and no other name would take it.
+void avisa_fallo_guardado(int r) {
+  aviso(r == documento_demasiado_grande ? msj_documento_demasiado_grande : msj_error_escritura,
+        tipo_aviso::advertencia);
+}
+
+}  // namespace
+
 int guarda_como_doc(Documento_orva* d) {
   if (!d) return 0;
+  // Pictures past their share make a file too large wherever it goes: said
+  // before a name is asked for that could not help.
+  if (bytes_imagenes(d) > limite_imagenes()) {
+    avisa_fallo_guardado(documento_demasiado_grande);
+    return 0;
+  }
   std::string nombre = d->ruta.empty() ? nombre_documento(d) : nombre_fichero(d->ruta);
   std::string carpeta;
   directorio_actual(carpeta);
   if (!ganchos_doc.pide_ruta_documento || !ganchos_doc.pide_ruta_documento(carpeta, nombre)) return 0;
-  const int fallo = !se_puede_escribir(nombre) || guarda_documento(d, nombre) != 0;
-  if (fallo) {
-    aviso(msj_error_escritura, tipo_aviso::advertencia);
+  const int r = se_puede_escribir(nombre) ? guarda_documento(d, nombre) : 1;
+  if (r != 0) {
+    avisa_fallo_guardado(r);
     return 0;
   }
   d->ruta = nombre;
@@ -332,14 +354,16 @@ int guarda_como_doc(Documento_orva* d) {
 int guarda_doc(Documento_orva* d) {
   if (!d) return 0;
   if (d->ruta.empty()) return guarda_como_doc(d);
-  const int fallo = !se_puede_escribir(d->ruta) || guarda_documento(d, d->ruta) != 0;
-  if (!fallo) {
+  const int r = se_puede_escribir(d->ruta) ? guarda_documento(d, d->ruta) : 1;
+  if (r == 0) {
     marca_guardado(d);
     anade_reciente(d->ruta);
     return 1;
   }
-  // The file on disk is as it was; say so, then offer another name.
-  aviso(msj_error_escritura, tipo_aviso::advertencia);
+  // The file on disk is as it was; say so, then offer another name, unless
+  // the document is too large for any.
+  avisa_fallo_guardado(r);
+  if (r == documento_demasiado_grande) return 0;
   return guarda_como_doc(d);
 }
 

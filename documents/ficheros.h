@@ -18,6 +18,7 @@
 
 #include "documents/ficheros_formato.h"
 #include "kernel/documento.h"
+#include "platform/fichero_regular.h"
 
 class QFile;
 class QIODevice;
@@ -57,10 +58,14 @@ int escribe_fichero_entero(const std::string& ruta, const char* datos, size_t n)
 // temporary file and says whether all went; nothing is held but what it holds.
 int escribe_fichero(const std::string& ruta, const std::function<bool(QIODevice&)>& contenido);
 
-// Writes document d: 0 written, 1 failure (also for no document; the old
-// file, if any, is left as it was).
+// Writes document d: 0 written, 1 failure (also for no document),
+// documento_demasiado_grande when its file would be larger than the reader
+// takes (its pictures past their share, or the whole past the limit), which
+// no other name or folder mends. The old file, if any, is left as it was.
+constexpr int documento_demasiado_grande = 2;
 int guarda_documento(Documento_orva* d, const std::string& ruta);
-// The bytes guarda_documento writes: 0 built, 1 failure.
+// The bytes guarda_documento writes: 0 built, 1 failure,
+// documento_demasiado_grande.
 int bytes_documento(Documento_orva* d, fichero_escritura& f);
 // The same for the current document.
 inline int guarda_documento(const std::string& ruta) { return guarda_documento(doc_actual, ruta); }
@@ -76,12 +81,6 @@ int guarda_macro(const std::string& ruta, macro& m);
 // 2 macro, 11 document saved in viewer mode (colocacion then receives the
 // window's Left, Top, Height, Width and WindowState).
 int tipo_fichero(const std::string& ruta, int32_t colocacion[5]);
-
-// Opens a regular file for reading, as every reader of outside files does. A
-// FIFO, a device or a folder in its place is refused at once: the open does
-// not wait for a writer (O_NONBLOCK), and the check is made on what was
-// opened, not on the name.
-bool abre_fichero_regular(QFile& fichero, const std::string& ruta);
 
 // Reads a file into document d; modo -1 takes any file, 20 only macro files.
 // codigo: 1 document, 2 macro, 0 not valid (or no room for another macro, or

@@ -318,7 +318,7 @@ int guarda_documento(Documento_orva* d, const std::string& ruta) {
   fichero_escritura f;
   f.imagenes_aparte = true;
   try {
-    if (bytes_documento(d, f) != 0) return 1;
+    if (const int r = bytes_documento(d, f); r != 0) return r;
   } catch (const std::exception&) {
     return 1;
   }
@@ -330,7 +330,7 @@ int bytes_documento(Documento_orva* d, fichero_escritura& f) {
   // Pictures beyond their share cannot make a file the reader takes; what
   // they take is known before anything is built, and is most of the file.
   const int64_t imagenes = bytes_imagenes(d);
-  if (imagenes > limite_imagenes()) return 1;
+  if (imagenes > limite_imagenes()) return documento_demasiado_grande;
   serializa_lista(d->primero());
   f.datos.clear();
   f.imagenes.clear();
@@ -368,8 +368,10 @@ int bytes_documento(Documento_orva* d, fichero_escritura& f) {
     f.i32(a.velocidad);
   }
 
-  for (elem* e = d->primero(); e; e = e->sig)
-    if (!escribe_elemento(f, e) || !cabe_en_fichero(f)) return 1;
+  for (elem* e = d->primero(); e; e = e->sig) {
+    if (!escribe_elemento(f, e)) return 1;
+    if (!cabe_en_fichero(f)) return documento_demasiado_grande;
+  }
   for (int i = 0; i < max_macros && d->macros[i].lista; ++i) {
     // A macro that cannot be written does not fail the document, but its
     // half-written record would make the whole file unreadable: drop it.
@@ -379,11 +381,11 @@ int bytes_documento(Documento_orva* d, fichero_escritura& f) {
     const int64_t aparte_antes = f.bytes_aparte;
     f.u32(marca_macro);
     if (escribe_macro(f, d->macros[i]) != 0) {
-      if (!cabe_en_fichero(f)) return 1;
+      if (!cabe_en_fichero(f)) return documento_demasiado_grande;
       f.datos.resize(antes);
       f.imagenes.resize(imagenes_antes);
       f.bytes_aparte = aparte_antes;
     }
   }
-  return cabe_en_fichero(f) ? 0 : 1;
+  return cabe_en_fichero(f) ? 0 : documento_demasiado_grande;
 }

@@ -15,11 +15,8 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
-#include <fcntl.h>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "documents/ficheros.h"
@@ -606,24 +603,6 @@ elem* pasa_documento(Documento_orva* d, lectura& r, int k) {
 }
 
 }  // namespace
-
-// Opening a FIFO for reading waits for a writer that may never come.
-bool abre_fichero_regular(QFile& fichero, const std::string& ruta) {
-  const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  const int banderas = ::fcntl(fd, F_GETFL);
-  if (banderas == -1 || ::fcntl(fd, F_SETFL, banderas & ~O_NONBLOCK) == -1 ||
-      !fichero.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    return false;
-  }
-  return true;
-}
 
 int tipo_fichero(const std::string& ruta, int32_t colocacion[5]) {
   QFile fichero;

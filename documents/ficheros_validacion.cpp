@@ -46,6 +46,11 @@ bool comprobador_lista::anade(elem* e) {
   const int n = num_sub_elementos(e);
   for (int s = -1; s < n; ++s) {
     elem* x = s < 0 ? e : sub_elemento(e, s);
+    // Every other number of a macro names one element of its own: one below
+    // the first would also be an initial, one given twice two elements, and
+    // such a macro is never applied. A run of zeros after a macro is records
+    // of the number 0 one after another: the first of them ends the reading.
+    if (es_macro_ && (x->numero < base_ || indice_.busca(x->numero) >= 0)) return false;
     indice_.anade(x->numero, static_cast<int32_t>(tabla_.size()));
     tabla_.push_back(x);
     posiciones_.push_back(i);

@@ -13,6 +13,7 @@
 #include "documents/ajustes.h"
 #include "documents/textos.h"
 #include "platform/cp1252.h"
+#include "platform/fichero_regular.h"
 
 namespace {
 
@@ -148,12 +149,10 @@ int carga_idioma(TForm1_datos* f, const std::string& nombre) {
   for (const fichero_idioma& i : idiomas_disponibles())
     if (i.nombre == nombre) ruta = i.ruta;
   if (ruta.isEmpty()) return 0;
-  QFile fichero(ruta);
-  if (!fichero.open(QIODevice::ReadOnly) || fichero.size() > max_tam_idioma) return 0;
-  // Only what the file holds: a buffer of the whole limit would be taken
-  // (and cleared) on every load.
-  const QByteArray datos = fichero.read(fichero.size());
-  if (fichero.error() != QFileDevice::NoError) return 0;
+  // A language file is opened as every outside file is: a FIFO or a device
+  // named so (or linked to) is refused without waiting on it.
+  QByteArray datos;
+  if (!lee_fichero_regular(ruta, max_tam_idioma, datos)) return 0;
 
   char linea[max_pieza_linea + 1];
   qsizetype pos = 0;

@@ -77,6 +77,10 @@ const texto_numerado mensajes_integrados[] = {
     {1100, "Cerrar"},
     {1101, "Color paramétrico"},
     {1105, "Borrar lista de archivos recientes"},
+    {1135, "La imagen no cabe en el documento"},
+    {1136, "El documento es demasiado grande para guardarlo"},
+    {1137, "No se puede iniciar la impresora"},
+    {1138, "No hay permiso para escribir el archivo"},
 };
 const int num_mensajes_integrados =
     static_cast<int>(sizeof(mensajes_integrados) / sizeof(mensajes_integrados[0]));

@@ -120,4 +120,8 @@ enum numero_mensaje : int32_t {
   msj_pares_no_validos = 1132,            // the chosen elements do not make valid movement pairs
   msj_version_posterior = 1133,           // the file was written by a newer version of the program
   msj_botones_grandes = 1134,             // large buttons
+  msj_imagen_sin_sitio = 1135,            // there is no room left in the document for the picture
+  msj_documento_demasiado_grande = 1136,  // the document is too large to be saved
+  msj_impresora_no_inicia = 1137,         // the printer could not be started
+  msj_sin_permiso_escritura = 1138,       // there is no permission to write the file
 };

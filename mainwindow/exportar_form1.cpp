@@ -133,7 +133,7 @@ void TForm1::M_pegar_portClick(QObject*) {
   if (img.isNull() || static_cast<qint64>(img.width()) * img.height() > max_pixeles_pegados) return;
   // The document could not be saved with a picture it has no room left for.
   if (!cabe_imagen(doc_actual, img.width(), img.height())) {
-    avisa(msj_imagen_ilegible);
+    avisa(msj_imagen_sin_sitio);
     return;
   }
   bitmap_imagen = plataforma::TBitmap(img);

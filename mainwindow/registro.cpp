@@ -4,12 +4,16 @@
 #include "mainwindow/registro.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <memory>
 #include <vector>
 
 #include "documents/ajustes.h"
 #include "documents/documentos.h"
 #include "mainwindow/form1.h"
+#include "platform/fichero_regular.h"
 #include "platform/rutas.h"
 
 std::string dir_macros;
@@ -22,7 +26,34 @@ const QString clave_recientes = QStringLiteral("Software/ORVA/ORVA4/Recent Files
 const QString ultima_carpeta = QStringLiteral("Software/ORVA/ORVA4/Last Dir/Default");
 const QString ultima_carpeta_mac = QStringLiteral("Software/ORVA/ORVA4/Last DirMac/Default");
 
-QSettings almacen() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORVA"), QStringLiteral("ORVA4")); }
+// The files the store is read from: the program's and the organisation's,
+// the user's and the system's. The folders are asked of QSettings (which
+// may have been pointed elsewhere) with a name no file has, so that asking
+// reads nothing, and the system's are all of the desktop's folders.
+QStringList ficheros_almacen() {
+  QStringList carpetas;
+  for (const QSettings::Scope ambito : {QSettings::UserScope, QSettings::SystemScope}) {
+    const QString sonda =
+        QSettings(QSettings::NativeFormat, ambito, QStringLiteral("ORVA/ORVA4.sonda-sin-fichero"), QString()).fileName();
+    if (!sonda.isEmpty()) carpetas << QFileInfo(sonda).path();
+  }
+  for (const QString& c : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+    carpetas << c + QStringLiteral("/ORVA");
+  QStringList r;
+  for (const QString& c : carpetas) r << c + QStringLiteral("/ORVA4.conf") << c + QStringLiteral(".conf");
+  return r;
+}
+
+// QSettings opens its files itself, by name, and a FIFO there would hold
+// the program before any window shows: the store is used only when each of
+// its files is a regular file or absent, and otherwise the program goes on
+// without it (nothing read, nothing kept).
+std::unique_ptr<QSettings> almacen() {
+  for (const QString& f : ficheros_almacen())
+    if (!regular_o_ausente(f)) return nullptr;
+  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORVA"),
+                                     QStringLiteral("ORVA4"));
+}
 
 // A path as the store keeps it: text, as it always was, when it is UTF-8;
 // else its bytes, which the store writes as @ByteArray(...) and gives back
@@ -84,33 +115,36 @@ std::string ruta_reciente(int i) {
 
 void lee_recientes() {
   pon_rutas({});
-  QSettings s = almacen();
+  const auto s = almacen();
+  if (!s) return;
   for (int i = max_recientes - 1; i >= 0; --i) {
-    const QVariant v = s.value(clave_recientes + QStringLiteral("/File%1").arg(i));
-    if (v.isValid()) anade_reciente(ruta_de_valor(v));
+    const QVariant v = s->value(clave_recientes + QStringLiteral("/File%1").arg(i));
+    if (v.isValid() && !ruta_de_valor(v).empty()) anade_reciente(ruta_de_valor(v));
   }
 }
 
 void guarda_recientes() {
   const std::vector<std::string> r = rutas();
   if (r.empty()) return;
-  QSettings s = almacen();
-  for (size_t i = 0; i < r.size(); ++i) s.setValue(clave_recientes + QStringLiteral("/File%1").arg(i), valor_ruta(r[i]));
-  s.sync();
+  const auto s = almacen();
+  if (!s) return;
+  for (size_t i = 0; i < r.size(); ++i) s->setValue(clave_recientes + QStringLiteral("/File%1").arg(i), valor_ruta(r[i]));
+  s->sync();
 }
 
 void borra_recientes() {
   pon_rutas({});
-  QSettings s = almacen();
-  s.remove(clave_recientes);
-  s.sync();
+  const auto s = almacen();
+  if (!s) return;
+  s->remove(clave_recientes);
+  s->sync();
 }
 
 void lee_directorios() {
-  QSettings s = almacen();
-  const QVariant d = s.value(ultima_carpeta);
-  if (d.isValid()) plataforma::cambia_carpeta(ruta_de_valor(d));
-  const QVariant m = s.value(ultima_carpeta_mac);
+  const auto s = almacen();
+  const QVariant d = s ? s->value(ultima_carpeta) : QVariant();
+  if (d.isValid() && !ruta_de_valor(d).empty()) plataforma::cambia_carpeta(ruta_de_valor(d));
+  const QVariant m = s ? s->value(ultima_carpeta_mac) : QVariant();
   if (!m.isValid())
     dir_macros = carpeta_programa;
   else
@@ -118,12 +152,13 @@ void lee_directorios() {
 }
 
 void guarda_directorios() {
-  QSettings s = almacen();
+  const auto s = almacen();
+  if (!s) return;
   // The folder as it was always stored, without the '/' at its end.
   std::string actual = plataforma::carpeta_actual();
   if (actual.size() > 1 && actual.back() == '/') actual.pop_back();
-  s.setValue(ultima_carpeta, actual.empty() ? QVariant(QDir::currentPath()) : valor_ruta(actual));
-  s.setValue(ultima_carpeta_mac, valor_ruta(dir_macros));
-  s.sync();
+  s->setValue(ultima_carpeta, actual.empty() ? QVariant(QDir::currentPath()) : valor_ruta(actual));
+  s->setValue(ultima_carpeta_mac, valor_ruta(dir_macros));
+  s->sync();
 }
 

@@ -23,6 +23,7 @@
 #include "control/construccion.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/ventanas.h"
+#include "platform/fichero_regular.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ constexpr qint64 max_pixeles_imagen = 32LL * 1024 * 1024;
 // Reads a BMP file into img; false, with img untouched, when the file is not
 // a readable BMP or claims a picture too large to hold.
 bool lee_bmp(const std::string& ruta, QImage& img) {
-  // Opened by the path's bytes, which a name that is not UTF-8 needs.
+  // Opened as every outside file is, by the path's bytes: a FIFO or a
+  // device is never waited on, and a name that is not UTF-8 is found.
   QFile fichero;
   if (!abre_fichero_regular(fichero, ruta)) return false;
   QImageReader r(&fichero, "bmp");
@@ -110,10 +112,13 @@ void TForm1::caso_imagen(int, int, punto W) {
   std::string ruta;
   if (!dialogo_abrir(this, {{"BMP", "*.BMP"}, {"*.*", "*.*"}}, "BMP", carpeta, ruta)) return;
   QImage img;
-  // A picture the document has no room left for is refused as one that
-  // cannot be read: the document could not be saved with it.
-  if (!lee_bmp(ruta, img) || !cabe_imagen(doc_actual, img.width(), img.height())) {
-    aviso_orva(this, std::string(mensaje(msj_imagen_ilegible), strnlen(mensaje(msj_imagen_ilegible), tam_mensaje)), QMessageBox::Warning);
+  // A picture the document has no room left for is refused: the document
+  // could not be saved with it.
+  const int error = !lee_bmp(ruta, img)                                   ? msj_imagen_ilegible
+                    : !cabe_imagen(doc_actual, img.width(), img.height()) ? msj_imagen_sin_sitio
+                                                                           : 0;
+  if (error) {
+    aviso_orva(this, std::string(mensaje(error), strnlen(mensaje(error), tam_mensaje)), QMessageBox::Warning);
     return;
   }
   bitmap_imagen = plataforma::TBitmap(img);

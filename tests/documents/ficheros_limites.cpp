@@ -80,6 +80,42 @@ TEST(FicherosLimites, UnFicheroEnormeSeRechazaSinLeerlo) {
   descarta(l);
 }
 
+// A file the program wrote, then made larger with zeros (truncate), but
+// still smaller than the largest document: the zeros read as element
+// records, and the first of them that no list could hold ends the reading.
+// What is read is then about what was written, whatever the file's size.
+TEST(FicherosLimites, LosCerosTrasLoEscritoSeRechazanEnSuPrimerRegistro) {
+  documento_prueba doc;
+  llena_documento_completo();
+  fichero_escritura f;
+  ASSERT_EQ(bytes_documento(f), 0);
+  fichero_escritura m;
+  ASSERT_EQ(escribe_macro(m, doc_actual->macros[0]), 0);
+  QTemporaryDir dir;
+  struct caso {
+    const char* nombre;
+    std::string cabeza;
+    int modo;
+  };
+  const off_t tamano = off_t{64} << 20;
+  ASSERT_LT(tamano, limite_documento);
+  for (const caso& c : {caso{"documento", f.datos, -1}, caso{"macro", m.datos, tipo_macro},
+                        caso{"macro como fichero cualquiera", m.datos, -1}}) {
+    SCOPED_TRACE(c.nombre);
+    const std::string ruta = dir.filePath(QString::fromLatin1(c.nombre)).toStdString();
+    fichero_hueco(ruta, c.cabeza, tamano);
+    const long long antes = leidos_por_el_proceso();
+    ASSERT_GE(antes, 0);
+    int codigo = -5;
+    elem* l = lee_fichero(ruta, codigo, c.modo);
+    EXPECT_EQ(l, nullptr);
+    EXPECT_EQ(codigo, fichero_no_valido);
+    EXPECT_LT(leidos_por_el_proceso() - antes, 1 << 20);
+    descarta(l);
+    QFile::remove(QString::fromStdString(ruta));
+  }
+}
+
 // --- pictures -------------------------------------------------------------------
 
 uint32_t palabra_en(const std::string& s, size_t i) {
@@ -271,12 +307,13 @@ TEST(FicherosLimites, UnDocumentoQueElLectorNoTomariaNoSeEscribe) {
     int64_t tamano;
     std::function<int(const std::string&)> guarda;
     int modo, leido;
+    int demasiado;  // what the writer gives for a file past the limit
   };
   const caso casos[] = {
       {"documento", static_cast<int64_t>(f.datos.size()), [](const std::string& r) { return guarda_documento(r); },
-       -1, fichero_documento},
+       -1, fichero_documento, documento_demasiado_grande},
       {"macro", static_cast<int64_t>(m.datos.size()),
-       [](const std::string& r) { return guarda_macro(r, doc_actual->macros[0]); }, tipo_macro, fichero_macro},
+       [](const std::string& r) { return guarda_macro(r, doc_actual->macros[0]); }, tipo_macro, fichero_macro, 1},
   };
   for (const caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -284,7 +321,7 @@ TEST(FicherosLimites, UnDocumentoQueElLectorNoTomariaNoSeEscribe) {
     const std::string ruta = carpeta.filePath(QString::fromLatin1(c.nombre)).toStdString();
     fichero_hueco(ruta, antes, static_cast<off_t>(antes.size()));
     limite_documento = c.tamano - 1;
-    EXPECT_EQ(c.guarda(ruta), 1);
+    EXPECT_EQ(c.guarda(ruta), c.demasiado);
     EXPECT_EQ(contenido(ruta), antes);
     EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     limite_documento = c.tamano;
@@ -299,9 +336,9 @@ TEST(FicherosLimites, UnDocumentoQueElLectorNoTomariaNoSeEscribe) {
   limite_documento = 100;
   ASSERT_GT(bytes_imagenes(doc_actual), limite_imagenes());
   fichero_escritura g;
-  EXPECT_EQ(bytes_documento(g), 1);
+  EXPECT_EQ(bytes_documento(g), documento_demasiado_grande);
   EXPECT_TRUE(g.datos.empty());
-  EXPECT_EQ(guarda_documento(ruta), 1);
+  EXPECT_EQ(guarda_documento(ruta), documento_demasiado_grande);
   EXPECT_EQ(contenido(ruta), escrito);
 }
 

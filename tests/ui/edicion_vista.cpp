@@ -258,19 +258,21 @@ TEST(VistaImagen, PegarUnaImagenParaLaQueNoQuedaSitioAvisaYNoPegaNada) {
   doc_actual->hay_deshacer = 0;
   v.orden("M_pegar_port");
   ASSERT_EQ(v.modales.mensajes.size(), 1u);
-  EXPECT_EQ(v.modales.mensajes[0], "No se puede leer la imagen");
+  EXPECT_EQ(v.modales.mensajes[0], "La imagen no cabe en el documento");
   EXPECT_EQ(v.modales.iconos[0], QMessageBox::Warning);
   EXPECT_EQ(v.modales.titulos[0], "ORVA");
   EXPECT_EQ(v.cuantos(), dos);
   EXPECT_EQ(doc_actual->hay_deshacer, 0);
 }
 
-// A save whose file the reader would not take back says "error de
-// escritura" and leaves the old file as it was. A document saved at 18 kB
-// takes four pasted pictures of 64 x 64, which fit in their share of a
-// 64 kB document; the whole would pass it. Save, then the Save as it
-// offers (cancelled).
-TEST(VistaImagen, GuardarUnDocumentoQueNoSeLeeriaDiceErrorYDejaElFichero) {
+// A save whose file the reader would not take back says that the document
+// is too large, leaves the old file as it was, and offers no other name,
+// which could not help. A document saved at 18 kB takes four pasted
+// pictures of 64 x 64, which fit in their share of a 64 kB document; the
+// whole would pass it. Save; Save as, which asks for the name and says the
+// same; and, once the pictures pass their own share (the limit lowered
+// stands for pictures grown), Save as says it without asking.
+TEST(VistaImagen, GuardarUnDocumentoDemasiadoGrandeLoDiceYDejaElFichero) {
   vista_prueba v;
   limite_documento = 64 * 1024;
   for (int i = 0; i < 200; ++i) v.punto_libre(-300 + 3 * i, (i % 7) * 10);
@@ -286,14 +288,31 @@ TEST(VistaImagen, GuardarUnDocumentoQueNoSeLeeriaDiceErrorYDejaElFichero) {
   for (int i = 0; i < 4; ++i) v.orden("M_pegar_port");
   ASSERT_TRUE(v.modales.mensajes.empty());
   ASSERT_EQ(v.cuantos(), 204u);
-  v.elegido.clear();
-  v.orden("Guardar");
-  ASSERT_EQ(v.modales.mensajes.size(), 1u);
-  EXPECT_EQ(v.modales.mensajes[0], "error de escritura");
-  EXPECT_EQ(v.modales.iconos[0], QMessageBox::Warning);
-  EXPECT_EQ(v.lee(ruta), antes);
-  EXPECT_EQ(doc_actual->modificado, 1);
-  EXPECT_EQ(QDir(v.carpetas.dir.path()).entryList(QDir::Files).filter(QStringLiteral("figura")).size(), 1);
+  int dialogos = 0;
+  respuesta_dialogo_fichero = [&](QFileDialog&) {
+    ++dialogos;
+    return ruta;
+  };
+  const std::string grande = "El documento es demasiado grande para guardarlo";
+  struct caso {
+    const char* orden;
+    int64_t limite;
+    int dialogos;
+  };
+  for (const caso& c : {caso{"Guardar", 64 * 1024, 0}, caso{"GuardarComo", 64 * 1024, 1}, caso{"GuardarComo", 32 * 1024, 0}}) {
+    SCOPED_TRACE(std::string(c.orden) + " " + std::to_string(c.limite));
+    limite_documento = c.limite;
+    dialogos = 0;
+    v.modales.mensajes.clear();
+    v.modales.iconos.clear();
+    v.orden(c.orden);
+    EXPECT_EQ(dialogos, c.dialogos);
+    EXPECT_EQ(v.modales.mensajes, std::vector<std::string>{grande});
+    EXPECT_EQ(v.modales.iconos, std::vector<QMessageBox::Icon>{QMessageBox::Warning});
+    EXPECT_EQ(v.lee(ruta), antes);
+    EXPECT_EQ(doc_actual->modificado, 1);
+    EXPECT_EQ(QDir(v.carpetas.dir.path()).entryList(QDir::Files).filter(QStringLiteral("figura")).size(), 1);
+  }
 }
 
 // --- scroll bars ----------------------------------------------------------------------

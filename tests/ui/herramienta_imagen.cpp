@@ -185,7 +185,7 @@ TEST(HerramientaImagen, UnaImagenParaLaQueNoQuedaSitioEnElDocumentoAvisaYNoSeCol
   doc_actual->hay_deshacer = 0;
   p.clic_imagen(media, 160, 0);
   ASSERT_EQ(p.modales.mensajes.size(), 1u);
-  EXPECT_EQ(p.modales.mensajes[0], "No se puede leer la imagen");
+  EXPECT_EQ(p.modales.mensajes[0], "La imagen no cabe en el documento");
   EXPECT_EQ(p.modales.iconos[0], QMessageBox::Warning);
   EXPECT_EQ(p.modales.titulos[0], "ORVA");
   EXPECT_EQ(p.cuantos(), antes);

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <cmath>
+#include <optional>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -27,6 +28,7 @@
 #include "eventos_usuario.h"
 #include "idioma_prueba.h"
 #include "modales.h"
+#include "sin_privilegios.h"
 #include "platform/impresoras.h"
 #include "rutas_prueba.h"
 
@@ -262,15 +264,47 @@ TEST(Impresion, UnaHojaPorCopia) {
   }
 }
 
-TEST(Impresion, UnaImpresoraQueNoArrancaSeDice) {
+// A PDF file that cannot be made says why, in the interface's language: a
+// folder that is not there is a write error, one the user may not write in
+// is a matter of permission. The view comes back either way.
+TEST(Impresion, UnPdfQueNoSePuedeCrearDiceLaCausa) {
   impresion_prueba t;
-  const std::string falta = (t.carpetas.dir.path() + QStringLiteral("/no/existe/hoja.pdf")).toStdString();
-  respuesta_dialogo_fichero = [&falta](QFileDialog&) { return falta; };
-  const vista antes = vista::ahora();
-  t.imprime([](TV_imp* d) { d->bot_print->click(); });
-  EXPECT_EQ(t.dialogos, 1);
-  EXPECT_EQ(t.modales.mensajes, std::vector<std::string>{"The printer could not be started"});
-  espera_igual(vista::ahora(), antes);
+  const QString cerrada = t.carpetas.dir.path() + QStringLiteral("/cerrada");
+  ASSERT_TRUE(QDir().mkpath(cerrada));
+  ASSERT_EQ(::chmod(QFile::encodeName(cerrada).constData(), 0555), 0);
+  // The unprivileged identity a root test takes must reach the folder.
+  if (geteuid() == 0) {
+    ASSERT_EQ(::chmod(QFile::encodeName(t.carpetas.dir.path()).constData(), 0777), 0);
+  }
+  struct caso {
+    const char* que;
+    QString pdf;
+    bool sin_raiz;
+    const char* mensaje;
+  };
+  for (const caso& c : {caso{"carpeta que no existe", t.carpetas.dir.path() + QStringLiteral("/no/existe/hoja.pdf"),
+                             false, "error de escritura"},
+                        caso{"carpeta sin permiso", cerrada + QStringLiteral("/hoja.pdf"), true,
+                             "No hay permiso para escribir el archivo"}}) {
+    SCOPED_TRACE(c.que);
+    const std::string falta = c.pdf.toStdString();
+    respuesta_dialogo_fichero = [&falta](QFileDialog&) { return falta; };
+    t.modales.mensajes.clear();
+    t.dialogos = 0;
+    const vista antes = vista::ahora();
+    {
+      std::optional<sin_privilegios> identidad;
+      if (c.sin_raiz) {
+        identidad.emplace();
+        ASSERT_TRUE(identidad->ok());
+      }
+      t.imprime([](TV_imp* d) { d->bot_print->click(); });
+    }
+    EXPECT_EQ(t.dialogos, 1);
+    EXPECT_EQ(t.modales.mensajes, std::vector<std::string>{c.mensaje});
+    EXPECT_FALSE(QFileInfo::exists(c.pdf));
+    espera_igual(vista::ahora(), antes);
+  }
 }
 
 TEST(Impresion, PrepararLaImpresoraCambiaLaPagina) {

@@ -21,6 +21,7 @@
 #include "mainwindow/registro.h"
 #include "kernel/macros.h"
 #include "kernel/numeracion.h"
+#include "kernel/mensajes.h"
 #include "modales.h"
 #include "sin_privilegios.h"
 #include "platform/cp1252.h"
@@ -448,6 +449,31 @@ TEST(MacrosDialogo, CargarUnDocumentoOUnaMacroNuevaDiceNoValidoYNoAnadeNada) {
   EXPECT_EQ(numero_de_macros(), 1);
   EXPECT_EQ(t.modales.mensajes,
             (std::vector<std::string>{"no es un archivo v\xE1lido", datos_form1->mensaje(1133)}));
+  EXPECT_EQ(t.modales.iconos, (std::vector<QMessageBox::Icon>{QMessageBox::Critical, QMessageBox::Critical}));
+}
+
+// With all 100 slots in use a macro file has nowhere to go: the dialog's
+// Load says so before asking for a file, and a macro file opened with
+// Archivo > Abrir says so too, not that the file is invalid.
+TEST(MacrosDialogo, ConLasCienRanurasOcupadasCargarUnaMacroLoDice) {
+  macros_prueba t;
+  figura_circulo fig(t);
+  t.macro_directa("m", {fig.a, fig.b}, fig.m);
+  const std::string mac = t.carpetas.ruta("m.MAC");
+  ASSERT_EQ(guarda_macro(mac, doc_actual->macros[0]), 0);
+  for (int k = 1; k < max_macros; ++k) copia_macro(doc_actual->macros[0], doc_actual->macros[k]);
+  ASSERT_EQ(numero_de_macros(), max_macros);
+  const std::string llenas = datos_form1->mensaje(msj_demasiadas_macros);
+  ASSERT_EQ(llenas, "El documento ya tiene 100 macros");
+  t.ruta_elegida = mac;
+  t.elige_en_menu = [](QMenu& m) { return m.actions().value(0); };
+  t.visita([](TMacCon* d) { QTest::mouseClick(d->B_carmac, Qt::LeftButton); });
+  EXPECT_EQ(t.menus, 1);
+  EXPECT_EQ(t.dialogos_fichero, 0);
+  t.orden("Abrir1");
+  EXPECT_EQ(t.dialogos_fichero, 1);
+  EXPECT_EQ(numero_de_macros(), max_macros);
+  EXPECT_EQ(t.modales.mensajes, (std::vector<std::string>{llenas, llenas}));
   EXPECT_EQ(t.modales.iconos, (std::vector<QMessageBox::Icon>{QMessageBox::Critical, QMessageBox::Critical}));
 }
 
