@@ -117,13 +117,13 @@ struct impresion_a_fichero {
     // descriptor, whatever bytes name it, and a temporary name of letters.
     std::string dir;
     directorio_de(real, dir);
-    if (dir.empty()) dir = ".";
+    const char* donde = dir.empty() ? "." : dir.c_str();
     // A folder the user may not write in is said as such, not as a failed
     // write.
-    const auto mira_permiso = [this, &dir] {
-      sin_permiso = ::access(dir.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
+    const auto mira_permiso = [this, donde] {
+      sin_permiso = ::access(donde, W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
     };
-    carpeta = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    carpeta = ::open(donde, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (carpeta < 0) {
       mira_permiso();
       return false;
