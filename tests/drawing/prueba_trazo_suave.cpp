@@ -407,38 +407,45 @@ TEST(TrazoSuave, UnTrazoSobreSuResalteEsElDeLosDosUnoTrasOtro) {
   EXPECT_EQ(imagenes[0], imagenes[1]);
 }
 
-TEST(TrazoSuave, LasBandasDanLaMismaImagenQueUnSoloHilo) {
-  struct caso {
-    const char* nombre;
-    bool rapido;
-    void (*dibuja)(TCanvas*);
-  };
-  const caso casos[] = {
-      {"antialiased, small batch", false, dibuja_muchas},
-      {"quick, small batch", true, dibuja_muchas},
-      {"antialiased, a few large strokes shared out when emptied", false, dibuja_pocas_grandes},
-      {"antialiased, drawn while it fills", false, dibuja_lote_grande},
-      {"quick, drawn while it fills", true, dibuja_lote_grande},
-      {"wide, dashed and points' marks, drawn while it fills", false, dibuja_anchos_y_rayas},
-      {"the same among quick strokes", true, dibuja_anchos_y_rayas},
-      {"thin strokes over their highlights", false, dibuja_resaltados_juntos},
-  };
-  for (const caso& k : casos) {
-    SCOPED_TRACE(k.nombre);
-    QImage imagenes[3];
-    const int hilos[3] = {1, 0, 2};
-    for (int i = 0; i < 3; ++i) {
-      hilos_limitados h(hilos[i]);
-      TBitmap b;
-      b.SetSize(400, 300);
-      b.Canvas()->pon_rapido(k.rapido);
-      k.dibuja(b.Canvas());
-      imagenes[i] = b.imagen().copy();
-    }
-    EXPECT_EQ(imagenes[0], imagenes[1]);
-    EXPECT_EQ(imagenes[0], imagenes[2]);
+// Each kind of batch is a case of its own: together, under the sanitizers
+// and beside the rest of the suite, they would outlast one case's time.
+struct caso_bandas {
+  const char* nombre;
+  bool rapido;
+  void (*dibuja)(TCanvas*);
+};
+
+class LasBandas : public ::testing::TestWithParam<caso_bandas> {};
+
+TEST_P(LasBandas, DanLaMismaImagenQueUnSoloHilo) {
+  const caso_bandas& k = GetParam();
+  SCOPED_TRACE(k.nombre);
+  QImage imagenes[3];
+  const int hilos[3] = {1, 0, 2};
+  for (int i = 0; i < 3; ++i) {
+    hilos_limitados h(hilos[i]);
+    TBitmap b;
+    b.SetSize(400, 300);
+    b.Canvas()->pon_rapido(k.rapido);
+    k.dibuja(b.Canvas());
+    imagenes[i] = b.imagen().copy();
   }
+  EXPECT_EQ(imagenes[0], imagenes[1]);
+  EXPECT_EQ(imagenes[0], imagenes[2]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TrazoSuave, LasBandas,
+    ::testing::Values(caso_bandas{"antialiased, small batch", false, dibuja_muchas},
+                      caso_bandas{"quick, small batch", true, dibuja_muchas},
+                      caso_bandas{"antialiased, a few large strokes shared out when emptied", false,
+                                  dibuja_pocas_grandes},
+                      caso_bandas{"antialiased, drawn while it fills", false, dibuja_lote_grande},
+                      caso_bandas{"quick, drawn while it fills", true, dibuja_lote_grande},
+                      caso_bandas{"wide, dashed and points' marks, drawn while it fills", false,
+                                  dibuja_anchos_y_rayas},
+                      caso_bandas{"the same among quick strokes", true, dibuja_anchos_y_rayas},
+                      caso_bandas{"thin strokes over their highlights", false, dibuja_resaltados_juntos}));
 
 // Two bitmaps filled in turn: while the first one's batch has the threads,
 // the second draws on its own, and neither waits for the other.
