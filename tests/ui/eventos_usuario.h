@@ -54,7 +54,7 @@ inline void doble_clic(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
 
 // A key pressed and released where the keyboard is: the open popup, else
 // the focused window, else the given one.
-inline void tecla(QWidget* principal, Qt::Key k, Qt::KeyboardModifiers m = {}) {
+inline QWindow* donde_el_teclado(QWidget* principal) {
   // A window that closed or hid while active leaves none active offscreen;
   // a window manager gives the focus back to the main window.
   if (!QApplication::activePopupWidget() && !QApplication::activeWindow()) {
@@ -65,7 +65,11 @@ inline void tecla(QWidget* principal, Qt::Key k, Qt::KeyboardModifiers m = {}) {
   if (QWidget* popup = QApplication::activePopupWidget()) destino = popup->windowHandle();
   if (!destino) destino = QGuiApplication::focusWindow();
   if (!destino) destino = ventana_de(principal);
-  QTest::keyClick(destino, k, m);
+  return destino;
+}
+
+inline void tecla(QWidget* principal, Qt::Key k, Qt::KeyboardModifiers m = {}) {
+  QTest::keyClick(donde_el_teclado(principal), k, m);
 }
 
 inline void teclas(QWidget* principal, const QKeySequence& s) {
@@ -78,15 +82,7 @@ inline void teclas(QWidget* principal, const QKeySequence& s) {
 // typed character. A letter's code is its capital's whatever the case; a
 // dead key has a code and no text.
 inline void escribe(QWidget* principal, Qt::Key k, const QString& texto, Qt::KeyboardModifiers m = {}) {
-  if (!QApplication::activePopupWidget() && !QApplication::activeWindow()) {
-    principal->window()->activateWindow();
-    (void)QTest::qWaitForWindowActive(principal->window());
-  }
-  QWindow* destino = nullptr;
-  if (QWidget* popup = QApplication::activePopupWidget()) destino = popup->windowHandle();
-  if (!destino) destino = QGuiApplication::focusWindow();
-  if (!destino) destino = ventana_de(principal);
-  QTest::sendKeyEvent(QTest::Click, destino, k, texto, m);
+  QTest::sendKeyEvent(QTest::Click, donde_el_teclado(principal), k, texto, m);
 }
 
 // Opens a menu of the bar with a click on its title.
