@@ -17,6 +17,7 @@ using aplicacion_prueba = QGuiApplication;
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 #include "mainwindow/arranque.h"
 #include "ui/reinicio_qt.h"
@@ -59,11 +60,24 @@ void reinicia_qt() {
   qDeleteAll(del_caso()->children());
   if (QClipboard* c = QGuiApplication::clipboard()) c->clear();
   const Qt::MouseButtons abajo = QTestPrivate::qtestMouseButtons | QGuiApplication::mouseButtons();
-  if (abajo == Qt::NoButton) return;
+  // A modifier key whose release never came (a case that stopped, a release
+  // sent to a window that had gone) stays in Qt's keyboard state, and every
+  // later mouse event carries it: a Ctrl left over turns the next case's
+  // hover off.
+  Qt::KeyboardModifiers teclas = QGuiApplication::keyboardModifiers();
+  if (abajo == Qt::NoButton && teclas == Qt::NoModifier) return;
   // The release goes where the pointer is, to a window of the whole screen
   // (Qt gives it to the window that took the press, if one is left).
   QWindow receptor;
   if (QScreen* s = QGuiApplication::primaryScreen()) receptor.setGeometry(s->geometry());
+  // Each key let go as the window system does it: its release carries what
+  // is still held after it.
+  const std::pair<Qt::Key, Qt::KeyboardModifier> modificadores[] = {
+      {Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_Shift, Qt::ShiftModifier},
+      {Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_Meta, Qt::MetaModifier}};
+  for (const auto& [k, m] : modificadores)
+    if (teclas & m) QTest::keyRelease(&receptor, k, teclas &= ~m);
+  if (abajo == Qt::NoButton) return;
   const QPoint p = receptor.mapFromGlobal(QCursor::pos());
   for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton,
                                   Qt::ForwardButton})

@@ -38,6 +38,29 @@ void descarta(elem* l) {
   libera_macros_doc(doc_actual);
 }
 
+// A head the program wrote, then a hole up to a size: the reader refuses the
+// file as no document or macro, having read no more than a little of it.
+struct fichero_con_hueco {
+  const char* nombre;
+  std::string cabeza;
+  int modo;  // the reader's mode: -1 any file, tipo_macro the macro dialog's
+};
+
+void se_rechaza_sin_leerlo(const QTemporaryDir& dir, const fichero_con_hueco& c, off_t tamano) {
+  SCOPED_TRACE(c.nombre);
+  const std::string ruta = dir.filePath(QString::fromLatin1(c.nombre)).toStdString();
+  fichero_hueco(ruta, c.cabeza, tamano);
+  const long long antes = leidos_por_el_proceso();
+  ASSERT_GE(antes, 0);
+  int codigo = -5;
+  elem* l = lee_fichero(ruta, codigo, c.modo);
+  EXPECT_EQ(l, nullptr);
+  EXPECT_EQ(codigo, fichero_no_valido);
+  EXPECT_LT(leidos_por_el_proceso() - antes, 1 << 20);
+  descarta(l);
+  QFile::remove(QString::fromStdString(ruta));
+}
+
 TEST(FicherosLimites, UnFicheroEnormeSeRechazaSinLeerlo) {
   // A real document followed by zeros up to 2 GB, the same as a macro file,
   // and an all-zero file offered to the macro dialog's Load: none can be a
@@ -49,27 +72,11 @@ TEST(FicherosLimites, UnFicheroEnormeSeRechazaSinLeerlo) {
   fichero_escritura m;
   ASSERT_EQ(escribe_macro(m, doc_actual->macros[0]), 0);
   QTemporaryDir dir;
-  struct caso {
-    const char* nombre;
-    std::string cabeza;
-    int modo;
-  };
   const off_t dos_gb = off_t{2} << 30;
-  for (const caso& c : {caso{"documento", f.datos, -1}, caso{"macro", m.datos, tipo_macro},
-                        caso{"ceros", std::string(), tipo_macro}}) {
-    SCOPED_TRACE(c.nombre);
-    const std::string ruta = dir.filePath(QString::fromLatin1(c.nombre)).toStdString();
-    fichero_hueco(ruta, c.cabeza, dos_gb);
-    const long long antes = leidos_por_el_proceso();
-    ASSERT_GE(antes, 0);
-    int codigo = -5;
-    elem* l = lee_fichero(ruta, codigo, c.modo);
-    EXPECT_EQ(l, nullptr);
-    EXPECT_EQ(codigo, fichero_no_valido);
-    EXPECT_LT(leidos_por_el_proceso() - antes, 1 << 20);
-    descarta(l);
-    QFile::remove(QString::fromStdString(ruta));
-  }
+  for (const fichero_con_hueco& c :
+       {fichero_con_hueco{"documento", f.datos, -1}, fichero_con_hueco{"macro", m.datos, tipo_macro},
+        fichero_con_hueco{"ceros", std::string(), tipo_macro}})
+    se_rechaza_sin_leerlo(dir, c, dos_gb);
   // The document itself, at its own size, still reads.
   const std::string ruta = dir.filePath(QStringLiteral("entero.orv")).toStdString();
   fichero_hueco(ruta, f.datos, static_cast<off_t>(f.datos.size()));
@@ -92,28 +99,12 @@ TEST(FicherosLimites, LosCerosTrasLoEscritoSeRechazanEnSuPrimerRegistro) {
   fichero_escritura m;
   ASSERT_EQ(escribe_macro(m, doc_actual->macros[0]), 0);
   QTemporaryDir dir;
-  struct caso {
-    const char* nombre;
-    std::string cabeza;
-    int modo;
-  };
   const off_t tamano = off_t{64} << 20;
   ASSERT_LT(tamano, limite_documento);
-  for (const caso& c : {caso{"documento", f.datos, -1}, caso{"macro", m.datos, tipo_macro},
-                        caso{"macro como fichero cualquiera", m.datos, -1}}) {
-    SCOPED_TRACE(c.nombre);
-    const std::string ruta = dir.filePath(QString::fromLatin1(c.nombre)).toStdString();
-    fichero_hueco(ruta, c.cabeza, tamano);
-    const long long antes = leidos_por_el_proceso();
-    ASSERT_GE(antes, 0);
-    int codigo = -5;
-    elem* l = lee_fichero(ruta, codigo, c.modo);
-    EXPECT_EQ(l, nullptr);
-    EXPECT_EQ(codigo, fichero_no_valido);
-    EXPECT_LT(leidos_por_el_proceso() - antes, 1 << 20);
-    descarta(l);
-    QFile::remove(QString::fromStdString(ruta));
-  }
+  for (const fichero_con_hueco& c :
+       {fichero_con_hueco{"documento", f.datos, -1}, fichero_con_hueco{"macro", m.datos, tipo_macro},
+        fichero_con_hueco{"macro como fichero cualquiera", m.datos, -1}})
+    se_rechaza_sin_leerlo(dir, c, tamano);
 }
 
 // --- pictures -------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "documents/ajustes.h"
 #include "documents/bytes_le.h"
 #include "documents/documentos.h"
+#include "documento_vacio.h"
 #include "entorno_prueba.h"
 #include "eventos_usuario.h"
 #include "kernel/listas.h"
@@ -45,19 +46,7 @@ void escribe_opciones(const colocacion& c) {
 
 // An empty document; saved in viewer mode with this placement when given.
 void escribe_documento(const std::string& ruta, const colocacion* visor) {
-  escritura_le f;
-  f.i32(400);
-  f.i32(visor ? 11 : 10);
-  if (visor)
-    for (int32_t v : visor->palabras) f.i32(v);
-  for (int32_t v : {0, 1, 0, 40, 0}) f.i32(v);  // background, units, pixels per unit, coordinates
-  f.f64(-300.0);
-  f.f64(200.0);
-  f.i32(0);  // traced
-  f.i32(0);  // animated
-  QFile q(QString::fromStdString(ruta));
-  ASSERT_TRUE(q.open(QIODevice::WriteOnly));
-  q.write(f.datos.data(), static_cast<qint64>(f.datos.size()));
+  escribe_documento_vacio(ruta, visor ? visor->palabras : nullptr);
 }
 
 // The first start has no settings file: the language is chosen with the

@@ -17,6 +17,7 @@
 #include "documents/bytes_le.h"
 #include "documents/documentos.h"
 #include "documents/ficheros.h"
+#include "documento_vacio.h"
 #include "entorno_prueba.h"
 #include "eventos_usuario.h"
 #include "mainwindow/arranque.h"
@@ -48,18 +49,7 @@ void escribe_opciones(const colocacion& c, int ver_estado = 1, int pantalla_comp
 
 // An empty document saved in viewer mode with these five placement words.
 void escribe_documento_visor(const std::string& ruta, const colocacion& c) {
-  escritura_le f;
-  f.i32(400);
-  f.i32(11);
-  for (int32_t v : c.palabras) f.i32(v);
-  for (int32_t v : {0, 1, 0, 40, 0}) f.i32(v);  // background, units, pixels per unit, coordinates
-  f.f64(-300.0);
-  f.f64(200.0);
-  f.i32(0);  // traced
-  f.i32(0);  // animated
-  QFile q(QString::fromStdString(ruta));
-  ASSERT_TRUE(q.open(QIODevice::WriteOnly));
-  q.write(f.datos.data(), static_cast<qint64>(f.datos.size()));
+  escribe_documento_vacio(ruta, c.palabras);
 }
 
 std::string lee(const std::string& ruta) {

@@ -26,6 +26,7 @@ namespace {
 // counts its double clicks.
 struct lienzo : QWidget {
   std::vector<Qt::MouseButtons> movimientos;
+  std::vector<Qt::KeyboardModifiers> modificadores;  // of each move
   int dobles = 0;
   lienzo() {
     setMouseTracking(true);
@@ -34,7 +35,10 @@ struct lienzo : QWidget {
     activateWindow();
     (void)QTest::qWaitForWindowExposed(this);
   }
-  void mouseMoveEvent(QMouseEvent* e) override { movimientos.push_back(e->buttons()); }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    movimientos.push_back(e->buttons());
+    modificadores.push_back(e->modifiers());
+  }
   void mouseDoubleClickEvent(QMouseEvent*) override { ++dobles; }
 };
 
@@ -75,6 +79,41 @@ TEST(ReinicioQt, NingunBotonQuedaPulsadoParaElCasoSiguiente) {
     usuario::clic(&despues, QPoint(150, 120));
     EXPECT_EQ(despues.dobles, 0);
     EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
+  }
+}
+
+// A key held down when a case ends (its release sent to a window that had
+// gone, or never sent) stays in Qt's keyboard state, and every later mouse
+// event carries it: a Ctrl left over turns the next case's hover off.
+TEST(ReinicioQt, NingunaTeclaQuedaPulsadaParaElCasoSiguiente) {
+  struct caso {
+    const char* que;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifier>> teclas;
+  };
+  const caso casos[] = {
+      {"Ctrl", {{Qt::Key_Control, Qt::ControlModifier}}},
+      {"Shift", {{Qt::Key_Shift, Qt::ShiftModifier}}},
+      {"Alt", {{Qt::Key_Alt, Qt::AltModifier}}},
+      {"Ctrl and Shift", {{Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_Shift, Qt::ShiftModifier}}},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    {
+      lienzo antes;
+      // Pressed as the window system sends it: the press carries its own
+      // modifier and those held before it.
+      Qt::KeyboardModifiers pulsadas;
+      for (const auto& [k, m] : c.teclas) QTest::keyPress(usuario::ventana_de(&antes), k, pulsadas |= m);
+      ASSERT_NE(QGuiApplication::keyboardModifiers(), Qt::NoModifier);
+    }
+    reinicia_qt();
+    EXPECT_EQ(QGuiApplication::keyboardModifiers(), Qt::NoModifier);
+    lienzo despues;
+    // Two places: Qt drops a move to where the pointer already is.
+    usuario::mueve(&despues, QPoint(60, 50));
+    usuario::mueve(&despues, QPoint(150, 120));
+    ASSERT_FALSE(despues.modificadores.empty()) << "the move reaches the widget";
+    EXPECT_EQ(despues.modificadores.back(), Qt::NoModifier);
   }
 }
 
