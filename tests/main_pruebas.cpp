@@ -59,6 +59,11 @@ void reinicia_qt() {
   while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
   qDeleteAll(del_caso()->children());
   if (QClipboard* c = QGuiApplication::clipboard()) c->clear();
+  // The pointer a case took somewhere (usuario::lleva_puntero) stays there,
+  // and a window that closes under it hands the next case's drawing area a
+  // hover at that place: every case starts with it in the screen's far
+  // corner, over none of the windows a case opens.
+  if (QScreen* s = QGuiApplication::primaryScreen()) QCursor::setPos(s->geometry().bottomRight());
   const Qt::MouseButtons abajo = QTestPrivate::qtestMouseButtons | QGuiApplication::mouseButtons();
   // A modifier key whose release never came (a case that stopped, a release
   // sent to a window that had gone) stays in Qt's keyboard state, and every
