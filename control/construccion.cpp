@@ -22,7 +22,7 @@
 
 namespace construccion {
 
-elem* bajo_cursor() { return hay_bajo_cursor ? elem_bajo_cursor[0] : nullptr; }
+elem* bajo_cursor() { return clic.elemento(); }
 
 int anota(elem* e) {
   // The capacity of the pick list is a hard limit: a pick beyond it is not
@@ -72,6 +72,7 @@ elem* punto_clic(elem* E, int X, int Y, int redibuja) {
   elem* P = control().crea_punto_clic(E, X, Y, redibuja);
   elem_bajo_cursor[0] = P;
   elem_bajo_cursor[1] = nullptr;
+  clic.pon(P);
   return P;
 }
 
@@ -132,12 +133,15 @@ void controlador::pulsa_sin_cuenta(respuesta_clic& r, Qt::MouseButton Button, Qt
   const modo_herramienta& modo = d.modo;
   raton_abajo[0] = X;
   raton_abajo[1] = Y;
+  // What this press acts on is what the hover holds now; the windows and
+  // redraws of its steps rewrite the hover, not this.
+  clic.toma();
   const bool izquierdo = Button == Qt::LeftButton;
   if (modo == modo_mover && cursor_actual() == cursor_arrcon) pon_cursor(cursor_selec);
 
   // A right press on empty space pans the view in every tool; a construction
   // in progress keeps its picks.
-  if (Button == Qt::RightButton && !hay_bajo_cursor && !varios_bajo_cursor) {
+  if (Button == Qt::RightButton && !clic.uno && !clic.varios) {
     pon_cursor(cursor_arr);
     desplazando_vista = 1;
     origen_desplazamiento[0] = X;
@@ -147,36 +151,20 @@ void controlador::pulsa_sin_cuenta(respuesta_clic& r, Qt::MouseButton Button, Qt
     r.captura_raton = true;
     return;
   }
-  if (varios_bajo_cursor && (modo == modo_mover || izquierdo)) {
+  if (clic.varios && (modo == modo_mover || izquierdo)) {
     r.menu_candidatos = true;
     return;
   }
-  if (hay_bajo_cursor && ((modo == modo_mover && Button == Qt::RightButton) || (modo == modo_editar && izquierdo))) {
+  if (clic.uno && ((modo == modo_mover && Button == Qt::RightButton) || (modo == modo_editar && izquierdo))) {
     guarda_deshacer();
-    elem* editado = elem_bajo_cursor[0];
-    if (ventana.edita_elemento) ventana.edita_elemento();
-    // An editor may delete the element: the click goes on with nothing under
-    // the cursor rather than with a freed element.
-    bool sigue = false;
-    for (elem* e = doc_actual ? doc_actual->lista_elementos.primero : nullptr; e && !sigue; e = e->sig)
-      sigue = e == editado;
-    if (!sigue) {
-      hay_bajo_cursor = 0;
-      varios_bajo_cursor = 0;
-      elem_bajo_cursor[0] = nullptr;
-      num_bajo_cursor = 0;
-    } else if (modo == modo_editar) {
-      // The edit tool's attribute step below goes on with the element the
-      // editor was opened for, wherever the pointer came to rest over the
-      // editor; that step's redraw then takes what lies under the pointer.
-      elem_bajo_cursor[0] = editado;
-      elem_bajo_cursor[1] = nullptr;
-      num_bajo_cursor = 1;
-      hay_bajo_cursor = 1;
-      varios_bajo_cursor = 0;
-    }
+    if (ventana.edita_elemento) ventana.edita_elemento(clic.elemento());
+    // An editor that deleted the element took it out of what the click acts
+    // on: the click goes on as over an empty place, and the hover, which
+    // held it too, has let go of it. Otherwise the edit tool's attribute
+    // step below goes on with the element the editor was opened for,
+    // wherever the pointer came to rest over the editor.
   }
-  if (!tras_doble_clic && modo == modo_mover && izquierdo && !hay_bajo_cursor && !varios_bajo_cursor) {
+  if (!tras_doble_clic && modo == modo_mover && izquierdo && !clic.uno && !clic.varios) {
     const punto W = a_mundo(X, Y);
     d.rectangulo_valido = 0;
     d.rectangulo_activo = 1;
@@ -191,8 +179,8 @@ void controlador::pulsa_sin_cuenta(respuesta_clic& r, Qt::MouseButton Button, Qt
     }
   }
   tras_doble_clic = 0;
-  if (modo == modo_mover && izquierdo && hay_bajo_cursor) {
-    elem* E = elem_bajo_cursor[0];
+  if (modo == modo_mover && izquierdo && clic.uno) {
+    elem* E = clic.elemento();
     if (clase_de(E) == clase_boton && E->subtipo != 0) {
       // A button pressed again while it still shows pressed does nothing.
       if (!(ventana.boton_pulsandose && ventana.boton_pulsandose())) {
@@ -206,10 +194,10 @@ void controlador::pulsa_sin_cuenta(respuesta_clic& r, Qt::MouseButton Button, Qt
       arranca_arrastre();
     }
   }
-  if (!izquierdo || modo == modo_mover || varios_bajo_cursor) return;
-  if (modo >= modo_ocultar_ver && modo != modo_color_parametrico && modo != modo_relleno_parametrico &&
-      hay_bajo_cursor && ventana.cambia_atributo)
-    ventana.cambia_atributo();
+  if (!izquierdo || modo == modo_mover || clic.varios) return;
+  if (modo >= modo_ocultar_ver && modo != modo_color_parametrico && modo != modo_relleno_parametrico && clic.uno &&
+      ventana.cambia_atributo)
+    ventana.cambia_atributo(clic.elemento());
 
   const punto W = a_mundo(X, Y);
   switch (modo >= 0 && modo < num_modos ? tabla_herramientas[modo].grupo : clic_ninguno) {
@@ -273,9 +261,9 @@ void controlador::prepara_paso() {
   recalcula_y_repinta(0);
 }
 
-void controlador::paso1colorpar() {
+void controlador::paso1colorpar(elem* E) {
   guarda_deshacer();
-  lista_excluidos[0] = elem_bajo_cursor[0];
+  lista_excluidos[0] = E;
   lista_excluidos[1] = nullptr;
   parpadea();
   solo_clases({clase_numero, clase_coordenadas});
@@ -297,8 +285,10 @@ void controlador::doble_clic() {
     cambia_modo(modo_mover);
     return;
   }
-  if (modo != modo_mover || !hay_bajo_cursor) return;
-  elem* E = elem_bajo_cursor[0];
+  // What the double click's own press took: the release between them
+  // redrew the view, and the pointer may have gone nowhere since.
+  elem* E = modo == modo_mover ? clic.elemento() : nullptr;
+  if (!E) return;
   switch (E->tipo) {
     case k_calculo:
     case k_funcion:

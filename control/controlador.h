@@ -51,10 +51,10 @@ struct ganchos_controlador {
   std::function<void()> quita_retardo_arrastre;
   // True while a button element still shows pressed.
   std::function<bool()> boton_pulsandose;
-  // The editor of the element under the cursor (modal).
-  std::function<void()> edita_elemento;
-  // The attribute tools' step on the element under the cursor.
-  std::function<void()> cambia_atributo;
+  // The editor of the element the click acts on (modal).
+  std::function<void(elem*)> edita_elemento;
+  // The attribute tools' step on the element the click acts on.
+  std::function<void(elem*)> cambia_atributo;
   // The point-by-coordinates dialog (null: a new point), the parameter bar,
   // the calculator.
   std::function<void(elem*)> abre_puncoord;
@@ -128,8 +128,8 @@ class controlador {
   elem* fin_paso();
   // The picks, pattern and blink back to the tool's start.
   void prepara_paso();
-  // The first pick of the colour-by-parameter tools.
-  void paso1colorpar();
+  // The first pick of the colour-by-parameter tools: the element to colour.
+  void paso1colorpar(elem* E);
   // The preview of what the next click would make, the cursor at W.
   void muestra_previo(punto W);
 

@@ -137,7 +137,7 @@ boton_rapido* TEdit_elem::crea_boton(const char* n, int x, int y, int grupo, boo
   return b;
 }
 
-TEdit_elem::TEdit_elem(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowCloseButtonHint) {
+TEdit_elem::TEdit_elem(QWidget* owner, elem* e) : QDialog(owner, Qt::Tool | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Edit_elem"));
   setWindowTitle(QStringLiteral("Editar elemento"));
   setModal(true);
@@ -283,7 +283,7 @@ TEdit_elem::TEdit_elem(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowClo
   connect(BAceptar, &QPushButton::clicked, this, [this] { BAceptarClick(); });
   connect(BCancelar, &QPushButton::clicked, this, [this] { BCancelarClick(); });
 
-  elemento_ = elem_bajo_cursor[0];
+  elemento_ = e;
   BCancelar->setFocus();
 }
 

@@ -56,7 +56,8 @@ class TEdit_elem : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TEdit_elem(QWidget* owner = nullptr);
+  // The editor of element e (null: of nothing, every control idle).
+  explicit TEdit_elem(QWidget* owner = nullptr, elem* e = nullptr);
   ~TEdit_elem() override;
 
   // The 16 colour buttons, top row then second row.

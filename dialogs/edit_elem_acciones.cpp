@@ -66,11 +66,8 @@ void TEdit_elem::BotEdit(boton_rapido* Sender) {
     if (!ventana_form1()) return;
     pasa_a_color_parametrico();
     elem_nuevo->padre1 = e;
-    // The first step blinks and excludes the element under the cursor,
-    // which the close has let go of.
-    elem_bajo_cursor[0] = e;
-    elem_bajo_cursor[1] = nullptr;
-    primer_paso_color_parametrico();
+    // The first step blinks and excludes the edited element.
+    primer_paso_color_parametrico(e);
     return;
   }
   const struct {

@@ -474,12 +474,10 @@ void TV_lista::ListBox1DblClick() {
   };
   const int elementos = cuenta();
   const int pasos = numero_de_pasos();
-  elem_bajo_cursor[0] = e;
-  elem_bajo_cursor[1] = nullptr;
   const QRect m = marco_ventana_principal();
   raton_abajo[0] = m.left() + m.width() / 2;
   raton_abajo[1] = m.top() + m.height() / 2;
-  orden_editar_elemento();
+  orden_editar_elemento(e);
   const elem* marcado = elemento_marcado;
   llena_lista();
   const QSignalBlocker sin_avisos(ListBox1);

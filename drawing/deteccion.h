@@ -86,6 +86,10 @@ void muestra_info_cursor(int n, elem** out, punto P);
 // The intersection of the first two candidates nearest P, within the pick
 // distance: one of intersecciones_temp, valid until the next hit test.
 elem* interseccion_en_punto(elem** candidatos, punto P);
+// Takes the hover label off the drawing bitmap: the pixels it covers come
+// back when the picture under it is still the one they were saved from. The
+// flags stay as they are; the window repaints.
+void quita_rotulo();
 // Cursor shape over one element in the select mode.
 void cursor_sobre_elemento(const elem* e);
 

@@ -1,7 +1,10 @@
 // The hover label: a short text beside the cursor naming what is under it,
 // drawn straight into the drawing bitmap. Only the pixels it covers are saved
 // (in bitmap_info) and put back, so showing, moving or removing it redraws
-// nothing else of the construction.
+// nothing else of the construction. A redraw of the bitmap paints over the
+// label and makes those pixels stale: they are put back only onto the
+// picture they were taken from, and a label shown again after a redraw
+// saves its ground afresh.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -10,6 +13,7 @@
 #include "kernel/mensajes.h"
 #include "kernel/numeros.h"
 #include "drawing/textos.h"
+#include "drawing/redibujo.h"
 #include "drawing/textos_formulas.h"
 #include "drawing/vista.h"
 #include "kernel/estado.h"
@@ -28,9 +32,16 @@ bool hay_mapas() { return bitmap_dibujo && bitmap_info && !bitmap_dibujo->Empty(
 int ancho_info() { return rect_info_copia[2] - rect_info_copia[0]; }
 int alto_info() { return rect_info_copia[3] - rect_info_copia[1]; }
 
-// Puts back the pixels the label covers.
+// The picture (by the drawing bitmap's clear count) the saved pixels were
+// taken from; -1 while none are saved.
+int fondo_de_borrado = -1;
+
+bool fondo_vigente() { return fondo_de_borrado >= 0 && fondo_de_borrado == borrados_dibujo; }
+
+// Puts back the pixels the label covers, when they are still those of the
+// picture on the bitmap; a picture drawn since has no label on it.
 void restaura() {
-  if (!hay_mapas() || bitmap_info->Empty()) return;
+  if (!hay_mapas() || bitmap_info->Empty() || !fondo_vigente()) return;
   bitmap_dibujo->Canvas()->BitBlt(rect_info[0], rect_info[1], ancho_info(), alto_info(), *bitmap_info, 0, 0,
                                   operacion_raster::copia);
 }
@@ -40,6 +51,7 @@ void guarda() {
   if (!hay_mapas() || bitmap_info->Empty()) return;
   bitmap_info->Canvas()->BitBlt(0, 0, ancho_info(), alto_info(), *bitmap_dibujo, rect_info[0], rect_info[1],
                                 operacion_raster::copia);
+  fondo_de_borrado = borrados_dibujo;
 }
 
 // The label's text, cut to its buffer.
@@ -89,6 +101,11 @@ std::string estado_de(const elem* e) {
 
 }  // namespace
 
+void quita_rotulo() {
+  restaura();
+  fondo_de_borrado = -1;
+}
+
 void cursor_sobre_elemento(const elem* e) {
   if (clase_de(e) == clase_boton && e->subtipo != 0) pon_cursor(cursor_manoi);
   else if (es_movible(e)) pon_cursor(cursor_selarr);
@@ -105,7 +122,7 @@ void muestra_info_cursor(int n, elem** out, punto P) {
     out[0] = nullptr;
     if (cursor == cursor_selarr || cursor == cursor_interr || cursor == cursor_manoi) cursor_modo();
     if (hay_bajo_cursor || varios_bajo_cursor) {
-      restaura();
+      quita_rotulo();
       repinta();
       if (hay_bajo_cursor) {
         hay_bajo_cursor = 0;

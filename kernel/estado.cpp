@@ -58,6 +58,7 @@ void reinicia_datos_form1() {
 estado_sesion sesion;
 elem*& elem_nuevo = sesion.elem_nuevo;
 estado_bajo_raton bajo_raton;
+objetivo_clic clic;
 estado_gesto gesto;
 estado_arranque arranque;
 estado_vista vista_principal;
@@ -91,6 +92,28 @@ void estado_bajo_raton::reinicia() {
   elem_senalado = nullptr;
 }
 
+void objetivo_clic::toma() {
+  int n = 0;
+  while (n < cap_lista && elem_bajo_cursor[n]) {
+    elementos[n] = elem_bajo_cursor[n];
+    ++n;
+  }
+  elementos[n] = nullptr;
+  num = n;
+  uno = n > 0 && hay_bajo_cursor ? 1 : 0;
+  varios = n > 0 && varios_bajo_cursor ? 1 : 0;
+}
+
+void objetivo_clic::pon(elem* e) {
+  elementos[0] = e;
+  elementos[1] = nullptr;
+  num = e ? 1 : 0;
+  uno = e ? 1 : 0;
+  varios = 0;
+}
+
+void objetivo_clic::reinicia() { *this = objetivo_clic{}; }
+
 void estado_gesto::reinicia() { *this = estado_gesto{}; }
 
 void estado_arranque::reinicia() { *this = estado_arranque{}; }
@@ -113,6 +136,7 @@ void reinicia_estado_nucleo() {
   reinicia_datos_form1();
   sesion.reinicia();
   bajo_raton.reinicia();
+  clic.reinicia();
   gesto.reinicia();
   arranque.reinicia();
   vista_principal.reinicia();

@@ -185,6 +185,29 @@ inline auto& hay_bajo_cursor = bajo_raton.hay_bajo_cursor;
 inline auto& varios_bajo_cursor = bajo_raton.varios_bajo_cursor;
 inline auto& elem_senalado = bajo_raton.elem_senalado;
 
+// What the last press of the drawing area acts on: the hover as that press
+// found it. The hover belongs to the label beside the cursor, and every
+// move, leave, redraw and window over the area rewrites it; a step that goes
+// on after a file dialog, an editor, a message or the candidate menu reads
+// this instead, and the double click reads what its own press took. Its
+// pointers point into the current document: whatever frees an element
+// takes it out of here too, and whatever forgets the hover forgets this.
+struct objetivo_clic {
+  elem* elementos[cap_lista + 1] = {};
+  int num = 0;
+  int uno = 0;     // exactly one element, elementos[0]
+  int varios = 0;  // several: the candidate menu chooses
+  // The hover as it is now becomes what the press acts on.
+  void toma();
+  // A single element (null: none) becomes it, as a choice of the candidate
+  // menu or a point the click made.
+  void pon(elem* e);
+  // The single element, or null.
+  elem* elemento() const { return uno ? elementos[0] : nullptr; }
+  void reinicia();
+};
+extern objetivo_clic clic;
+
 // A mouse gesture under way: drags, view moves, zoom drags, clicks.
 struct estado_gesto {
   int arrastrando = 0;

@@ -85,6 +85,14 @@ void olvida_en_hover(const elem* e) {
   // holds nothing.
   if (num_bajo_cursor == 0) hay_bajo_cursor = varios_bajo_cursor = 0;
   if (elem_senalado && cuelga_de(elem_senalado, e)) elem_senalado = nullptr;
+  // What the press acts on, by the same rule: a step that goes on after
+  // a window that deleted its element finds nothing there.
+  j = 0;
+  for (int i = 0; i < cap_lista && clic.elementos[i]; ++i)
+    if (!cuelga_de(clic.elementos[i], e)) clic.elementos[j++] = clic.elementos[i];
+  if (j <= cap_lista) clic.elementos[j] = nullptr;
+  clic.num = long_lista(clic.elementos);
+  if (clic.num == 0) clic.uno = clic.varios = 0;
 }
 
 void olvida_uno(const elem* e) {
@@ -126,7 +134,10 @@ bool es_interseccion_temporal(const elem* e) {
   return !antes(e, std::begin(intersecciones_temp)) && antes(e, std::end(intersecciones_temp));
 }
 
-void olvida_bajo_cursor() { bajo_raton.reinicia(); }
+void olvida_bajo_cursor() {
+  bajo_raton.reinicia();
+  clic.reinicia();
+}
 
 void olvida_referencias_documento() {
   olvida_bajo_cursor();

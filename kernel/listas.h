@@ -38,8 +38,8 @@ void olvida_elemento(const elem* e);
 // a record of no list.
 bool es_interseccion_temporal(const elem* e);
 // Forgets what the cursor is over: the elements under it, their count, the
-// flags and the pointed element. For whoever frees or swaps away the list
-// they come from; a redraw keeps them.
+// flags and the pointed element, and what the last press acts on. For
+// whoever frees or swaps away the list they come from; a redraw keeps them.
 void olvida_bajo_cursor();
 // Forgets every pointer into the current document's elements kept outside
 // it: the hover, the picks and the template's parents of the construction,

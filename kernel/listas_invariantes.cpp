@@ -156,6 +156,7 @@ std::string comprueba_poseedores() {
   arreglo(lista_excluidos, cap_excluidos, "lista_excluidos");
   arreglo(lista_eleccion, cap_lista, "lista_eleccion");
   for (int k = 0; k < cap_lista && elem_bajo_cursor[k]; ++k) en_hover(elem_bajo_cursor[k], "elem_bajo_cursor");
+  for (int k = 0; k < cap_lista && clic.elementos[k]; ++k) en_hover(clic.elementos[k], "clic");
   arreglo(lista_param_calc, max_variables_calc, "lista_param_calc");
   arreglo(lista_func_calc, max_funciones_calc, "lista_func_calc");
   en_hover(elem_senalado, "elem_senalado");

@@ -20,12 +20,8 @@ constexpr int items_por_columna = 20;
 
 void TForm1::menu_candidatos(int X, int Y) {
   const QPoint pantalla = cliente ? cliente->mapToGlobal(QPoint(X + origen_x(), Y + origen_y())) : QPoint(X, Y);
-  // The hover label goes: the view under it comes back from its copy.
-  if (bitmap_dibujo && bitmap_info && !bitmap_info->Empty()) {
-    bitmap_dibujo->Canvas()->BitBlt(rect_info[0], rect_info[1], rect_info_copia[2] - rect_info_copia[0],
-                                    rect_info_copia[3] - rect_info_copia[1], *bitmap_info, 0, 0,
-                                    plataforma::operacion_raster::copia);
-  }
+  // The hover label goes.
+  quita_rotulo();
   FormPaint();
   if (menu_candidatos_popup) menu_candidatos_popup->deleteLater();
   auto* menu = new QMenu(this);
@@ -39,8 +35,10 @@ void TForm1::menu_candidatos(int X, int Y) {
   disposicion->setContentsMargins(0, 0, 0, 0);
   disposicion->setSpacing(0);
   int n = 0;
-  while (n < cap_lista && elem_bajo_cursor[n]) {
-    candidatos_menu[n] = elem_bajo_cursor[n];
+  // The candidates the press found: the label's removal and the menu's own
+  // leave may change the hover first.
+  while (n < cap_lista && clic.elementos[n]) {
+    candidatos_menu[n] = clic.elementos[n];
     auto* item = new QAction(plataforma::a_qstring(texto_menu_elemento(candidatos_menu[n])), menu);
     item->setData(n);
     connect(item, &QAction::triggered, this, [this, menu, item] {

@@ -211,9 +211,8 @@ void TForm1::aplica_edicion_seleccion(modo_herramienta m) {
   control().cambia_modo(modo_mover);
 }
 
-void TForm1::cambia_atributo() {
+void TForm1::cambia_atributo(elem* E) {
   Documento_orva* d = doc_actual;
-  elem* E = elem_bajo_cursor[0];
   if (!d || !E) return;
   // The edit tool's step comes after its editor has closed. The click took
   // the snapshot before the editor opened, and one Undo gives back the

@@ -22,12 +22,12 @@ bool en_lista(const elem* e) {
 
 }  // namespace
 
-void TForm1::edita_elemento() {
-  elem* E = elem_bajo_cursor[0];
+void TForm1::edita_elemento(elem* E) {
+  if (!en_lista(E)) E = nullptr;
   if (E && E->tipo == k_texto) {
     edita_texto(E);
   } else if (E) {
-    auto v = std::make_unique<TEdit_elem>(this);
+    auto v = std::make_unique<TEdit_elem>(this, E);
     // The redraw shows the calculator's variable panel while the editor is
     // open; both marks go whatever way the editor is left.
     struct abierto {
@@ -50,7 +50,7 @@ void TForm1::caso_color_parametrico(int, int, punto) {
   if (!E || !doc_actual) return;
   if (num_elegidos == 0) {
     elem_nuevo->padre1 = E;
-    control().paso1colorpar();
+    control().paso1colorpar(E);
     return;
   }
   elem_nuevo->padre2 = E;

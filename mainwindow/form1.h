@@ -191,7 +191,7 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   // Opens the text editor on an existing text element.
   void edita_texto(elem* e);
   // Services of the editor and the point-by-coordinates dialog.
-  void edita_elemento();
+  void edita_elemento(elem* E);
   void abre_puncoord(elem* e);
   // Hover and panning (mouse moves).
   void apaga_ver_ocultos();
@@ -296,7 +296,7 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void caso_color_parametrico(int X, int Y, punto W);
   // Services of the attribute tools, the selection of labels and the
   // parameter bar.
-  void cambia_atributo();
+  void cambia_atributo(elem* E);
   // The font dialog of the font tool on one element.
   void elige_fuente(elem* e);
   // The edit modes on the selection, the checker palette's choice.

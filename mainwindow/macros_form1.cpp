@@ -74,10 +74,7 @@ void TForm1::caso_macro(int X, int Y, punto) {
   if (!E) return;
   if (modo == modo_macro_finales && E->marca == 0) {
     // The hover label goes before the message, as over any refused pick.
-    if (bitmap_dibujo && bitmap_info && !bitmap_info->Empty())
-      bitmap_dibujo->Canvas()->BitBlt(rect_info[0], rect_info[1], rect_info_copia[2] - rect_info_copia[0],
-                                      rect_info_copia[3] - rect_info_copia[1], *bitmap_info, 0, 0,
-                                      plataforma::operacion_raster::copia);
+    quita_rotulo();
     FormPaint();
     aviso_orva(this, mensaje(msj_no_elemento_final), QMessageBox::Warning);
     return;

@@ -26,8 +26,8 @@ void TForm1::conecta_controlador() {
   g.en_retardo_arrastre = [this] { return temporizador_arrastre && temporizador_arrastre->isActive(); };
   g.quita_retardo_arrastre = [this] { fin_retardo_arrastre(); };
   g.boton_pulsandose = [this] { return temporizador_boton->isActive(); };
-  g.edita_elemento = [this] { edita_elemento(); };
-  g.cambia_atributo = [this] { cambia_atributo(); };
+  g.edita_elemento = [this](elem* e) { edita_elemento(e); };
+  g.cambia_atributo = [this](elem* e) { cambia_atributo(e); };
   g.abre_puncoord = [this](elem* e) { abre_puncoord(e); };
   g.abre_barra_parametro = [this](elem* e) { abre_barra_parametro(e); };
   g.muestra_calculadora = [this] {

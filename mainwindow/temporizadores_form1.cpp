@@ -22,9 +22,7 @@ void TForm1::parpadeo() {
     hay_bajo_cursor = 0;
     varios_bajo_cursor = 0;
     // The hover label goes: the view under it comes back from its copy.
-    if (bitmap_info && !bitmap_info->Empty())
-      lienzo->BitBlt(rect_info[0], rect_info[1], rect_info_copia[2] - rect_info_copia[0],
-                     rect_info_copia[3] - rect_info_copia[1], *bitmap_info, 0, 0, plataforma::operacion_raster::copia);
+    quita_rotulo();
   }
   if (!fase_parpadeo) {
     // The picks go dark by putting back the picture they were lit over.

@@ -130,14 +130,14 @@ void pasa_a_color_parametrico() {
   f->B_color->pon_glifo(f->B_colorpar->glifo());
 }
 
-void primer_paso_color_parametrico() {
+void primer_paso_color_parametrico(elem* e) {
   if (!Form1) return;
-  control().paso1colorpar();
+  control().paso1colorpar(e);
   control().mensaje_modo();
 }
 
-void orden_editar_elemento() {
-  if (Form1) Form1->edita_elemento();
+void orden_editar_elemento(elem* e) {
+  if (Form1) Form1->edita_elemento(e);
 }
 
 void orden_documento_siguiente() {

@@ -14,6 +14,7 @@
 class QColor;
 class QWidget;
 class TV_animac;
+struct elem;
 
 // The main window as a plain widget, from the start of its construction to
 // its destruction (a parent, a window to centre over).
@@ -65,11 +66,13 @@ TV_animac* barra_animacion();
 // The drag of the element under the cursor, begun by another window.
 void empieza_arrastre_ventana();
 // The colour-by-parameter tool chosen from the element editor: the tool
-// and its button set, then (once the element is chosen) its first step.
+// and its button set, then (once the element is chosen) its first step on
+// that element.
 void pasa_a_color_parametrico();
-void primer_paso_color_parametrico();
+void primer_paso_color_parametrico(elem* e);
 
 // Commands of the main window's menus.
-void orden_editar_elemento();
+// The element editor of e.
+void orden_editar_elemento(elem* e);
 void orden_documento_siguiente();
 void orden_documento_anterior();
