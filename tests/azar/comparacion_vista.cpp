@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "control/controlador.h"
+#include "dialogs/v_animac.h"
 #include "drawing/redibujo.h"
+#include "drawing/redibujo_movimiento.h"
 #include "drawing/vista.h"
 #include "kernel/estado.h"
 #include "mainwindow/cliente.h"
@@ -51,6 +53,12 @@ struct mapas_prestados {
 
 }  // namespace
 
+bool animacion_en_marcha(TForm1& f) {
+  const TV_animac* a = f.V_animac;
+  return a && a->isVisible() && a->hilo_animacion && !a->hilo_animacion->Suspended() && doc_actual &&
+         doc_actual->animaciones[0].elemento;
+}
+
 QRegion superficie_dibujo(QWidget* c) {
   QRegion r(c->rect());
   for (QObject* o : c->children())
@@ -81,9 +89,13 @@ comparacion_vista compara_vista(TForm1& f) {
     traza_antes = bitmap_traza->imagen().copy();
   }
   const int hay = hay_bajo_cursor, varios = varios_bajo_cursor, borrados = borrados_dibujo;
+  const int en_curso = animacion_en_curso;
   {
     const mapas_prestados prestados(&fresco, bitmap_traza ? &traza_copia : nullptr);
+    // While an animation plays, the figure is drawn as its ticks draw it.
+    if (animacion_en_marcha(f)) animacion_en_curso = 1;
     dibuja_todo(lienzo_dibujo(), nullptr);
+    animacion_en_curso = en_curso;
     // A tool that previews what the next click would make shows it over the
     // redraw at every move, the pointer standing in for the missing point.
     const modo_herramienta m = f.modo;

@@ -33,6 +33,11 @@ struct comparacion_vista {
   QImage ventana, redibujo;
 };
 
+// The animation bar's pacer is running over a document with something to
+// play: each of its ticks redraws the figure as a drag step does, with quick
+// aliased strokes, and the window shows the last tick's picture.
+bool animacion_en_marcha(TForm1& f);
+
 // Compares now: no events are processed between the window's picture and
 // the redraw. Leaves the program's state as it found it (the drawing and
 // trace bitmaps, the hover flags, the clear count the blink relies on).

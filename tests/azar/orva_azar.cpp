@@ -51,6 +51,7 @@
 #include "dialogs/v_imp.h"
 #include "documents/documentos.h"
 #include "drawing/deteccion.h"
+#include "drawing/redibujo.h"
 #include "drawing/vista.h"
 #include "entorno_prueba.h"
 #include "eventos_usuario.h"
@@ -249,16 +250,18 @@ class conductor {
   bool hay_vacio() const { return hay_vacio_; }
 
   // Lets the timers that change the look on their own run out: the drag's
-  // delay and the button's release (the window's one-shot timers), and the
-  // blink of the picks to its dark phase, the picture with the picks in
-  // their own colours. Its lit phase draws them over the view on purpose.
+  // delay and the button's release (the window's one-shot timers), a
+  // playing animation to its next tick, and the blink of the picks to its
+  // dark phase, the picture with the picks in their own colours. Its lit
+  // phase draws them over the view on purpose.
   void asienta() {
-    const auto pendiente = [this] {
-      for (QTimer* t : f_->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
-        if (t->isSingleShot() && t->isActive()) return true;
-      return false;
-    };
-    if (pendiente()) (void)QTest::qWaitFor([&] { return !pendiente(); }, 2000);
+    espera_temporizadores();
+    // A playing animation: the picture of a tick, not of the action's own
+    // redraw just before it.
+    if (animacion_en_marcha(*f_)) {
+      const int b = borrados_dibujo;
+      (void)QTest::qWaitFor([b] { return borrados_dibujo != b; }, 2000);
+    }
     if (f_->temporizador_parpadeo && f_->temporizador_parpadeo->isActive() && fase_parpadeo)
       (void)QTest::qWaitFor([] { return !fase_parpadeo; }, 1000);
     QApplication::processEvents();
@@ -267,10 +270,25 @@ class conductor {
   TForm1& ventana() { return *f_; }
 
  private:
+  // Lets the window's one-shot timers run out: the drag's delay, a button's
+  // release, a palette's opener.
+  void espera_temporizadores() {
+    const auto pendiente = [this] {
+      for (QTimer* t : f_->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+        if (t->isSingleShot() && t->isActive()) return true;
+      return false;
+    };
+    if (pendiente()) (void)QTest::qWaitFor([&] { return !pendiente(); }, 2000);
+  }
+
   // Takes the pointer, as a user does, to the first of a fixed row of places
   // of the drawing surface (its corners, then a grid) where the hover finds
-  // nothing. The same state finds the same place, so a replay follows.
+  // nothing. The same state finds the same place, so a replay follows. The
+  // pointer first rests where the action left it until the window's one-shot
+  // timers have run (a button's release redraws under it), as a hand rests
+  // after a click.
   void lleva_a_vacio() {
+    espera_temporizadores();
     QWidget* c = f_->cliente;
     hay_vacio_ = false;
     const QRegion zona = superficie_dibujo(c);
@@ -433,6 +451,7 @@ std::string compara_tras(conductor& c, long n, const accion& previa, const std::
     return {};
   }
   ++comparadas;
+  if (getenv("AZAR_TMP_GUARDA")) { (void)r.ventana.save(QString::fromStdString(base + "." + std::to_string(n) + ".v.png")); }
   if (r.distintos == 0) return {};
   const std::string pv = base + "." + std::to_string(n) + ".ventana.png";
   const std::string pr = base + "." + std::to_string(n) + ".redibujo.png";
