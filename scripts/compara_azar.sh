@@ -23,7 +23,8 @@ if [[ -f $dir/CMakeCache.txt ]]; then
   cmake --build "$dir" --target orva_azar | grep -v '^\[' || true
 fi
 [[ -x $dir/orva_azar ]] || { echo "No orva_azar in $dir (build first: cmake --build $dir --target orva_azar)"; exit 1; }
-raiz=$PWD/$dir/compara_azar
+[[ $dir == /* ]] || dir=$PWD/$dir
+raiz=$dir/compara_azar
 rm -rf "$raiz"
 mkdir -p "$raiz"
 

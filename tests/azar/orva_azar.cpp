@@ -451,7 +451,6 @@ std::string compara_tras(conductor& c, long n, const accion& previa, const std::
     return {};
   }
   ++comparadas;
-  if (getenv("AZAR_TMP_GUARDA")) { (void)r.ventana.save(QString::fromStdString(base + "." + std::to_string(n) + ".v.png")); }
   if (r.distintos == 0) return {};
   const std::string pv = base + "." + std::to_string(n) + ".ventana.png";
   const std::string pr = base + "." + std::to_string(n) + ".redibujo.png";
