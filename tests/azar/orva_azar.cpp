@@ -7,8 +7,15 @@
 // the action that broke it. Each action is written to a log as it is done,
 // and a log can be played back action by action.
 //
-//   orva_azar [--semilla N] [--segundos S] [--acciones N] [--registro FICHERO]
-//   orva_azar --repite FICHERO
+// With --compara, after each action the pointer is taken to a place of the
+// drawing area where nothing lies under it (an action of its own in the log,
+// "vacio"), the timers that change the look on their own are let run out,
+// and what the window shows of the drawing area is compared pixel for pixel
+// with the program's full redraw of the same state (comparacion_vista.h);
+// a difference stops the run, and both pictures are saved beside the log.
+//
+//   orva_azar [--semilla N] [--segundos S] [--acciones N] [--registro FICHERO] [--compara]
+//   orva_azar --repite FICHERO [--compara]
 //
 // Nothing of the user's is touched: settings, recent files and every file
 // the program writes or reads go to a temporary folder, the file dialogs
@@ -39,9 +46,12 @@
 #include <thread>
 #include <vector>
 
+#include "comparacion_vista.h"
 #include "dialogs/dialogos_fichero.h"
 #include "dialogs/v_imp.h"
 #include "documents/documentos.h"
+#include "drawing/deteccion.h"
+#include "drawing/redibujo.h"
 #include "drawing/vista.h"
 #include "entorno_prueba.h"
 #include "eventos_usuario.h"
@@ -60,7 +70,7 @@ namespace {
 // One action of the log: what it is, its numbers or the name of what it
 // acts on, and whether the modal windows it opens are accepted or refused.
 struct accion {
-  std::string tipo;  // mueve clic doble arrastra tecla boton menu sale
+  std::string tipo;  // mueve clic doble arrastra tecla boton menu sale vacio
   bool acepta = false;
   std::vector<int> n;
   std::string nombre;
@@ -213,6 +223,8 @@ class conductor {
         (void)usuario::elige_item(f_.get(), it);
         en_menu_ = false;
       }
+    } else if (a.tipo == "vacio") {
+      lleva_a_vacio();
     } else if (a.tipo == "sale") {
       if (a.nombre == "fuera") {
         usuario::lleva_puntero(c, QPoint(-c->mapTo(f_.get(), QPoint()).x() - 40, c->height() / 2));
@@ -232,7 +244,73 @@ class conductor {
     return comprueba_poseedores();
   }
 
+  // Where the last "vacio" left the pointer, and whether it found a place
+  // with nothing under it.
+  QPoint vacio() const { return vacio_; }
+  bool hay_vacio() const { return hay_vacio_; }
+
+  // Lets the timers that change the look on their own run out: the drag's
+  // delay and the button's release (the window's one-shot timers), a
+  // playing animation to its next tick, and the blink of the picks to its
+  // dark phase, the picture with the picks in their own colours. Its lit
+  // phase draws them over the view on purpose.
+  void asienta() {
+    espera_temporizadores();
+    // A playing animation: the picture of a tick, not of the action's own
+    // redraw just before it.
+    if (animacion_en_marcha(*f_)) {
+      const int b = borrados_dibujo;
+      (void)QTest::qWaitFor([b] { return borrados_dibujo != b; }, 2000);
+    }
+    if (f_->temporizador_parpadeo && f_->temporizador_parpadeo->isActive() && fase_parpadeo)
+      (void)QTest::qWaitFor([] { return !fase_parpadeo; }, 1000);
+    QApplication::processEvents();
+  }
+
+  TForm1& ventana() { return *f_; }
+
  private:
+  // Lets the window's one-shot timers run out: the drag's delay, a button's
+  // release, a palette's opener.
+  void espera_temporizadores() {
+    const auto pendiente = [this] {
+      for (QTimer* t : f_->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+        if (t->isSingleShot() && t->isActive()) return true;
+      return false;
+    };
+    if (pendiente()) (void)QTest::qWaitFor([&] { return !pendiente(); }, 2000);
+  }
+
+  // Takes the pointer, as a user does, to the first of a fixed row of places
+  // of the drawing surface (its corners, then a grid) where the hover finds
+  // nothing. The same state finds the same place, so a replay follows. The
+  // pointer first rests where the action left it until the window's one-shot
+  // timers have run (a button's release redraws under it), as a hand rests
+  // after a click.
+  void lleva_a_vacio() {
+    espera_temporizadores();
+    QWidget* c = f_->cliente;
+    hay_vacio_ = false;
+    const QRegion zona = superficie_dibujo(c);
+    const QRect b = zona.boundingRect();
+    if (b.width() < 12 || b.height() < 12) return;
+    std::vector<QPoint> sitios = {b.topLeft() + QPoint(5, 5), b.topRight() + QPoint(-5, 5),
+                                  b.bottomLeft() + QPoint(5, -5), b.bottomRight() + QPoint(-5, -5)};
+    for (int j = 0; j < 5; ++j)
+      for (int i = 0; i < 6; ++i)
+        sitios.push_back(b.topLeft() + QPoint(b.width() * (2 * i + 1) / 12, b.height() * (2 * j + 1) / 10));
+    for (const QPoint& p : sitios) {
+      if (!zona.contains(p)) continue;
+      usuario::lleva_puntero(c, p);
+      QApplication::processEvents();
+      if (!hay_bajo_cursor && !varios_bajo_cursor && num_bajo_cursor == 0) {
+        vacio_ = p;
+        hay_vacio_ = true;
+        return;
+      }
+    }
+  }
+
   // A pixel of the drawing area: anywhere, or at a point of the figure,
   // where the hover, the picks and the drags have something to take.
   QPoint sitio_azar(std::mt19937& g) const {
@@ -340,13 +418,50 @@ class conductor {
   bool acepta_ = false;
   bool en_menu_ = false;  // a menu of the bar is being opened and chosen from
   int guardados_ = 0, abiertos_ = 0;
+  QPoint vacio_;
+  bool hay_vacio_ = false;
   const char* nombres_[3] = {"azar_a.ORV", "azar_b.ORV", "azar_c.ORV"};
 };
 
 void uso() {
   std::fprintf(stderr,
-               "orva_azar [--semilla N] [--segundos S] [--acciones N] [--registro FICHERO]\n"
-               "orva_azar --repite FICHERO\n");
+               "orva_azar [--semilla N] [--segundos S] [--acciones N] [--registro FICHERO] [--compara]\n"
+               "orva_azar --repite FICHERO [--compara]\n");
+}
+
+// After a "vacio": compares what the window shows with a full redraw. An
+// empty string when they agree or no comparison could be made (counted in
+// omitidas); else what differs, both pictures saved as base.N.*.png.
+std::string compara_tras(conductor& c, long n, const accion& previa, const std::string& base, long& comparadas,
+                         long& omitidas) {
+  if (!c.hay_vacio()) {
+    ++omitidas;
+    return {};
+  }
+  c.asienta();
+  // The timers' last steps may have brought something under the pointer
+  // (an animation, a button's redraw taking the hover again).
+  if (hay_bajo_cursor || varios_bajo_cursor || num_bajo_cursor != 0) {
+    ++omitidas;
+    return {};
+  }
+  const comparacion_vista r = compara_vista(c.ventana());
+  if (!r.hecha) {
+    ++omitidas;
+    return {};
+  }
+  ++comparadas;
+  if (r.distintos == 0) return {};
+  const std::string pv = base + "." + std::to_string(n) + ".ventana.png";
+  const std::string pr = base + "." + std::to_string(n) + ".redibujo.png";
+  (void)r.ventana.save(QString::fromStdString(pv));
+  (void)r.redibujo.save(QString::fromStdString(pr));
+  std::ostringstream s;
+  s << "the window differs from a full redraw after action " << n << " (" << previa.linea()
+    << "), the pointer at an empty place (" << c.vacio().x() << ", " << c.vacio().y() << "): " << r.distintos
+    << " pixels in " << r.rect.width() << " x " << r.rect.height() << " at (" << r.rect.x() << ", " << r.rect.y()
+    << ") of the drawing area; pictures " << pv << " and " << pr;
+  return s.str();
 }
 
 }  // namespace
@@ -356,6 +471,7 @@ int main(int argc, char** argv) {
   double segundos = 60;
   long max_acciones = -1;
   std::string registro = "orva_azar.log", repite;
+  bool compara = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool hay = i + 1 < argc;
@@ -364,6 +480,7 @@ int main(int argc, char** argv) {
     else if (a == "--acciones" && hay) max_acciones = std::strtol(argv[++i], nullptr, 10);
     else if (a == "--registro" && hay) registro = argv[++i];
     else if (a == "--repite" && hay) repite = argv[++i];
+    else if (a == "--compara") compara = true;
     else {
       uso();
       return 2;
@@ -438,27 +555,47 @@ int main(int argc, char** argv) {
         }
       }
     });
-    for (;; ++hechas) {
-      accion a;
+    // The comparison names the action before its "vacio".
+    accion previa;
+    long inventadas = 0, comparadas = 0, omitidas = 0;
+    const std::string base = repite.empty() ? registro : repite;
+    for (bool sigue = true; sigue;) {
+      std::vector<accion> turno;
       if (!repite.empty()) {
         if (hechas >= static_cast<long>(guion.size())) break;
-        a = guion[static_cast<size_t>(hechas)];
+        turno.push_back(guion[static_cast<size_t>(hechas)]);
       } else {
         const double pasado = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        if ((max_acciones >= 0 && hechas >= max_acciones) || (max_acciones < 0 && pasado >= segundos)) break;
-        a = c.inventa(g);
-        // Written before it is done: a crash in it leaves it in the log.
-        log << a.linea() << std::endl;
+        if ((max_acciones >= 0 && inventadas >= max_acciones) || (max_acciones < 0 && pasado >= segundos)) break;
+        turno.push_back(c.inventa(g));
+        ++inventadas;
+        // Each action is followed by the pointer's trip to an empty place,
+        // an action of its own in the log.
+        if (compara) {
+          accion v;
+          v.tipo = "vacio";
+          turno.push_back(v);
+        }
       }
-      en_curso = hechas + 1;
-      c.haz(a);
-      const std::string r = c.comprueba();
-      if (!r.empty()) {
-        std::fprintf(stderr, "orva_azar: invariant broken after action %ld (%s): %s\n", hechas + 1, a.linea().c_str(),
-                     r.c_str());
-        resultado = 1;
-        ++hechas;
-        break;
+      for (const accion& a : turno) {
+        // Written before it is done: a crash in it leaves it in the log.
+        if (repite.empty()) log << a.linea() << std::endl;
+        en_curso = ++hechas;
+        c.haz(a);
+        std::string r = c.comprueba();
+        if (!r.empty()) {
+          std::fprintf(stderr, "orva_azar: invariant broken after action %ld (%s): %s\n", hechas, a.linea().c_str(),
+                       r.c_str());
+        } else if (compara && a.tipo == "vacio") {
+          r = compara_tras(c, hechas - 1, previa, base, comparadas, omitidas);
+          if (!r.empty()) std::fprintf(stderr, "orva_azar: %s\n", r.c_str());
+        }
+        if (!r.empty()) {
+          resultado = 1;
+          sigue = false;
+          break;
+        }
+        previa = a;
       }
     }
     fin = true;
@@ -467,6 +604,9 @@ int main(int argc, char** argv) {
     for (const elem* e = doc_actual ? doc_actual->primero() : nullptr; e; e = e->sig) ++elementos;
     std::printf("orva_azar: %ld actions, %s; %d documents open, %ld elements in the current one\n", hechas,
                 resultado ? "failed" : "every invariant held", numero_documentos(), elementos);
+    if (compara)
+      std::printf("orva_azar: %ld comparisons with a full redraw%s, %ld places not compared\n", comparadas,
+                  resultado ? "" : " held", omitidas);
   }
   reinicia_estado_programa();
   return resultado;
