@@ -87,10 +87,13 @@ void controlador::muestra_previo(punto W) {
       break;
     case modo_angulo: {
       punto A = posicion_de(P1), V = posicion_de(P2), B = W;
+      // The angle the click builds turns from the arm A to the arm W, as the
+      // element measures it and as the mark is drawn (from its first arm
+      // point to its second); past a straight angle the arms change roles,
+      // so the mark always spans the turn of at most a straight angle.
       double a = 0.0;
-      angulo_orientado(A, V, B, a);
+      angulo_orientado(B, V, A, a);
       elem_nuevo->x = a;
-      // The mark always spans the turn of at most a straight angle.
       if (a > pi) std::swap(A, B);
       const double r =
           std::max(8.0, std::min(distancia(posicion_de(P1), V), distancia(V, W)) * proporcion_marca_angulo);
