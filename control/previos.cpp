@@ -87,14 +87,14 @@ void controlador::muestra_previo(punto W) {
       break;
     case modo_angulo: {
       punto A = posicion_de(P1), V = posicion_de(P2), B = W;
-      // The angle the click builds turns from the arm A to the arm W, as the
-      // element measures it and as the mark is drawn (from its first arm
-      // point to its second); past a straight angle the arms change roles,
-      // so the mark always spans the turn of at most a straight angle.
       double a = 0.0;
-      angulo_orientado(B, V, A, a);
+      angulo_orientado(A, V, B, a);
       elem_nuevo->x = a;
-      if (a > pi) std::swap(A, B);
+      // The mark turns counter-clockwise from its first arm point to its
+      // second: from A to W that is the rest of the turn, 2*pi - a. Past a
+      // straight angle the arms change roles, so the mark always spans the
+      // turn of at most a straight angle, the side the click's angle marks.
+      if (a < pi) std::swap(A, B);
       const double r =
           std::max(8.0, std::min(distancia(posicion_de(P1), V), distancia(V, W)) * proporcion_marca_angulo);
       dibuja_angulo(l, color_de(clase_angulo), estilo_clase[clase_angulo], -1, r, A, V, B);
