@@ -174,7 +174,9 @@ void controlador::pulsa_sin_cuenta(respuesta_clic& r, Qt::MouseButton Button, Qt
     if (Shift & Qt::ShiftModifier) {
       for (elem* e = doc_actual->lista_elementos.primero; e; e = e->sig)
         if (e->seleccionado) e->marca = 1;
-    } else {
+    } else if (!(Shift & Qt::ControlModifier)) {
+      // A band drawn with Ctrl only records the rectangle of the bitmap copy:
+      // the selection stays as it was.
       selecciona_todo(0);
     }
   }

@@ -90,8 +90,11 @@ void controlador::muestra_previo(punto W) {
       double a = 0.0;
       angulo_orientado(A, V, B, a);
       elem_nuevo->x = a;
-      // The mark always spans the turn of at most a straight angle.
-      if (a > pi) std::swap(A, B);
+      // The mark turns counter-clockwise from its first arm point to its
+      // second: from A to W that is the rest of the turn, 2*pi - a. Past a
+      // straight angle the arms change roles, so the mark always spans the
+      // turn of at most a straight angle, the side the click's angle marks.
+      if (a < pi) std::swap(A, B);
       const double r =
           std::max(8.0, std::min(distancia(posicion_de(P1), V), distancia(V, W)) * proporcion_marca_angulo);
       dibuja_angulo(l, color_de(clase_angulo), estilo_clase[clase_angulo], -1, r, A, V, B);

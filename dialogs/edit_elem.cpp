@@ -199,16 +199,18 @@ TEdit_elem::TEdit_elem(QWidget* owner, elem* e) : QDialog(owner, Qt::Tool | Qt::
   Ed_npLG = new campo_limitado(this, 5);
   Ed_npLG->setObjectName(QStringLiteral("Ed_npLG"));
   Ed_npLG->setGeometry(188, 52, 44, 22);
+  // The interval of a function graph shows beside the graph's number of
+  // points: it keeps to the room the name field has beside that field.
   Ed_exta = new QLineEdit(this);
   Ed_exta->setObjectName(QStringLiteral("Ed_exta"));
-  Ed_exta->setGeometry(4, 52, 76, 22);
+  Ed_exta->setGeometry(4, 52, 62, 22);
   Lab_vi = new QLabel(this);
   Lab_vi->setObjectName(QStringLiteral("Lab_vi"));
   Lab_vi->setAlignment(Qt::AlignCenter);
-  Lab_vi->setGeometry(80, 52, 72, 22);
+  Lab_vi->setGeometry(66, 52, 56, 22);
   Ed_extb = new QLineEdit(this);
   Ed_extb->setObjectName(QStringLiteral("Ed_extb"));
-  Ed_extb->setGeometry(152, 52, 80, 22);
+  Ed_extb->setGeometry(122, 52, 62, 22);
   B02pi = crea_boton("B02pi", 174, 52, grupo_02pi, true);
   B02pi->setGeometry(174, 52, 58, 22);
   CB_ndec = new QComboBox(this);

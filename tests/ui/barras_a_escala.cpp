@@ -1,21 +1,16 @@
 // Every button of the main bar and of the edit bar within reach at the
 // display scales a desktop offers, on a 1280 x 1024 screen: a bar longer than
-// the window wraps. A scale is set before the application starts, so each
-// scale runs in a process of its own: this test program again, with the
-// scale and the screen in its environment, running the case below that the
-// ordinary runs leave out.
+// the window wraps. Each scale runs the case below in a process of its own.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <string>
 
+#include "a_escala.h"
 #include "documents/ajustes.h"
 #include "entorno_prueba.h"
 #include "mainwindow/arranque.h"
@@ -24,8 +19,6 @@
 #include "mainwindow/form1.h"
 
 namespace {
-
-constexpr int ancho_fisico = 1280, alto_fisico = 1024;
 
 // The settings of a fresh start (the window maximised) in one button size.
 void escribe_opciones(int grandes) {
@@ -37,21 +30,6 @@ void escribe_opciones(int grandes) {
   QFile f(QString::fromStdString(fichero_opciones));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(bytes_opciones(1));
-}
-
-// Whether the pointer can reach the control: shown, inside the window, and
-// the widget the window has at its centre.
-::testing::AssertionResult al_alcance(TForm1* f, QWidget* c) {
-  if (!c->isVisible()) return ::testing::AssertionFailure() << "hidden";
-  const QRect r(c->mapTo(f, QPoint(0, 0)), c->size());
-  if (!f->rect().contains(r))
-    return ::testing::AssertionFailure() << "at " << r.x() << "," << r.y() << " " << r.width() << " x " << r.height()
-                                         << " beyond the window's " << f->width() << " x " << f->height();
-  QWidget* encima = f->childAt(r.center());
-  if (encima != c && !c->isAncestorOf(encima))
-    return ::testing::AssertionFailure() << "covered by "
-                                         << (encima ? encima->objectName().toStdString() : std::string("nothing"));
-  return ::testing::AssertionSuccess();
 }
 
 }  // namespace
@@ -96,34 +74,7 @@ TEST(BarrasEnEstaPantalla, DISABLED_CadaBotonAlAlcance) {
 class BarrasAEscala : public ::testing::TestWithParam<double> {};
 
 TEST_P(BarrasAEscala, CadaBotonAlAlcance) {
-  QTemporaryDir dir;
-  const QString config = dir.filePath(QStringLiteral("pantalla.json"));
-  {
-    QFile f(config);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("{\"screens\": [{\"name\": \"pantalla\", \"x\": 0, \"y\": 0, \"width\": %1, \"height\": %2, "
-                           "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
-                .arg(ancho_fisico)
-                .arg(alto_fisico)
-                .toUtf8());
-  }
-  QProcess hijo;
-  QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-  entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
-  entorno.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(GetParam()));
-  hijo.setProcessEnvironment(entorno);
-  hijo.setProcessChannelMode(QProcess::MergedChannels);
-  hijo.start(QCoreApplication::applicationFilePath(),
-             {QStringLiteral("--gtest_also_run_disabled_tests"),
-              QStringLiteral("--gtest_filter=BarrasEnEstaPantalla.DISABLED_CadaBotonAlAlcance")});
-  ASSERT_TRUE(hijo.waitForFinished(50000));
-  const QString salida = QString::fromLocal8Bit(hijo.readAll());
-  EXPECT_EQ(hijo.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(hijo.exitCode(), 0) << salida.toStdString();
-  EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << salida.toStdString();
+  corre_a_escala(GetParam(), "BarrasEnEstaPantalla.DISABLED_CadaBotonAlAlcance");
 }
 
-INSTANTIATE_TEST_SUITE_P(Escalas, BarrasAEscala, ::testing::Values(1.0, 1.5, 2.0),
-                         [](const ::testing::TestParamInfo<double>& i) {
-                           return "Escala" + std::to_string(static_cast<int>(std::lround(i.param * 10)));
-                         });
+INSTANTIATE_TEST_SUITE_P(Escalas, BarrasAEscala, ::testing::Values(1.0, 1.5, 2.0), nombre_escala);

@@ -119,7 +119,7 @@ TEST_F(Edicion, BandaElasticaUmbralSentidoYModificadores) {
       {"below the threshold", {0, 0}, {1, 20}, {}, 0, 0, 0},
       {"at the threshold", {0, 0}, {2, 20}, {}, 1, 1, 0},
       {"drawn the other way", {2, 20}, {0, 0}, {}, 1, 1, 0},
-      {"with Ctrl only recorded", {0, 0}, {2, 20}, Qt::ControlModifier, 1, 0, 0},
+      {"with Ctrl only recorded", {0, 0}, {2, 20}, Qt::ControlModifier, 1, 0, 1},
       {"with Shift added to", {0, 0}, {2, 20}, Qt::ShiftModifier, 1, 1, 1},
   };
   elem* dentro = libre(1, 10);
@@ -590,6 +590,48 @@ TEST_F(Edicion, LaBandaEligeLosOcultosSoloMientrasSeMuestran) {
     EXPECT_EQ(visto->seleccionado, 1);
     EXPECT_EQ(oculto->seleccionado, c.oculto);
     EXPECT_EQ(fuera->seleccionado, 0);
+  }
+}
+
+// --- the rubber band and the selection it meets ------------------------------------------
+
+// Each modifier over selected, unselected and hidden elements, inside the band
+// and away from it, with the hidden elements shown and not: no modifier makes
+// the selection what the band meets, Shift adds to it, and Ctrl (the
+// rectangle for the bitmap copy) leaves it as it was.
+TEST_F(Edicion, LaBandaConCadaModificadorDejaLaSeleccionDeLaTabla) {
+  enum { elegido_dentro, suelto_dentro, oculto_dentro, elegido_fuera, oculto_elegido_fuera, n };
+  struct caso {
+    const char* nombre;
+    Qt::KeyboardModifiers teclas;
+    bool ver_ocultos;
+    int despues[n];
+  };
+  const caso casos[] = {
+      {"no modifier", {}, false, {1, 1, 0, 0, 0}},
+      {"no modifier, hidden shown", {}, true, {1, 1, 1, 0, 0}},
+      {"Shift", Qt::ShiftModifier, false, {1, 1, 0, 1, 1}},
+      {"Shift, hidden shown", Qt::ShiftModifier, true, {1, 1, 1, 1, 1}},
+      {"Ctrl", Qt::ControlModifier, false, {1, 0, 0, 1, 1}},
+      {"Ctrl, hidden shown", Qt::ControlModifier, true, {1, 0, 0, 1, 1}},
+  };
+  elem* e[n] = {libre(10, 10), libre(30, 10), libre(20, 20), libre(200, 200), libre(-200, 150)};
+  e[oculto_dentro]->visible = 0;
+  e[oculto_elegido_fuera]->visible = 0;
+  const int antes[n] = {1, 0, 0, 1, 1};
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    if ((f->ver_ocultos != 0) != c.ver_ocultos) v.item("TodosElem1")->trigger();
+    for (int i = 0; i < n; ++i) e[i]->seleccionado = antes[i];
+    recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+    banda({0, 40}, {50, 0}, c.teclas);
+    EXPECT_EQ(f->rectangulo_activo, 0);
+    EXPECT_EQ(f->rectangulo_valido, 1);
+    EXPECT_DOUBLE_EQ(f->rectangulo_sel[0], 0);
+    EXPECT_DOUBLE_EQ(f->rectangulo_sel[1], 40);
+    EXPECT_DOUBLE_EQ(f->rectangulo_sel[2], 50);
+    EXPECT_DOUBLE_EQ(f->rectangulo_sel[3], 0);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(e[i]->seleccionado, c.despues[i]) << "element " << i;
   }
 }
 

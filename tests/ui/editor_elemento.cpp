@@ -16,6 +16,7 @@
 #include "dialogs/edit_elem.h"
 #include "documents/ficheros.h"
 #include "drawing/deteccion.h"
+#include "eventos_usuario.h"
 #include "kernel/expresiones.h"
 #include "kernel/fuentes.h"
 #include "kernel/listas.h"
@@ -544,6 +545,28 @@ TEST(EditorElemento, DecimalesFueraDeLaListaQuedanEnDos) {
     pulsa(e.BAceptar);
   });
   EXPECT_EQ(v.dist->decimales, 2);
+}
+
+// The graph's number of points stands beside its interval: a click on the
+// field and what is typed there go to the samples, not to the interval.
+TEST(EditorElemento, ElNumeroDePuntosDeUnaGraficaSeAlcanzaConElRaton) {
+  figura v;
+  curva* g = como<curva>(v.graf);
+  const double a0 = g->y, b0 = g->x2;
+  ASSERT_NE(g->n_muestras, 50);
+  v.limpio();
+  v.edita(g, [&](TEdit_elem& e) {
+    ASSERT_FALSE(e.Ed_npLG->isHidden());
+    usuario::clic(e.Ed_npLG, e.Ed_npLG->rect().center());
+    QWidget* campo = QApplication::focusWidget();
+    ASSERT_EQ(campo, e.Ed_npLG) << (campo ? campo->objectName().toStdString() : std::string("no focus"));
+    QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(campo, QStringLiteral("50"));
+    pulsa(e.BAceptar);
+  });
+  EXPECT_EQ(g->n_muestras, 50);
+  EXPECT_EQ(g->y, a0);
+  EXPECT_EQ(g->x2, b0);
 }
 
 TEST(EditorElemento, ElIntervaloDeUnaGrafica) {
