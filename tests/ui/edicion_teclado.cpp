@@ -108,7 +108,7 @@ public:
 // --- the style palettes ------------------------------------------------------------
 
 // Each button of the three style palettes wears the picture of the style its
-// tool gives, and the palette's bar button takes it once chosen.
+// tool gives.
 TEST_F(Edicion, CadaBotonDeLasPaletasLlevaElDibujoDeSuEstilo) {
   struct paleta {
     boton_rapido* TForm1::*boton;

@@ -61,6 +61,8 @@ const palabras ecuacion{"punto|recta|circunferencia|cónica", "número", "point|
 const palabras unos_ejes{"ejes", "punto|número|función", "axes", "point|number|function"};
 const palabras numero_x{"número|coordenada x", "punto|ejes", "number|x coordinate", "point|axes"};
 const palabras numero_y{"número|coordenada y", "punto|ejes", "number|y coordinate", "point|axes"};
+const palabras numero_r{"número|coordenada r", "punto|ejes", "number|r coordinate", "point|axes"};
+const palabras numero_theta{"número|coordenada theta", "punto|ejes", "number|theta coordinate", "point|axes"};
 const palabras numeros_tabla{"números|tabla", "punto", "numbers|table", "point"};
 const palabras calculadora{"calculadora", "punto", "calculator", "point"};
 const palabras una_funcion{"función", "punto|ejes", "function", "point|axes"};
@@ -94,6 +96,7 @@ struct recorrido {
   int modo;
   std::vector<pieza> elecciones;
   std::vector<paso> pasos;
+  bool polar = false;  // the document in polar coordinates
 };
 
 std::set<int> sin(std::set<int> s, std::initializer_list<int> fuera) {
@@ -144,6 +147,7 @@ const recorrido recorridos[] = {
     {modo_punto_desplazado, {P0, V},
      {{solo_puntos, &punto_a_desplazar}, {{0, 1, 2, 5, 13, 23}, &direccion}, {numeros, &distancia}}},
     {modo_punto_coordenadas, {N1, N2}, {{numeros, &numero_x}, {numeros, &numero_y}, {{13}, &unos_ejes}}},
+    {modo_punto_coordenadas, {N1, N2}, {{numeros, &numero_r}, {numeros, &numero_theta}, {{13}, &unos_ejes}}, true},
     {modo_representar_puntos, {}, {{{13}, &unos_ejes}}},
     {modo_longitud_distancia, {P0}, {{{0, 3, 4, 5, 6, 23}, &longitud}, {{0, 1, 13}, &segundo_o_recta}}},
     {modo_mide_angulo, {}, {{{0, 7}, &un_punto}}},
@@ -254,6 +258,7 @@ struct figura_pasos : construccion_prueba {
     for (const recorrido& r : recorridos) {
       SCOPED_TRACE(std::string(tabla_herramientas[r.modo].nombre) + (espanol ? " es" : " en"));
       ASSERT_EQ(r.pasos.size(), r.elecciones.size() + 1);
+      doc_actual->sistema_coord = r.polar ? 1 : 0;
       control().cambia_modo(r.modo);
       for (size_t i = 0; i < r.pasos.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i));
