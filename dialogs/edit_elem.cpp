@@ -17,6 +17,7 @@
 #include "drawing/redibujo.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
+#include "mainwindow/glifos.h"
 #include "mainwindow/ventana_principal.h"
 #include "mainwindow/ventanas.h"
 #include "mainwindow/vista_form1.h"
@@ -165,23 +166,27 @@ TEdit_elem::TEdit_elem(QWidget* owner, elem* e) : QDialog(owner, Qt::Tool | Qt::
   Bcolorpar->pon_glifo(glifo_de("B_colorpar"));
 
   // The three style sets share one place: only one of them is ever shown.
+  // Each button wears the picture of the style it gives, in the size of the
+  // main window's buttons.
   struct estilo_boton {
     boton_rapido** campo;
     const char* nombre;
-    std::string_view glifo;
+    familia_estilo familia;
+    int estilo;
   };
   const estilo_boton estilos[11] = {
-      {&BPunor, "BPunor", "B_edit_pnor"},     {&BPuncruz, "BPuncruz", "B_edit_pcruz"},
-      {&BPungran, "BPungran", "B_edit_pgran"}, {&BPungran2, "BPungran2", "B_edit_pgran2"},
-      {&Blinor, "Blinor", "B_edit_linor"},     {&Bligran, "Bligran", "B_edit_ligran"},
-      {&Bliray, "Bliray", "B_edit_lipray"},    {&Bliray2, "Bliray2", "B_edit_lipun"},
-      {&Bang1, "Bang1", "B_edit_ang1"},        {&Bang2, "Bang2", "B_edit_ang2"},
-      {&Bang3, "Bang3", "B_edit_ang3"},
+      {&BPunor, "BPunor", estilos_punto, 1},    {&BPuncruz, "BPuncruz", estilos_punto, 4},
+      {&BPungran, "BPungran", estilos_punto, 2}, {&BPungran2, "BPungran2", estilos_punto, 3},
+      {&Blinor, "Blinor", estilos_linea, 1},     {&Bligran, "Bligran", estilos_linea, 2},
+      {&Bliray, "Bliray", estilos_linea, 3},     {&Bliray2, "Bliray2", estilos_linea, 4},
+      {&Bang1, "Bang1", estilos_angulo, 1},      {&Bang2, "Bang2", estilos_angulo, 2},
+      {&Bang3, "Bang3", estilos_angulo, 3},
   };
+  const bool grandes = datos_form1->botones_grandes != 0;
   for (int i = 0; i < 11; ++i) {
     const int columna = i < 4 ? i : i < 8 ? i - 4 : i - 8;
     boton_rapido* b = crea_boton(estilos[i].nombre, 210 + 22 * columna, 4, grupo_estilos, false);
-    b->pon_glifo(glifo_de(estilos[i].glifo));
+    b->pon_glifo(glifo_recurso(nombre_glifo(glifo_estilo(estilos[i].familia, estilos[i].estilo), grandes)));
     *estilos[i].campo = b;
   }
   B_tiplet = crea_boton("B_tiplet", 210, 26, 0, false);

@@ -99,14 +99,15 @@ TOp_aspecto::TOp_aspecto(QWidget* owner) : QDialog(owner) {
     rejilla_colores->addWidget(b, i / 8, i % 8);
   }
 
-  // Each style group: its buttons, their style values and their glyphs.
+  // Each style group: its buttons and their style values; each wears the
+  // picture of its style.
   struct boton_estilo {
     QToolButton** b;
     const char* nombre;
     int valor;
-    int glifo;
   };
-  auto grupo_estilos = [&](QWidget*& panel, QButtonGroup*& grupo, std::initializer_list<boton_estilo> botones) {
+  auto grupo_estilos = [&](QWidget*& panel, QButtonGroup*& grupo, familia_estilo familia,
+                           std::initializer_list<boton_estilo> botones) {
     panel = new QWidget(GroupBox2);
     grupo = new QButtonGroup(this);
     auto* h = new QHBoxLayout(panel);
@@ -114,20 +115,20 @@ TOp_aspecto::TOp_aspecto(QWidget* owner) : QDialog(owner) {
     h->setSpacing(1);
     for (const boton_estilo& e : botones) {
       QToolButton* b = *e.b = boton(panel, e.nombre);
-      b->setIcon(QIcon(glifo_recurso(nombre_glifo(e.glifo, false))));
+      b->setIcon(QIcon(glifo_recurso(nombre_glifo(glifo_estilo(familia, e.valor), false))));
       grupo->addButton(b, e.valor);
       h->addWidget(b);
     }
     h->addStretch();
   };
-  grupo_estilos(Panel_puntos, grupo_puntos,
-                {{&B_punor, "B_punor", 1, 98}, {&B_pungran, "B_pungran", 2, 97},
-                 {&B_pungran2, "B_pungran2", 3, 96}, {&B_puncruz, "B_puncruz", 4, 95}});
-  grupo_estilos(Panel_lineas, grupo_lineas,
-                {{&B_linor, "B_linor", 1, 90}, {&B_ligran, "B_ligran", 2, 89},
-                 {&B_liray, "B_liray", 3, 91}, {&B_liray2, "B_liray2", 4, 92}});
-  grupo_estilos(Panel_angulos, grupo_angulos,
-                {{&B_ang1, "B_ang1", 1, 3}, {&B_ang2, "B_ang2", 2, 4}, {&B_ang3, "B_ang3", 3, 5}});
+  grupo_estilos(Panel_puntos, grupo_puntos, estilos_punto,
+                {{&B_punor, "B_punor", 1}, {&B_pungran, "B_pungran", 2}, {&B_pungran2, "B_pungran2", 3},
+                 {&B_puncruz, "B_puncruz", 4}});
+  grupo_estilos(Panel_lineas, grupo_lineas, estilos_linea,
+                {{&B_linor, "B_linor", 1}, {&B_ligran, "B_ligran", 2}, {&B_liray, "B_liray", 3},
+                 {&B_liray2, "B_liray2", 4}});
+  grupo_estilos(Panel_angulos, grupo_angulos, estilos_angulo,
+                {{&B_ang1, "B_ang1", 1}, {&B_ang2, "B_ang2", 2}, {&B_ang3, "B_ang3", 3}});
 
   auto* v_grupo = new QVBoxLayout(GroupBox2);
   v_grupo->addLayout(rejilla_colores);

@@ -175,10 +175,13 @@ int carga_idioma(TForm1_datos* f, const std::string& nombre) {
     if (inicio >= 0) pon_texto(f, numero, linea + inicio);
   }
   deriva_textos(f);
+  // Qt's own dialogs and buttons (Open, Save As, Yes, No, Cancel) follow.
+  // Its translation goes in before the texts reach the controls: the menu
+  // items that show a key in their caption write it in Qt's words of the
+  // language in force, as Qt writes the keys of the others.
+  carga_traducciones_qt(nombre, es_espanol(f) != 0);
   aplica_textos(f);
   version_programa(texto_version);
-  // Qt's own dialogs and buttons (Open, Save As, Yes, No, Cancel) follow.
-  carga_traducciones_qt(nombre, es_espanol(f) != 0);
   return 1;
 }
 

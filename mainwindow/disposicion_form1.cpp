@@ -84,14 +84,23 @@ const puesto comprobadores[] = {
     {"B_comp_par", 17, 2, 2}, {"B_comp_per", 18, 24, 30}, {"B_comp_pert", 19, 46, 58},
     {"B_comp_3pa", 20, 68, 86}, {"B_comp_eq", 16, 90, 114},
 };
+// Each style button wears the picture of the style its tool gives.
 const puesto formas_punto[] = {
-    {"B_edit_pnor", 98, 2, 2}, {"B_edit_pcruz", 95, 25, 30}, {"B_edit_pgran", 97, 48, 58}, {"B_edit_pgran2", 96, 71, 86},
+    {"B_edit_pnor", glifo_estilo(estilos_punto, tabla_herramientas[modo_punto_normal].estilo), 2, 2},
+    {"B_edit_pcruz", glifo_estilo(estilos_punto, tabla_herramientas[modo_punto_cruz].estilo), 25, 30},
+    {"B_edit_pgran", glifo_estilo(estilos_punto, tabla_herramientas[modo_punto_grande].estilo), 48, 58},
+    {"B_edit_pgran2", glifo_estilo(estilos_punto, tabla_herramientas[modo_punto_grande2].estilo), 71, 86},
 };
 const puesto formas_linea[] = {
-    {"B_edit_linor", 90, 2, 2}, {"B_edit_lipun", 91, 25, 30}, {"B_edit_lipray", 92, 48, 58}, {"B_edit_ligran", 89, 71, 86},
+    {"B_edit_linor", glifo_estilo(estilos_linea, tabla_herramientas[modo_linea_normal].estilo), 2, 2},
+    {"B_edit_lipun", glifo_estilo(estilos_linea, tabla_herramientas[modo_linea_punteada].estilo), 25, 30},
+    {"B_edit_lipray", glifo_estilo(estilos_linea, tabla_herramientas[modo_linea_punto_raya].estilo), 48, 58},
+    {"B_edit_ligran", glifo_estilo(estilos_linea, tabla_herramientas[modo_linea_gruesa].estilo), 71, 86},
 };
 const puesto formas_angulo[] = {
-    {"B_edit_ang1", 3, 2, 2}, {"B_edit_ang2", 4, 25, 30}, {"B_edit_ang3", 5, 48, 58},
+    {"B_edit_ang1", glifo_estilo(estilos_angulo, tabla_herramientas[modo_marca_angulo_1].estilo), 2, 2},
+    {"B_edit_ang2", glifo_estilo(estilos_angulo, tabla_herramientas[modo_marca_angulo_2].estilo), 25, 30},
+    {"B_edit_ang3", glifo_estilo(estilos_angulo, tabla_herramientas[modo_marca_angulo_3].estilo), 48, 58},
 };
 const puesto visor[] = {
     {"B_visor_movsel", 70, 2, 2},      {"B_visor_todoelem", 74, 31, 38},  {"B_visor_muepan", 43, 54, 66},
@@ -489,8 +498,7 @@ void TForm1::prepara_ventana() {
   muestra_unidad_angulo(doc_actual);
   B_pancom->pon_abajo(pantalla_completa != 0);
   PantallaCom->setChecked(pantalla_completa != 0);
-  B_todoelem->pon_abajo(ver_ocultos != 0);
-  TodosElem1->setChecked(ver_ocultos != 0);
+  muestra_ver_ocultos();
   BarradeBotones1->setChecked(ver_botones != 0);
   BotEdit1->setChecked(ver_edicion != 0);
   BarrEst->setChecked(ver_estado != 0);

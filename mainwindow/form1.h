@@ -195,6 +195,9 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void abre_puncoord(elem* e);
   // Hover and panning (mouse moves).
   void apaga_ver_ocultos();
+  // The edit bar's and the viewer bar's buttons and the View menu's check
+  // show ver_ocultos.
+  void muestra_ver_ocultos();
   void paso_desplazamiento(int x, int y);
 
   // Timer handlers.

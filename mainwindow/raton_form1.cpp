@@ -78,8 +78,14 @@ void TForm1::fin_retardo_arrastre() {
 void TForm1::apaga_ver_ocultos() {
   if (!ver_ocultos) return;
   ver_ocultos = 0;
-  if (B_todoelem) B_todoelem->pon_abajo(false);
-  if (TodosElem1) TodosElem1->setChecked(false);
+  muestra_ver_ocultos();
   varios_bajo_cursor = 0;
   hay_bajo_cursor = 0;
+}
+
+void TForm1::muestra_ver_ocultos() {
+  const bool v = ver_ocultos != 0;
+  for (boton_rapido* b : {B_todoelem, B_visor_todoelem})
+    if (b) b->pon_abajo(v);
+  if (TodosElem1) TodosElem1->setChecked(v);
 }

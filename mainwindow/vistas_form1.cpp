@@ -53,9 +53,7 @@ void TForm1::BarrEst1Click(QObject*) {
 
 void TForm1::TodosElem1Click(QObject*) {
   ver_ocultos = !ver_ocultos;
-  B_todoelem->pon_abajo(ver_ocultos != 0);
-  B_visor_todoelem->pon_abajo(ver_ocultos != 0);
-  TodosElem1->setChecked(ver_ocultos != 0);
+  muestra_ver_ocultos();
   hay_bajo_cursor = 0;
   varios_bajo_cursor = 0;
   recalcula_dibuja_y_repinta(0);

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "drawing/deteccion.h"
+#include "glifos_estilo_prueba.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
 #include "kernel/documento.h"
@@ -103,6 +104,47 @@ public:
     QTest::mouseRelease(b, Qt::LeftButton, {}, q);
   }
 };
+
+// --- the style palettes ------------------------------------------------------------
+
+// Each button of the three style palettes wears the picture of the style its
+// tool gives.
+TEST_F(Edicion, CadaBotonDeLasPaletasLlevaElDibujoDeSuEstilo) {
+  struct paleta {
+    boton_rapido* TForm1::*boton;
+    const char* panel;
+    familia_prueba familia;
+    std::vector<boton_rapido* TForm1::*> botones;
+  };
+  const paleta paletas[] = {
+      {&TForm1::B_edit_forma_punto, "Panel_forma_punto", familia_prueba::punto,
+       {&TForm1::B_edit_pnor, &TForm1::B_edit_pcruz, &TForm1::B_edit_pgran, &TForm1::B_edit_pgran2}},
+      {&TForm1::B_edit_forma_linea, "Panel_forma_linea", familia_prueba::linea,
+       {&TForm1::B_edit_linor, &TForm1::B_edit_lipun, &TForm1::B_edit_lipray, &TForm1::B_edit_ligran}},
+      {&TForm1::B_edit_forma_angulo, "Panel_forma_angulo", familia_prueba::angulo,
+       {&TForm1::B_edit_ang1, &TForm1::B_edit_ang2, &TForm1::B_edit_ang3}},
+  };
+  for (const paleta& p : paletas) {
+    boton_rapido* b = f->*p.boton;
+    QFrame* panel = f->findChild<QFrame*>(QString::fromLatin1(p.panel));
+    ASSERT_NE(panel, nullptr);
+    for (boton_rapido* TForm1::*elegido : p.botones) {
+      boton_rapido* destino = f->*elegido;
+      SCOPED_TRACE(destino->objectName().toStdString());
+      const QPixmap dibujo = destino->glifo();
+      QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 2000));
+      const QPoint q = b->mapFromGlobal(destino->mapToGlobal(destino->rect().center()));
+      QMouseEvent m(QEvent::MouseMove, QPointF(q), b->mapToGlobal(QPointF(q)), Qt::NoButton, Qt::LeftButton, {});
+      QApplication::sendEvent(b, &m);
+      QTest::mouseRelease(b, Qt::LeftButton, {}, q);
+      ASSERT_FALSE(panel->isVisible());
+      const int estilo = tabla_herramientas[f->modo].estilo;
+      ASSERT_GT(estilo, 0) << "no style tool was chosen";
+      EXPECT_TRUE(es_el_glifo(dibujo, glifo_esperado(p.familia, estilo))) << "style " << estilo;
+    }
+  }
+}
 
 // --- the rubber band ---------------------------------------------------------------
 

@@ -17,6 +17,7 @@
 #include "documents/ficheros.h"
 #include "drawing/deteccion.h"
 #include "eventos_usuario.h"
+#include "glifos_estilo_prueba.h"
 #include "kernel/expresiones.h"
 #include "kernel/fuentes.h"
 #include "kernel/listas.h"
@@ -289,6 +290,40 @@ TEST(EditorElemento, CadaControlCambiaLoSuyoYMarcaElDocumento) {
     });
     EXPECT_EQ(aspecto_de(e), esperado);
     EXPECT_EQ(doc_actual->modificado, 1);
+  }
+}
+
+// Each style button wears the picture of the style it gives the element.
+TEST(EditorElemento, CadaBotonDeEstiloLlevaElDibujoDeSuEstilo) {
+  struct grupo {
+    elem* figura::*elemento;
+    familia_prueba familia;
+    std::vector<boton_rapido* TEdit_elem::*> botones;
+  };
+  const grupo grupos[] = {
+      {&figura::A, familia_prueba::punto,
+       {&TEdit_elem::BPunor, &TEdit_elem::BPuncruz, &TEdit_elem::BPungran, &TEdit_elem::BPungran2}},
+      {&figura::seg, familia_prueba::linea,
+       {&TEdit_elem::Blinor, &TEdit_elem::Bligran, &TEdit_elem::Bliray, &TEdit_elem::Bliray2}},
+      {&figura::marca, familia_prueba::angulo, {&TEdit_elem::Bang1, &TEdit_elem::Bang2, &TEdit_elem::Bang3}},
+  };
+  figura v;
+  for (const grupo& g : grupos) {
+    elem* e = v.*g.elemento;
+    for (boton_rapido* TEdit_elem::*boton : g.botones) {
+      QPixmap dibujo;
+      QString nombre;
+      v.edita(e, [&](TEdit_elem& ed) {
+        boton_rapido* b = ed.*boton;
+        nombre = b->objectName();
+        ASSERT_FALSE(b->isHidden());
+        dibujo = b->glifo();
+        pulsa(b);
+        pulsa(ed.BAceptar);
+      });
+      SCOPED_TRACE(nombre.toStdString());
+      EXPECT_TRUE(es_el_glifo(dibujo, glifo_esperado(g.familia, e->estilo))) << "style " << e->estilo;
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 
 #include "documents/ajustes.h"
@@ -22,7 +23,10 @@ struct carpetas_prueba {
   QString actual_antes = QDir::currentPath();
   QByteArray datos_antes = qgetenv("XDG_DATA_HOME");
 
-  carpetas_prueba() {
+  // The language the settings file holds: the one of the start; `ajusta`
+  // changes the saved options before they are written.
+  explicit carpetas_prueba(const char* idioma = "Espa\xF1ol",
+                           const std::function<void(TForm1_datos&)>& ajusta = {}) {
     // The main window finds its program folder and its settings file by
     // itself; point both lookups at this case's own files.
     qputenv("XDG_DATA_HOME", dir.path().toUtf8());
@@ -34,7 +38,8 @@ struct carpetas_prueba {
       TForm1_datos datos;
       guarda_datos_form1 instalado(&datos);
       opciones_por_defecto(1);
-      datos.idioma = "Espa\xF1ol";
+      datos.idioma = idioma;
+      if (ajusta) ajusta(datos);
       b = bytes_opciones(1);
     }
     QFile f(QString::fromStdString(fichero_opciones));

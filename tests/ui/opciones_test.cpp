@@ -23,6 +23,8 @@
 #include "ventana_prueba.h"
 #include "construccion_prueba.h"
 #include "menus_usuario.h"
+#include "eventos_usuario.h"
+#include "glifos_estilo_prueba.h"
 
 namespace {
 
@@ -363,6 +365,43 @@ TEST(OpcionesGenerales, LosLimitesDeTecleoNoCortanLoQuePoneElPrograma) {
     d->UpDown2->B_abajo->click();
     EXPECT_EQ(d->Edit2->text(), QStringLiteral("2900"));
   });
+}
+
+// Each style button wears the picture of the style it gives the row's class.
+TEST(OpcionesAspecto, CadaBotonDeEstiloLlevaElDibujoDeSuEstilo) {
+  ventana_prueba v;
+  struct grupo {
+    int fila;
+    int clase;
+    familia_prueba familia;
+    std::vector<QToolButton* TOp_aspecto::*> botones;
+  };
+  const grupo grupos[] = {
+      {0, clase_punto, familia_prueba::punto,
+       {&TOp_aspecto::B_punor, &TOp_aspecto::B_pungran, &TOp_aspecto::B_pungran2, &TOp_aspecto::B_puncruz}},
+      {3, clase_segmento, familia_prueba::linea,
+       {&TOp_aspecto::B_linor, &TOp_aspecto::B_ligran, &TOp_aspecto::B_liray, &TOp_aspecto::B_liray2}},
+      {7, clase_angulo, familia_prueba::angulo, {&TOp_aspecto::B_ang1, &TOp_aspecto::B_ang2, &TOp_aspecto::B_ang3}},
+  };
+  respuestas_modales r;
+  int vistos = 0;
+  con_ventana<TOp_aspecto>(r, v.f->M_op_asp, [&](TOp_aspecto* d) {
+    for (const grupo& g : grupos) {
+      d->ComboBox1->setCurrentIndex(g.fila);
+      for (QToolButton* TOp_aspecto::*boton : g.botones) {
+        QToolButton* b = d->*boton;
+        SCOPED_TRACE(b->objectName().toStdString());
+        ASSERT_TRUE(b->isVisibleTo(d));
+        usuario::clic(b, b->rect().center());
+        const int estilo = d->estilos_edicion[g.clase];
+        const QPixmap dibujo = b->icon().pixmap(glifo_recurso(nombre_glifo(glifo_esperado(g.familia, 1), false)).size());
+        EXPECT_TRUE(es_el_glifo(dibujo, glifo_esperado(g.familia, estilo))) << "style " << estilo;
+        ++vistos;
+      }
+    }
+    d->Cancelar->click();
+  });
+  EXPECT_EQ(vistos, 11);
 }
 
 TEST(OpcionesAspecto, AceptarDaLosAspectosYLosDerivaCancelarNoCambiaNada) {

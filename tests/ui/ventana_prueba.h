@@ -14,7 +14,11 @@
 struct ventana_prueba {
   carpetas_prueba carpetas;
   std::unique_ptr<TForm1> f;
-  ventana_prueba() {
+  // A start in the language given (the Spanish file unless told), with the
+  // saved options `ajusta` leaves.
+  explicit ventana_prueba(const char* idioma = "Espa\xF1ol",
+                          const std::function<void(TForm1_datos&)>& ajusta = {})
+      : carpetas(idioma, ajusta) {
     f = std::make_unique<TForm1>();
     f->setWindowState(Qt::WindowNoState);
     f->resize(1040, 720);
