@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "kernel/interseccion.h"
-#include "kernel/estado.h"
 
 namespace {
 
@@ -41,25 +40,34 @@ auto en_semirrecta(segmento R) {
 
 }  // namespace
 
+namespace {
+
+// The line a·x + b·y + c = 0 (b not 0) with the conic, solved for x.
+int conica_despejando_x(double c0, double c1, double c2, double c3, double c4, double c5, double a,
+                        double b, double c, punto& p1, punto& p2) {
+  const double A = c0 * a * a / (b * b) - c1 * a / b + c2;
+  const double B = 2.0 * c0 * a * c / (b * b) - c1 * c / b - c3 * a / b + c4;
+  const double K = c0 * c * c / (b * b) - c3 * c / b + c5;
+  const int n = resuelve_cuadratica(A, B, K, p1.x, p2.x);
+  if (n >= 1) p1.y = -(a * p1.x + c) / b;
+  if (n == 2) p2.y = -(a * p2.x + c) / b;
+  return n;
+}
+
+}  // namespace
+
 int corta_recta_conica_coef(double c0, double c1, double c2, double c3, double c4, double c5,
                             double a, double b, double c, punto& p1, punto& p2) {
-  // Solved for the coordinate the line runs along most, as for the circle.
+  // Solved for the coordinate the line runs along most, as for the circle: a
+  // steep line in the plane with x and y exchanged, where the conic's
+  // coefficients of y² and x², and of y and x, trade places.
   if (std::fabs(b) >= std::fabs(a)) {
     if (b == 0.0) return 0;  // no line
-    const double A = c0 * a * a / (b * b) - c1 * a / b + c2;
-    const double B = 2.0 * c0 * a * c / (b * b) - c1 * c / b - c3 * a / b + c4;
-    const double K = c0 * c * c / (b * b) - c3 * c / b + c5;
-    const int n = resuelve_cuadratica(A, B, K, p1.x, p2.x);
-    if (n >= 1) p1.y = -(a * p1.x + c) / b;
-    if (n == 2) p2.y = -(a * p2.x + c) / b;
-    return n;
+    return conica_despejando_x(c0, c1, c2, c3, c4, c5, a, b, c, p1, p2);
   }
-  const double A = c2 * b * b / (a * a) - c1 * b / a + c0;
-  const double B = 2.0 * c2 * b * c / (a * a) - c1 * c / a - c4 * b / a + c3;
-  const double K = c2 * c * c / (a * a) - c4 * c / a + c5;
-  const int n = resuelve_cuadratica(A, B, K, p1.y, p2.y);
-  if (n >= 1) p1.x = -(b * p1.y + c) / a;
-  if (n == 2) p2.x = -(b * p2.y + c) / a;
+  const int n = conica_despejando_x(c2, c1, c0, c4, c3, c5, b, a, c, p1, p2);
+  if (n >= 1) cambia_ejes(p1);
+  if (n == 2) cambia_ejes(p2);
   return n;
 }
 

@@ -105,6 +105,22 @@ inline int mismo_sentido(punto W1, punto W2, punto W3, punto W4) {
   return ((W1.x > W2.x && W3.x > W4.x) || (W1.x < W2.x && W3.x < W4.x)) ? 1 : 0;
 }
 
+// The line a·x + b·y + c = 0 (b not 0) with the circle, solved for x.
+[[gnu::always_inline]] inline int corta_despejando_x(double D, double E, double F, double a, double b,
+                                                     double c, punto& p1, punto& p2) {
+  const double A = 1.0 + a * a / (b * b);
+  const double B = 2.0 * a * c / (b * b) + D - E * a / b;
+  const double K = c * c / (b * b) - E * c / b + F;
+  const int n = resuelve_cuadratica(A, B, K, p1.x, p2.x);
+  if (n >= 1) p1.y = -(a * p1.x + c) / b;
+  if (n == 2) p2.y = -(a * p2.x + c) / b;
+  return n;
+}
+
+// The points with x and y exchanged: a steep line is solved as the flat line
+// it is in the mirrored plane.
+inline void cambia_ejes(punto& p) { std::swap(p.x, p.y); }
+
 // The line is solved for the coordinate it runs along most: x when it is
 // nearer horizontal, y when nearer vertical. Dividing by the smaller
 // coefficient instead, or calling a steep line vertical because its stored
@@ -113,21 +129,10 @@ inline int mismo_sentido(punto W1, punto W2, punto W3, punto W4) {
                                                                   double a, double b, double c,
                                                                   punto& p1, punto& p2) {
   if (std::fabs(a) < 1e-8 && std::fabs(b) < 1e-8) return 0;  // no direction
-  if (std::fabs(b) >= std::fabs(a)) {
-    const double A = 1.0 + a * a / (b * b);
-    const double B = 2.0 * a * c / (b * b) + D - E * a / b;
-    const double K = c * c / (b * b) - E * c / b + F;
-    const int n = resuelve_cuadratica(A, B, K, p1.x, p2.x);
-    if (n >= 1) p1.y = -(a * p1.x + c) / b;
-    if (n == 2) p2.y = -(a * p2.x + c) / b;
-    return n;
-  }
-  const double A = 1.0 + b * b / (a * a);
-  const double B = 2.0 * b * c / (a * a) + E - D * b / a;
-  const double K = c * c / (a * a) - D * c / a + F;
-  const int n = resuelve_cuadratica(A, B, K, p1.y, p2.y);
-  if (n >= 1) p1.x = -(b * p1.y + c) / a;
-  if (n == 2) p2.x = -(b * p2.y + c) / a;
+  if (std::fabs(b) >= std::fabs(a)) return corta_despejando_x(D, E, F, a, b, c, p1, p2);
+  const int n = corta_despejando_x(E, D, F, b, a, c, p1, p2);
+  if (n >= 1) cambia_ejes(p1);
+  if (n == 2) cambia_ejes(p2);
   return n;
 }
 
