@@ -169,8 +169,8 @@ inline void ordena_en_recta(segmento L, punto& p1, punto& p2) {
   if (!puntos_distintos(L.p1, L.p2)) return 0;
   const coef_recta k = coeficientes_recta(Lc);
   const int n = corta_recta_circunferencia_coef(0.0, 0.0, -r * r, k.a, k.b, k.c, p1, p2);
+  if (n == 2) ordena_en_recta(Lc, p1, p2);
   if (n >= 1) p1 = {p1.x + C.x, p1.y + C.y};
   if (n == 2) p2 = {p2.x + C.x, p2.y + C.y};
-  if (n == 2) ordena_en_recta(L, p1, p2);
   return n;
 }
