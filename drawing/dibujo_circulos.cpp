@@ -31,8 +31,9 @@ void dibuja_circunferencia(TCanvas* l, int32_t color, int estilo, punto c, punto
   punto v;
   double dv;
   centro_vista(l, v, dv);
-  const double r = distancia(c, p), d = distancia(c, v);
-  if (d - r >= dv) return;
+  const double r = distancia(c, p);
+  // d − r, d = |cv|, without subtracting two huge distances.
+  if (diferencia_distancias(c, v, p) >= dv) return;
   const punto_pantalla s = px(c);
   const int32_t R = redondea(r * pixeles_por_unidad);
   if (R <= 0) {
@@ -82,8 +83,8 @@ void dibuja_arco(TCanvas* l, int32_t color, int estilo, punto a, punto b, punto 
   centro_vista(l, v, dv);
   punto o;
   if (!circuncentro(a, b, c, o)) return;
-  const double r = distancia(a, o), d = distancia(o, v);
-  if (d - r >= dv) return;
+  const double r = distancia(a, o);
+  if (diferencia_distancias(o, v, a) >= dv) return;
   const punto_pantalla so = px(o);
   const int32_t R = redondea(r * pixeles_por_unidad);
   double phi = 0.0;

@@ -120,7 +120,9 @@ void recorta_segmento(punto& a, punto& b) {
     if (n == 1)
       e = c1;
     else if (n == 2)
-      e = distancia(c1, e) < distancia(c2, e) ? c1 : c2;
+      // The nearer of the two to e, compared without taking e's distances:
+      // from a far end both are the same number to the last digit.
+      e = diferencia_cuadrados(e, c1, c2) < 0.0 ? c1 : c2;
   };
   recorta_extremo(a);
   recorta_extremo(b);

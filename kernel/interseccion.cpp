@@ -68,24 +68,23 @@ int segmento_toca_rectangulo(segmento R, segmento B) {
 
 // --- crossings of straight elements ------------------------------------------------
 
-namespace {
-
-// The crossing X lies on S, within the zoom-proportional slack.
-bool dentro_de_segmento(punto X, segmento S, double holgura) {
-  const double lim = distancia(S.p1, S.p2) + holgura * pixeles_por_unidad;
-  return distancia(S.p1, X) <= lim && distancia(S.p2, X) <= lim;
+int dentro_de_segmento(punto X, segmento S, double holgura) {
+  const double h = holgura * pixeles_por_unidad;
+  const double l = distancia(S.p1, S.p2);
+  if (l == 0.0) return distancia(S.p1, X) <= h ? 1 : 0;
+  // How far X lies beyond each end, along the segment, each measured from
+  // its own end: beside a far end, the segment's length would swallow the
+  // slack and the distance from the other end's side with it.
+  const punto u{(S.p2.x - S.p1.x) / l, (S.p2.y - S.p1.y) / l};
+  const double antes = -((X.x - S.p1.x) * u.x + (X.y - S.p1.y) * u.y);
+  const double despues = (X.x - S.p2.x) * u.x + (X.y - S.p2.y) * u.y;
+  return antes <= h && despues <= h ? 1 : 0;
 }
-
-}  // namespace
 
 int corta_segmentos(segmento S1, segmento S2, punto& out) {
   punto X;
   if (!corta_rectas(S1, S2, X)) return 0;
-  const double lim1 = distancia(S1.p1, S1.p2) + 0.0001 * pixeles_por_unidad;
-  const double lim2 = distancia(S2.p1, S2.p2) + 0.0001 * pixeles_por_unidad;
-  if (distancia(S1.p1, X) > lim1 || distancia(S1.p2, X) > lim1 || distancia(S2.p1, X) > lim2 ||
-      distancia(S2.p2, X) > lim2)
-    return 0;
+  if (!dentro_de_segmento(X, S1, 0.0001) || !dentro_de_segmento(X, S2, 0.0001)) return 0;
   out = X;
   return 1;
 }
@@ -124,11 +123,12 @@ int corta_segmento_semirrecta(segmento R, segmento S, punto& out) {
 }
 
 int detras_del_origen(punto X, punto O, punto D) {
-  if (distancia(D, X) < distancia(O, X)) return 0;
-  segmento N;
   // A ray without a direction has nothing behind it.
-  if (!perpendicular(X, {O, D}, N)) return 0;
-  punto F;
-  return corta_recta_segmento(N, {O, D}, F) ? 0 : 1;
+  const double l = distancia(O, D);
+  if (l < 0.0001) return 0;
+  // X is behind when its projection on the ray's line falls before O by more
+  // than the slack of the crossings, measured from O itself: a far second
+  // point would swallow that slack in the rounding of its own distance.
+  const double a = ((X.x - O.x) * (D.x - O.x) + (X.y - O.y) * (D.y - O.y)) / l;
+  return a < -0.0001 * pixeles_por_unidad ? 1 : 0;
 }
-

@@ -36,6 +36,9 @@ int corta_semirrectas(segmento R1, segmento R2, punto& out);
 int corta_recta_semirrecta(segmento R, segmento L, punto& out);
 int corta_segmento_semirrecta(segmento R, segmento S, punto& out);
 int detras_del_origen(punto X, punto O, punto D);
+// 1 when the crossing X lies on S, within holgura × pixeles_por_unidad beyond
+// either end.
+int dentro_de_segmento(punto X, segmento S, double holgura);
 inline int mismo_sentido(punto W1, punto W2, punto W3, punto W4);
 
 // Curves. A circle is its centre C and a point Q on it; a conic is the six

@@ -66,6 +66,15 @@ double distancia_a_circunferencia(punto Q, punto C, punto P) {
 
 double producto_escalar(punto u, punto v) { return u.x * v.x + u.y * v.y; }
 
+double diferencia_cuadrados(punto C, punto A, punto B) {
+  return producto_escalar({B.x - A.x, B.y - A.y}, {(C.x - A.x) + (C.x - B.x), (C.y - A.y) + (C.y - B.y)});
+}
+
+double diferencia_distancias(punto C, punto A, punto B) {
+  const double s = distancia(C, A) + distancia(C, B);
+  return s > 0.0 ? diferencia_cuadrados(C, A, B) / s : 0.0;
+}
+
 int mas_horizontal(punto P, punto Q) {
   return std::fabs(P.x - Q.x) > std::fabs(P.y - Q.y) ? 1 : 0;
 }

@@ -33,6 +33,12 @@ double distancia_2(punto P, punto Q);
 inline int puntos_distintos(punto P, punto Q);
 double distancia_a_circunferencia(punto Q, punto C, punto P);
 double producto_escalar(punto u, punto v);
+// |CA|² − |CB|², without the loss of subtracting two large squares when A
+// and B are close together and C is far from both.
+double diferencia_cuadrados(punto C, punto A, punto B);
+// |CA| − |CB| the same way: exact where a huge circle of centre C through B
+// passes near A.
+double diferencia_distancias(punto C, punto A, punto B);
 int mas_horizontal(punto P, punto Q);
 
 // Points from points.

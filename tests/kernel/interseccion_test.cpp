@@ -169,7 +169,8 @@ TEST(RectaCircunferencia, OrdenTangenciaYVertical) {
       {{{0, 2 + 5e-9}, {10, 2 + 5e-9}}, {5, 0}, {7, 0}, 1, {5, 2 + 5e-9}, {}},  // within 1e-8
       {{{0, 2.1}, {10, 2.1}}, {5, 0}, {7, 0}, 0, {}, {}},
       {{{5, -10}, {5, 10}}, {5, 0}, {5, 2}, 2, {5, 2}, {5, -2}},    // vertical branch
-      {{{5.0005, 10}, {5, -10}}, {5, 0}, {5, 2}, 2, {5.00025, -2}, {5.00025, 2}},
+      // Steep but not vertical: solved along y, the crossings stay on the line.
+      {{{5.0005, 10}, {5, -10}}, {5, 0}, {5, 2}, 2, {5.0002, -2}, {5.0003, 2}},
       {{{1, 1}, {1.00005, 1}}, {0, 0}, {3, 0}, 0, {}, {}},          // a line without direction
   };
   for (const caso_recta_circ& c : casos) {
