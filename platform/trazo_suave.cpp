@@ -1208,6 +1208,9 @@ bool lote_trazos::encima_del_anterior(const trazo& t, int64_t trabajo) {
   return true;
 }
 
+// Every band reads every stroke: a larger stroke costs every redraw.
+static_assert(sizeof(lote_trazos::trazo) == 28);
+
 void lote_trazos::linea(int ax, int ay, int bx, int by, QRgb color, bool suave, int ancho, raya r, int fase) {
   const int64_t n = std::max(std::llabs(static_cast<int64_t>(bx) - ax), std::llabs(static_cast<int64_t>(by) - ay));
   const uint8_t w = static_cast<uint8_t>(std::clamp(ancho, 1, ancho_maximo));
@@ -1220,10 +1223,8 @@ void lote_trazos::linea(int ax, int ay, int bx, int by, QRgb color, bool suave, 
   }
   trazo t{suave ? clase::linea_suave : clase::linea_rapida, false, 1, suave ? r : raya::ninguna, ax, ay, bx, by,
           color, 0};
-  if (t.r != raya::ninguna) {
-    const int p = periodo_raya(t.r);
-    t.fase = static_cast<uint8_t>(((fase % p) + p) % p);
-  }
+  const int p = periodo_raya(t.r);
+  t.fase = static_cast<uint8_t>(((fase % p) + p) % p);
   const int64_t trabajo = std::min<int64_t>(n, 8192) * (suave ? 2 : 1);
   if (suave && encima_del_anterior(t, trabajo)) return;
   anade(t, trabajo);

@@ -102,14 +102,17 @@ class lote_trazos {
   };
   struct trazo {
     clase c;
-    bool relleno;
+    union {
+      bool relleno;  // ellipses and boxes: the brush fills them
+      // Lines: the step of the dash pattern the line starts on, so that it
+      // carries on the pattern of a chain of lines before it. It shares the
+      // byte because a stroke more than these 28 bytes slows every redraw.
+      uint8_t fase;
+    };
     uint8_t ancho;  // the pen's width in pixels
     raya r;
     int32_t a, b, x, y;  // the line's ends, the box (l, t, r, b), or the pixel
     QRgb pluma, brocha;
-    // Where a dashed line's pattern stands at its first pixel, in pixels:
-    // the line carries on the pattern of a chain of lines before it.
-    uint8_t fase = 0;
   };
 
  private:
