@@ -18,24 +18,18 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "drawing/dibujo_circulos.h"
 #include "drawing/dibujo_curvas.h"
-#include "drawing/redibujo.h"
-#include "drawing/vista.h"
-#include "kernel/documento.h"
-#include "kernel/estado.h"
-#include "kernel/memoria.h"
-#include "platform/lienzo.h"
-#include "platform/mapa_bits.h"
+#include "fixture_dibujo.h"
 
 namespace {
 
-constexpr int ancho = 400;
-constexpr int alto = 300;
+// The view of these cases, in pixels and world units alike.
+constexpr int ancho_vista = 400;
+constexpr int alto_vista = 300;
 
 // The styles, with the share of the curve each inks; the first is the
 // thin solid pen the others are measured against.
@@ -78,35 +72,30 @@ std::vector<QPointF> en_pixeles(const std::vector<punto>& w) {
   return r;
 }
 
-class RayasEnCurvas : public ::testing::Test {
+// The drawing world of the other drawing tests, made larger and drawn
+// antialiased as the view is.
+class RayasEnCurvas : public DibujoFixture {
  protected:
   void SetUp() override {
-    doc_ = std::make_unique<Documento_orva>();
-    doc_actual = doc_.get();
-    documentos[0] = doc_.get();
-    doc_->ventana[0] = 0;
-    doc_->ventana[1] = alto;
-    doc_->ventana[2] = ancho;
-    doc_->ventana[3] = 0;
-    dibujo_.SetSize(ancho, alto);
-    bitmap_dibujo = &dibujo_;
+    DibujoFixture::SetUp();
+    doc_->ventana[1] = alto_vista;
+    doc_->ventana[2] = ancho_vista;
+    dibujo_.SetSize(ancho_vista, alto_vista);
+    dibujo_.Canvas()->pon_suavizado(true);
     pon_bordes_plano();
     pon_ventana(doc_.get(), 0);
   }
-  void TearDown() override {
-    libera_lista_elementos(doc_->primero());
-    doc_->primero() = doc_->ultimo() = nullptr;
-    bitmap_dibujo = nullptr;
-    doc_actual = nullptr;
-    documentos[0] = nullptr;
-  }
-  template <class R> R* agrega(R* e) {
-    if (!doc_->primero())
-      doc_->primero() = e;
-    else
-      doc_->ultimo()->sig = e;
-    doc_->ultimo() = e;
-    return e;
+  // A locus of a point with n samples at lugar(i); its traced point takes
+  // its colour from a parameter when coloreado.
+  curva* lugar(int n, const std::function<punto(int)>& en, bool coloreado) {
+    elem* p = punto_libre(0, 0);
+    if (coloreado) p->colorpar = punto_libre(0, 0);
+    curva* c = agrega(nuevo_curva(n));
+    c->tipo = k_lugar_geometrico;
+    c->padre1 = p;
+    c->n_calculadas = n;
+    for (int i = 0; i < n; ++i) c->muestras[i] = en(i);
+    return c;
   }
 
   // Each style on the view's bitmap, antialiased as on screen.
@@ -133,7 +122,7 @@ class RayasEnCurvas : public ::testing::Test {
       impr.setOutputFileName(pdf);
       impr.setResolution(96);
       impr.setFullPage(true);
-      impr.setPageSize(QPageSize(QSizeF(ancho * 25.4 / 96, alto * 25.4 / 96), QPageSize::Millimeter));
+      impr.setPageSize(QPageSize(QSizeF(ancho_vista * 25.4 / 96, alto_vista * 25.4 / 96), QPageSize::Millimeter));
       impr.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
       plataforma::TCanvas l(&impr);
       EXPECT_TRUE(l.empieza());
@@ -180,10 +169,6 @@ class RayasEnCurvas : public ::testing::Test {
     espera_partes(impreso(dibuja), camino, "printed");
   }
 
-  TForm1_datos datos_;
-  guarda_datos_form1 instalado_{&datos_};
-  std::unique_ptr<Documento_orva> doc_;
-  plataforma::TBitmap dibujo_;
 };
 
 TEST_F(RayasEnCurvas, GraficaDeUnaFuncion) {
@@ -198,19 +183,11 @@ TEST_F(RayasEnCurvas, GraficaDeUnaFuncion) {
 }
 
 TEST_F(RayasEnCurvas, LugarCerrado) {
-  elem* p = agrega(nuevo_elem());
-  p->tipo = k_punto_libre;
   const int n = 300;
-  curva* c = agrega(nuevo_curva(n));
-  c->tipo = k_lugar_geometrico;
-  c->padre1 = p;
-  c->n_calculadas = n;
+  curva* c = lugar(
+      n, [](int i) { return punto{200 + 150 * std::cos(2 * M_PI * i / n), 150 + 100 * std::sin(2 * M_PI * i / n)}; },
+      false);
   c->subtipo = 1;
-  for (int i = 0; i < n; ++i) {
-    const double t = 2 * M_PI * i / n;
-    c->muestras[i] = {200 + 150 * std::cos(t), 150 + 100 * std::sin(t)};
-    c->estados[i] = 0;
-  }
   std::vector<punto> camino(c->muestras.begin(), c->muestras.end());
   camino.push_back(camino.front());
   comprueba([&](plataforma::TCanvas* l, int estilo) { dibuja_lugar(l, c, 0, estilo); }, en_pixeles(camino));
@@ -218,20 +195,8 @@ TEST_F(RayasEnCurvas, LugarCerrado) {
 
 TEST_F(RayasEnCurvas, LugarColoreadoPorUnParametro) {
   // Each link in its sample's colour, two near blacks in turn.
-  elem* fuente = agrega(nuevo_elem());
-  fuente->tipo = k_punto_libre;
-  elem* p = agrega(nuevo_elem());
-  p->tipo = k_punto_libre;
-  p->colorpar = fuente;
-  const int n = 250;
-  curva* c = agrega(nuevo_curva(n));
-  c->tipo = k_lugar_geometrico;
-  c->padre1 = p;
-  c->n_calculadas = n;
-  for (int i = 0; i < n; ++i) {
-    c->muestras[i] = {30.0 + 1.4 * i, 150 + 100 * std::cos(i / 30.0)};
-    c->estados[i] = i % 2 ? 0x000000 : 0x010101;
-  }
+  curva* c = lugar(250, [](int i) { return punto{30.0 + 1.4 * i, 150 + 100 * std::cos(i / 30.0)}; }, true);
+  for (int i = 0; i < c->n_calculadas; ++i) c->estados[i] = i % 2 ? 0x000000 : 0x010101;
   comprueba([&](plataforma::TCanvas* l, int estilo) { dibuja_lugar(l, c, 0, estilo); },
             en_pixeles({c->muestras.begin(), c->muestras.end()}));
 }
@@ -267,7 +232,7 @@ TEST_F(RayasEnCurvas, Circunferencias) {
     for (int i = 0; i <= 20000; ++i) {
       const double t = 2 * M_PI * i / 20000;
       const QPointF q(c.x + R * std::cos(t), c.y - R * std::sin(t));
-      if (q.x() >= -2 && q.y() >= -2 && q.x() <= ancho + 2 && q.y() <= alto + 2) camino.push_back(q);
+      if (q.x() >= -2 && q.y() >= -2 && q.x() <= ancho_vista + 2 && q.y() <= alto_vista + 2) camino.push_back(q);
     }
     comprueba(
         [&](plataforma::TCanvas* l, int estilo) {
