@@ -152,18 +152,20 @@ void dibuja_arco_poligonal(TCanvas* l, int32_t color, punto o, punto s, punto m,
   const double paso = std::max(1.0, std::min(std::trunc(r * 0.02) + 1.0, std::sqrt(4.0 * r / pixeles_por_unidad)));
   const double cuenta = std::trunc(largo / paso) + 2.0;
   const int n = cuenta > max_cuerdas ? max_cuerdas : static_cast<int>(cuenta);
+  // One chain of chords, each from where the last one ended, so that a
+  // dotted or dash-dot pattern runs on along the arc.
   punto ultimo = e;
+  const punto_pantalla p0 = px(ultimo);
+  l->MoveTo(p0.x, p0.y);
   for (int i = 0; i < n; ++i) {
     const punto q = gira_punto(o, e, theta * i / n);
     if (distancia(q, ultimo) > 5.0) {
-      const punto_pantalla p0 = px(ultimo), p1 = px(q);
-      l->MoveTo(p0.x, p0.y);
+      const punto_pantalla p1 = px(q);
       l->LineTo(p1.x, p1.y);
       ultimo = q;
     }
   }
-  const punto_pantalla p0 = px(ultimo), p1 = px(s);
-  l->MoveTo(p0.x, p0.y);
+  const punto_pantalla p1 = px(s);
   l->LineTo(p1.x, p1.y);
   l->SetPixel(p1.x, p1.y, color);
 }

@@ -110,15 +110,34 @@ void dibuja_conica(TCanvas* l, conica* c, int32_t color, int estilo) {
     return;
   }
   const int ultima = muestras_por_conica - 1;
+  // Dotted and dash-dot chords are drawn as one chain, so that the pattern
+  // runs on round the curve instead of starting again at every sample.
+  const bool rayada = estilo == 3 || estilo == 4;
+  bool en_cadena = false;
+  auto cuerda = [&](punto a, punto b) {
+    if (rayada)
+      dibuja_tramo(l, color, estilo, a, b, en_cadena);
+    else
+      dibuja_segmento(l, color, estilo, a, b);
+  };
   int i = 0;
   while (i < ultima) {
     int j = i + 1;
     while (j < ultima && distancia(s[j], s[i]) <= 1.0) ++j;
-    if (cuerda_dibujable(s[i], s[j])) dibuja_segmento(l, color, estilo, s[i], s[j]);
+    if (cuerda_dibujable(s[i], s[j]))
+      cuerda(s[i], s[j]);
+    else
+      en_cadena = false;
     i = j;
   }
-  // A hyperbola's two branches are never joined.
-  if (c->tipo_conica != 2 && cuerda_dibujable(s[0], s[ultima])) dibuja_segmento(l, color, estilo, s[0], s[ultima]);
+  // A hyperbola's two branches are never joined. The closing chord runs on
+  // from the last sample, the way round the curve.
+  if (c->tipo_conica != 2 && cuerda_dibujable(s[0], s[ultima])) {
+    if (rayada)
+      cuerda(s[ultima], s[0]);
+    else
+      dibuja_segmento(l, color, estilo, s[0], s[ultima]);
+  }
 }
 
 static void dibuja_lugar_de_punto(TCanvas* l, curva* c, int32_t color, int estilo, bool por_muestra) {
@@ -138,17 +157,22 @@ static void dibuja_lugar_de_punto(TCanvas* l, curva* c, int32_t color, int estil
     return definida(i) && definida(j) && distancia(c->muestras[i], c->muestras[j]) < max_salto_lugar;
   };
   if (por_muestra) {
-    for (int i = 0; i + 1 < n; ++i) {
-      if (!une(i, i + 1)) continue;
+    // Each link from where the one before ended, so that a dotted or
+    // dash-dot pattern runs on along the curve through the colours.
+    bool en_cadena = false;
+    auto enlace = [&](int i, int j) {
       l->Pen.Color = c->estados[i];
-      l->MoveTo(px[i].x, px[i].y);
-      l->LineTo(px[i + 1].x, px[i + 1].y);
+      if (!en_cadena) l->MoveTo(px[i].x, px[i].y);
+      l->LineTo(px[j].x, px[j].y);
+      en_cadena = true;
+    };
+    for (int i = 0; i + 1 < n; ++i) {
+      if (une(i, i + 1))
+        enlace(i, i + 1);
+      else
+        en_cadena = false;
     }
-    if (c->subtipo == 1 && n > 1 && une(n - 1, 0)) {
-      l->Pen.Color = c->estados[n - 1];
-      l->MoveTo(px[n - 1].x, px[n - 1].y);
-      l->LineTo(px[0].x, px[0].y);
-    }
+    if (c->subtipo == 1 && n > 1 && une(n - 1, 0)) enlace(n - 1, 0);
     return;
   }
   // One colour: each unbroken run of links is one polyline, so that joins
@@ -255,10 +279,25 @@ void dibuja_traza(TCanvas* l, curva* g, int32_t color, int estilo) {
     px[i].y = gy || std::abs(s.y) > max_pixel_grafica ? pixel_roto : s.y;
   }
   auto roto = [&](int i) { return px[i].x == pixel_roto || px[i].y == pixel_roto; };
+  // A dotted or dash-dot graph is one chain of links from each break to the
+  // next, so that its pattern runs on along the curve: the links are a few
+  // pixels long, shorter than one dash, and neither a new line nor the pixel
+  // at each link's end may start the pattern again.
+  const bool rayada = l->Pen.Style != plataforma::estilo_pluma::solida;
+  bool en_cadena = false;
   for (int i = 0; i + 1 < n; ++i) {
-    if (roto(i) || roto(i + 1) || !une_muestras(g, i)) continue;
-    l->MoveTo(px[i].x, px[i].y);
+    if (roto(i) || roto(i + 1) || !une_muestras(g, i)) {
+      en_cadena = false;
+      continue;
+    }
+    if (!rayada) {
+      l->MoveTo(px[i].x, px[i].y);
+      l->LineTo(px[i + 1].x, px[i + 1].y);
+      l->SetPixel(px[i + 1].x, px[i + 1].y, color);
+      continue;
+    }
+    if (!en_cadena) l->MoveTo(px[i].x, px[i].y);
     l->LineTo(px[i + 1].x, px[i + 1].y);
-    l->SetPixel(px[i + 1].x, px[i + 1].y, color);
+    en_cadena = true;
   }
 }

@@ -140,6 +140,26 @@ void dibuja_segmento(TCanvas* l, int32_t color, int estilo, punto a, punto b) {
   l->SetPixel(pb.x, pb.y, color);
 }
 
+void dibuja_tramo(TCanvas* l, int32_t color, int estilo, punto a, punto b, bool& en_cadena) {
+  if (!l || !segmento_visible(l, a, b)) {
+    en_cadena = false;
+    return;
+  }
+  recorta_segmento(a, b);
+  const punto_pantalla pa = a_pantalla(a), pb = a_pantalla(b);
+  brocha(l, color_fondo_actual(), estilo_brocha::nula);
+  pluma_estilo pluma(l, color, estilo);
+  if (!pluma) {
+    en_cadena = false;
+    return;
+  }
+  // Straight on from the link before, the canvas carries a dash pattern on.
+  const TPoint en = l->PenPos();
+  if (!en_cadena || en.x != pa.x || en.y != pa.y) l->MoveTo(pa.x, pa.y);
+  l->LineTo(pb.x, pb.y);
+  en_cadena = true;
+}
+
 void dibuja_vector(TCanvas* l, int32_t color, int estilo, punto o, punto t) {
   dibuja_segmento(l, color, estilo, o, t);
   dibuja_punta_vector(l, color, t, o);

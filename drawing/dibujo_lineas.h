@@ -34,6 +34,12 @@ int32_t color_fondo_actual();
 void dibuja_punto(plataforma::TCanvas* lienzo, int32_t color, int forma, punto p);
 void imprime_punto(int32_t color, int forma, punto p);
 void dibuja_segmento(plataforma::TCanvas* lienzo, int32_t color, int estilo, punto a, punto b);
+// One link of a chain of segments (a curve drawn through its samples): as
+// dibuja_segmento, but without the pixel at its end, and when en_cadena says
+// the link before was drawn and ended where this one starts it carries on
+// that line, so that a dotted or dash-dot pattern runs on along the chain.
+// en_cadena comes back true when the link was drawn.
+void dibuja_tramo(plataforma::TCanvas* lienzo, int32_t color, int estilo, punto a, punto b, bool& en_cadena);
 void dibuja_vector(plataforma::TCanvas* lienzo, int32_t color, int estilo, punto o, punto t);
 void dibuja_punta_vector(plataforma::TCanvas* lienzo, int32_t color, punto t, punto o);
 void dibuja_poligono(plataforma::TCanvas* lienzo, poligono* pol, int32_t color, int estilo, int32_t relleno);

@@ -304,8 +304,13 @@ int crea_macro(const std::string& nombre, elem* const* iniciales, elem* const* f
     e->numero = -1;
     recorre_subelementos(e, [](elem* s) { s->numero = -1; });
   }
+  // An element that stands twice among the initials (an object and one of
+  // its own defining points, which the defining points bring along again)
+  // keeps the number of its first entry: that is its pick, and applying the
+  // macro puts the element picked there in that place.
   const int k = cuenta(iniciales);
-  for (int i = 0; i < k; ++i) iniciales[i]->numero = i;
+  for (int i = 0; i < k; ++i)
+    if (iniciales[i]->numero == -1) iniciales[i]->numero = i;
   int32_t n = k;
   for (elem* e = head; e; e = e->sig) {
     if (e->marca != 1) continue;

@@ -5,7 +5,6 @@
 
 #include "kernel/interseccion.h"
 #include "kernel/listas.h"
-#include "kernel/cercania.h"
 
 namespace {
 
@@ -67,6 +66,43 @@ int vecino_mas_cercano(const punto* s, int k, int ultima, punto P) {
     case 2: return m2;
     default: return k;
   }
+}
+
+// The chord of a conic's sample chain (i, i+1), or the closing chord
+// (0, 119), nearest to P, measured to the nearest point of each chord; the
+// first in table order wins a tie. When that point is one of the chord's
+// ends, extremo is that sample.
+struct cuerda_cercana {
+  int i = 0, j = 1;
+  int extremo = -1;
+};
+
+cuerda_cercana cuerda_de_conica_mas_cercana(const punto* s, punto P) {
+  constexpr int ult = muestras_por_conica - 1;
+  cuerda_cercana r;
+  double mejor = 0.0;
+  bool hay = false;
+  auto prueba = [&](int a, int b) {
+    const punto A = s[a], B = s[b];
+    const double dx = B.x - A.x, dy = B.y - A.y, l2 = dx * dx + dy * dy;
+    double u = l2 > 0.0 ? ((P.x - A.x) * dx + (P.y - A.y) * dy) / l2 : 0.0;
+    int extremo = -1;
+    if (!(u > 0.0)) {
+      u = 0.0;
+      extremo = a;
+    } else if (u >= 1.0) {
+      u = 1.0;
+      extremo = b;
+    }
+    const double ex = A.x + u * dx - P.x, ey = A.y + u * dy - P.y, d2 = ex * ex + ey * ey;
+    if (hay && !(d2 < mejor)) return;
+    hay = true;
+    mejor = d2;
+    r = {a, b, extremo};
+  };
+  for (int k = 0; k < ult; ++k) prueba(k, k + 1);
+  prueba(0, ult);
+  return r;
 }
 
 }  // namespace
@@ -246,14 +282,10 @@ double parametro_en_conica(const elem* con, double& dist, punto P) {
   const conica* q = como<conica>(con);
   const punto* s = q->muestras_conica;
   constexpr int ult = muestras_por_conica - 1;
-  const bool degenerada = q->tipo_conica == 4 || q->tipo_conica == 5;
   int i = 0, j = 0;
-  double d = 0.0;
-  int c1 = 0, c2 = 0;
-  if (cerca_conica(con, d, c1, c2, P) && c1 >= 0 && c2 >= 0 && c1 <= ult && c2 <= ult) {
-    i = std::min(c1, c2);
-    j = std::max(c1, c2);
-  } else if (degenerada) {
+  if (q->tipo_conica == 4 || q->tipo_conica == 5) {
+    // A line pair: the nearer of its two lines, also where they cross, so
+    // that a point dragged along one of them through the crossing stays on it.
     double d1 = 99999.0, d2 = 99999.0;
     distancia_punto_recta({s[0], s[1]}, P, d1);
     distancia_punto_recta({s[2], s[3]}, P, d2);
@@ -265,17 +297,33 @@ double parametro_en_conica(const elem* con, double& dist, punto P) {
       j = 3;
     }
   } else {
-    const int k = muestra_mas_cercana(s, muestras_por_conica, P, [](int) { return true; });
-    const int m = vecino_mas_cercano(s, k, ult, P);
-    i = std::min(k, m);
-    j = std::max(k, m);
+    // The chord nearest to P, the closing chord included. Taking the first
+    // chord within the pick distance instead would put a point dragged
+    // along the conic on whichever chord comes first in the table, up to
+    // the pick distance away from the mouse, and a point picked up and let
+    // go without moving would jump.
+    const cuerda_cercana c = cuerda_de_conica_mas_cercana(s, P);
+    if (c.extremo >= 0) {
+      // Nearest at a sample, beyond both chords that meet there.
+      dist = distancia(s[c.extremo], P);
+      return c.extremo;
+    }
+    i = c.i;
+    j = c.j;
   }
   const punto A = s[i], B = s[j];
   punto F;
   if (distancia(A, B) > 0.2 && pie(A, B, P, F)) {
     const double f = fraccion_cuerda(A, B, F);
     dist = distancia(F, P);
-    return (i == 0 && j == ult) ? ult + f : i + f;
+    if (i == 0 && j == ult) {
+      // On the closing chord the fraction runs from sample 0; one too small
+      // to show beside 119 would make the parameter sample 119, at the
+      // chord's other end.
+      const double t = ult + f;
+      return t > ult ? t : 0.0;
+    }
+    return i + f;
   }
   dist = distancia(s[i], P);
   return i;

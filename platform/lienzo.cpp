@@ -82,6 +82,18 @@ struct TCanvas::estado {
   bool pluma_valida = false;
   TPen pluma;
   qreal desfase_raya = 0.0;
+  // A chain of dashed lines: while sigue_raya holds, the pen stands where
+  // the last dashed line ended, drawn with pluma_raya, and its pattern had
+  // got to fase_raya there (in steps for the batch's lines, in pen widths
+  // for the painter's); a LineTo from there with a pen of the same kind
+  // (its colour may change, as along a locus coloured by a parameter)
+  // carries the pattern on. A MoveTo starts a new chain.
+  bool sigue_raya = false;
+  TPen pluma_raya;
+  double fase_raya = 0.0;
+  bool misma_raya(const TPen& p) const {
+    return p.Style == pluma_raya.Style && p.Width == pluma_raya.Width && p.Mode == pluma_raya.Mode;
+  }
   bool brocha_valida = false;
   TBrush brocha;
   bool fuente_valida = false;
@@ -241,7 +253,10 @@ void TCanvas::aplica_fuente(QPainter* p) {
   if (p && p->font() != e_->qfuente) p->setFont(e_->qfuente);
 }
 
-void TCanvas::MoveTo(int x, int y) { pos_ = {x, y}; }
+void TCanvas::MoveTo(int x, int y) {
+  pos_ = {x, y};
+  e_->sigue_raya = false;
+}
 
 bool TCanvas::imagen_directa() {
   if (!rapido_ || !imagen_) return false;
@@ -275,14 +290,28 @@ void TCanvas::LineTo(int x, int y) {
   const TPoint a = pos_;
   pos_ = {x, y};
   if (trazo_directo() || suave_directo()) {
+    e_->sigue_raya = false;
     e_->lote.linea(a.x, a.y, x, y, a_qrgb(Pen.Color), !rapido_);
     return;
   }
+  // A dashed line drawn straight after another from where that one ended
+  // carries its pattern on: a curve drawn as a chain of short lines shows
+  // its dots and dashes, instead of the first dash of every link.
+  const bool rayada = Pen.Style == estilo_pluma::punteada || Pen.Style == estilo_pluma::raya_punto;
+  const double fase = rayada && e_->sigue_raya && e_->misma_raya(Pen) ? e_->fase_raya : 0.0;
+  e_->sigue_raya = rayada;
+  e_->pluma_raya = Pen;
   if (ancho_directo()) {
     const auto r = Pen.Style == estilo_pluma::punteada     ? lote_trazos::raya::punteada
                    : Pen.Style == estilo_pluma::raya_punto ? lote_trazos::raya::raya_punto
                                                            : lote_trazos::raya::ninguna;
-    e_->lote.linea(a.x, a.y, x, y, a_qrgb(Pen.Color), true, std::max(1, Pen.Width), r);
+    const int f = static_cast<int>(fase);
+    e_->lote.linea(a.x, a.y, x, y, a_qrgb(Pen.Color), true, std::max(1, Pen.Width), r, f);
+    if (rayada) {
+      // The batch lays the pattern a pixel a step along the longer axis.
+      const int64_t pasos = std::max(std::llabs(int64_t{x} - a.x), std::llabs(int64_t{y} - a.y));
+      e_->fase_raya = static_cast<double>((f + pasos) % lote_trazos::periodo_raya(r));
+    }
     return;
   }
   // Qt's aliased rasteriser strays up to a pixel from the ideal line; a thin
@@ -302,8 +331,26 @@ void TCanvas::LineTo(int x, int y) {
   const double ax = a.x + o, ay = a.y + o, bx = x + o, by = y + o;
   const double m = margen_recorte + Pen.Width;
   const double xmax = ancho() + m, ymax = alto() + m;
+  // The painter's pattern is in pen widths: on an image a thin pen's runs
+  // a pixel a step along the line's longer axis, on a printer along the
+  // line itself.
+  const double ancho_pluma = std::max(1, Pen.Width);
+  const double periodo = Pen.Style == estilo_pluma::punteada ? 6.0 : 24.0;
+  const double largo = (imagen_ && Pen.Width <= 1 ? std::max(std::fabs(bx - ax), std::fabs(by - ay))
+                                                  : std::hypot(bx - ax, by - ay)) /
+                       ancho_pluma;
+  if (rayada) e_->fase_raya = std::fmod(fase + largo, periodo);
+  // The pattern from `desde` pen widths into the line on.
+  auto desde = [&](double largo) {
+    if (!rayada || (fase == 0.0 && largo == 0.0)) return;
+    QPen q = p->pen();
+    q.setDashOffset(std::fmod(fase + largo, periodo));
+    p->setPen(q);
+    e_->desfase_raya = 1.0;
+  };
   auto dentro = [&](double px, double py) { return px >= -m && py >= -m && px <= xmax && py <= ymax; };
   if (dentro(ax, ay) && dentro(bx, by)) {
+    desde(0.0);
     const int dx = x - a.x, dy = y - a.y;
     const int mayor = std::abs(dx) >= std::abs(dy) ? dx : dy;
     if (o == 0.0 && Pen.Width <= 1 && mayor < 0) {
@@ -322,14 +369,8 @@ void TCanvas::LineTo(int x, int y) {
   double t0, t1;
   if (!recorta(ax, ay, bx, by, -m, -m, xmax, ymax, t0, t1)) return;
   const double dx = bx - ax, dy = by - ay;
-  if (Pen.Style != estilo_pluma::solida && t0 > 0.0) {
-    // Keep the dash phase of the uncut line.
-    QPen q = p->pen();
-    const double largo = std::hypot(dx, dy) * t0 / std::max(1, Pen.Width);
-    q.setDashOffset(std::fmod(largo, Pen.Style == estilo_pluma::punteada ? 6.0 : 24.0));
-    p->setPen(q);
-    e_->desfase_raya = 1.0;
-  }
+  // Keep the dash phase of the uncut line.
+  desde(largo * t0);
   p->drawLine(QPointF(ax + dx * t0, ay + dy * t0), QPointF(ax + dx * t1, ay + dy * t1));
 }
 
@@ -446,6 +487,7 @@ void TCanvas::Polygon(const TPoint* pts, int n) {
 }
 
 void TCanvas::Polyline(const TPoint* pts, int n) {
+  e_->sigue_raya = false;
   QPainter* p = pintor();
   if (!p || !pts || n < 2 || Pen.Style == estilo_pluma::nula) return;
   aplica_pluma(p);

@@ -335,6 +335,7 @@ struct linea_encima {
   pasos_linea pasos;
   QRgb color;
   lote_trazos::raya r;
+  int fase;
 };
 
 // A wide antialiased line with round ends: every pixel whose centre lies
@@ -421,7 +422,7 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t, const linea_enc
     const pasos_linea& f = encima->pasos;
     const int64_t k = f.paso_mayor > 0 ? i - f.am : f.am - i;
     if (k < f.i0 || k > f.i1) return;
-    if (encima->r != lote_trazos::raya::ninguna && !raya_encendida(k, encima->r)) return;
+    if (encima->r != lote_trazos::raya::ninguna && !raya_encendida(k + encima->fase, encima->r)) return;
     const int64_t mf = f.menor(k);
     tinta_fina(paso, f0, f1, mf >> 32, static_cast<int>((mf >> 24) & 0xFF));
   };
@@ -516,7 +517,9 @@ void linea_ancha_en(const banda& b, const lote_trazos::trazo& t, const linea_enc
       for (QRgb* px = paso + j * paso_j; j <= f1; ++j, px += paso_j) *px = c;
       for (; j <= j1; ++j) borde(j);
       if (!fina) continue;
-      if (rayada && !raya_encendida(encima->pasos.paso_mayor > 0 ? i - encima->pasos.am : encima->pasos.am - i, encima->r))
+      if (rayada && !raya_encendida((encima->pasos.paso_mayor > 0 ? i - encima->pasos.am : encima->pasos.am - i) +
+                                        encima->fase,
+                                    encima->r))
         continue;
       const int64_t q = mf_paso >> 32;
       const int a = static_cast<int>((mf_paso >> 24) & 0xFF);
@@ -561,7 +564,7 @@ void linea_en(const banda& b, const lote_trazos::trazo& t, bool suave) {
     }
     if (t.r != lote_trazos::raya::ninguna) {
       for (int64_t k = 0; k < cuenta; ++k, x += paso_mayor, mf += paso_menor) {
-        if (!raya_encendida(i0 + k, t.r)) continue;
+        if (!raya_encendida(i0 + k + t.fase, t.r)) continue;
         const int64_t p = mf >> 32;
         const int a = static_cast<int>((mf >> 24) & 0xFF);
         if (static_cast<uint64_t>(p - y0) < alto) mezcla_en(b.fila(static_cast<int>(p))[x], c, 256 - a);
@@ -609,7 +612,7 @@ void linea_en(const banda& b, const lote_trazos::trazo& t, bool suave) {
   }
   if (t.r != lote_trazos::raya::ninguna) {
     for (int64_t k = 0; k < cuenta; ++k, fila += salto, mf += paso_menor) {
-      if (!raya_encendida(i0 + k, t.r)) continue;
+      if (!raya_encendida(i0 + k + t.fase, t.r)) continue;
       const int64_t p = mf >> 32;
       const int a = static_cast<int>((mf >> 24) & 0xFF);
       QRgb* f = reinterpret_cast<QRgb*>(fila);
@@ -976,7 +979,7 @@ void dibuja_en(const banda& b, const lote_trazos::trazo& t, QImage& vista) {
       fina.c = lote_trazos::clase::linea_suave;
       fina.ancho = 1;
       fina.pluma = t.brocha;
-      linea_encima encima{{}, t.brocha, t.r};
+      linea_encima encima{{}, t.brocha, t.r, t.fase};
       linea_ancha_en(b, t, pasos_linea_en(b, fina, encima.pasos) ? &encima : nullptr);
       return;
     }
@@ -1191,6 +1194,7 @@ bool lote_trazos::encima_del_anterior(const trazo& t, int64_t trabajo) {
     if (w.c != clase::linea_ancha) return false;
     w.c = clase::linea_resaltada;
     w.r = t.r;
+    w.fase = t.fase;
   } else {
     // Circles only: for an ellipse the thin pen's reach is not measured as
     // the wide pen's is.
@@ -1204,7 +1208,10 @@ bool lote_trazos::encima_del_anterior(const trazo& t, int64_t trabajo) {
   return true;
 }
 
-void lote_trazos::linea(int ax, int ay, int bx, int by, QRgb color, bool suave, int ancho, raya r) {
+// Every band reads every stroke: a larger stroke costs every redraw.
+static_assert(sizeof(lote_trazos::trazo) == 28);
+
+void lote_trazos::linea(int ax, int ay, int bx, int by, QRgb color, bool suave, int ancho, raya r, int fase) {
   const int64_t n = std::max(std::llabs(static_cast<int64_t>(bx) - ax), std::llabs(static_cast<int64_t>(by) - ay));
   const uint8_t w = static_cast<uint8_t>(std::clamp(ancho, 1, ancho_maximo));
   if (w > 1) {
@@ -1214,8 +1221,10 @@ void lote_trazos::linea(int ax, int ay, int bx, int by, QRgb color, bool suave, 
           std::min<int64_t>(n, 8192) * (w + 2) + (w + 2) * (w + 2));
     return;
   }
-  const trazo t{suave ? clase::linea_suave : clase::linea_rapida, false, 1, suave ? r : raya::ninguna, ax, ay, bx, by,
-                color, 0};
+  trazo t{suave ? clase::linea_suave : clase::linea_rapida, false, 1, suave ? r : raya::ninguna, ax, ay, bx, by,
+          color, 0};
+  const int p = periodo_raya(t.r);
+  t.fase = static_cast<uint8_t>(((fase % p) + p) % p);
   const int64_t trabajo = std::min<int64_t>(n, 8192) * (suave ? 2 : 1);
   if (suave && encima_del_anterior(t, trabajo)) return;
   anade(t, trabajo);

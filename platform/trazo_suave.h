@@ -22,7 +22,8 @@
 // would have inside the stroke), with round ends on lines, as the painter's
 // wide pens have. A dotted or dash-dot thin line puts at each step the share
 // of the step's length along the line that the dashes cover, measured from
-// the line's start as the painter measures its dash pattern. An ellipse too
+// the line's start as the painter measures its dash pattern, or from where
+// the pattern stood at the end of the line before it in a chain. An ellipse too
 // small for its curve to be its ink (a point's mark) takes the coverage the
 // painter gives an ellipse of its size, measured once per size.
 //
@@ -67,8 +68,13 @@ class lote_trazos {
   static bool elipse_admitida(int l, int t, int r, int b, int ancho);
 
   // ancho: the pen's width (1 to ancho_maximo); a dash pattern is for
-  // antialiased lines of width 1 only.
-  void linea(int ax, int ay, int bx, int by, QRgb color, bool suave, int ancho = 1, raya r = raya::ninguna);
+  // antialiased lines of width 1 only. fase: the step of the pattern the
+  // line starts on, so that a chain of lines runs one pattern along it
+  // (a line of n steps moves it on by n).
+  void linea(int ax, int ay, int bx, int by, QRgb color, bool suave, int ancho = 1, raya r = raya::ninguna,
+             int fase = 0);
+  // The length of a dash pattern in steps.
+  static int periodo_raya(raya r) { return r == raya::punteada ? 6 : r == raya::raya_punto ? 24 : 1; }
   void elipse(int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha, bool suave, int ancho = 1);
   void rectangulo(int l, int t, int r, int b, QRgb pluma, bool relleno, QRgb brocha);
   // True when an antialiased box of a thin pen can be drawn by the batch
@@ -96,7 +102,13 @@ class lote_trazos {
   };
   struct trazo {
     clase c;
-    bool relleno;
+    union {
+      bool relleno;  // ellipses and boxes: the brush fills them
+      // Lines: the step of the dash pattern the line starts on, so that it
+      // carries on the pattern of a chain of lines before it. It shares the
+      // byte because a stroke more than these 28 bytes slows every redraw.
+      uint8_t fase;
+    };
     uint8_t ancho;  // the pen's width in pixels
     raya r;
     int32_t a, b, x, y;  // the line's ends, the box (l, t, r, b), or the pixel

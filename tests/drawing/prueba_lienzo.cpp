@@ -215,6 +215,48 @@ TEST_F(Lienzo, FarAwayDottedLineIsCutAndKeepsItsVisiblePart) {
   EXPECT_EQ(c->PenPos().x, 1000000);
 }
 
+// A dotted or dash-dot line drawn as a chain of short links, each LineTo
+// from where the last one ended, lays the same pattern as one line over the
+// whole length, antialiased or not; a MoveTo starts the pattern again.
+TEST_F(Lienzo, DashPatternRunsOnAlongAChainOfLines) {
+  struct recta {
+    int dx, dy;
+  };
+  for (const bool suave : {true, false}) {
+    for (const estilo_pluma estilo : {estilo_pluma::punteada, estilo_pluma::raya_punto}) {
+      for (const recta d : {recta{1, 0}, recta{0, 1}, recta{1, 1}}) {
+        SCOPED_TRACE(testing::Message() << (suave ? "antialiased" : "aliased") << " style "
+                                        << static_cast<int>(estilo) << " along (" << d.dx << "," << d.dy << ")");
+        c->pon_suavizado(suave);
+        c->Pen.Color = 0;
+        c->Pen.Width = 1;
+        c->Pen.Style = estilo;
+        auto dibuja = [&](bool cortada) {
+          bmp.imagen().fill(Qt::white);
+          int x = 2, y = 2;
+          c->MoveTo(x, y);
+          for (const int l : {1, 2, 3, 4, 5, 2, 3, 1, 4, 5, 3}) {
+            x += l * d.dx;
+            y += l * d.dy;
+            if (cortada) c->MoveTo(c->PenPos().x, c->PenPos().y);
+            c->LineTo(x, y);
+          }
+          c->termina();
+          return bmp.imagen().copy();
+        };
+        const QImage cadena = dibuja(false);
+        bmp.imagen().fill(Qt::white);
+        c->MoveTo(2, 2);
+        c->LineTo(2 + 33 * d.dx, 2 + 33 * d.dy);
+        c->termina();
+        const QImage una = bmp.imagen().copy();
+        EXPECT_TRUE(cadena == una);
+        EXPECT_FALSE(dibuja(true) == una) << "a MoveTo starts the pattern again";
+      }
+    }
+  }
+}
+
 TEST_F(Lienzo, LogicalPixelsOnAHighDensityBitmap) {
   TBitmap doble;
   doble.SetSize(30, 20, 2.0);

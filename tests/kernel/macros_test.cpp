@@ -72,6 +72,9 @@ class Macros : public DocumentoPrueba {
 
 double dist(const elem* a, const elem* b) { return std::hypot(a->x - b->x, a->y - b->y); }
 
+// A free point at (x, y) moved by (d, d / 2).
+elem* libre_en(double x, double y, double d) { return libre_de_fabrica(x + d, y + 0.5 * d); }
+
 TEST_F(Macros, PuntoMedioDeUnSegmentoNuevo) {
   elem* a = punto_libre(0, 0);
   elem* b = punto_libre(4, 2);
@@ -242,6 +245,118 @@ TEST_F(Macros, LaCopiaDeUnaEcuacionGuardaTextoYPosicion) {
   EXPECT_EQ(c->padre1, nullptr);
   EXPECT_EQ(c->sig, nullptr);
   libera_elemento(c);
+}
+
+// An object and one of its own defining points as initials, in either
+// order: the point keeps the number of its pick, so that applying the macro
+// binds the point picked in its place, not the new object's own point that
+// the defining points bring along again.
+TEST_F(Macros, UnObjetoYUnoDeSusPuntosDefinidoresComoIniciales) {
+  struct objeto {
+    elem* e;
+    std::vector<elem*> definidores;
+  };
+  struct clase_caso {
+    const char* que;
+    objeto (*crea)(double);  // the object, its points shifted by d
+  };
+  const clase_caso clases[] = {
+      {"segment",
+       [](double d) {
+         elem* a = libre_en(0, 0, d);
+         elem* b = libre_en(40, 10, d);
+         return objeto{crea_de_fabrica(k_segmento, a, b), {a, b}};
+       }},
+      {"vector",
+       [](double d) {
+         elem* a = libre_en(0, 0, d);
+         elem* b = libre_en(30, -20, d);
+         return objeto{crea_de_fabrica(k_vector, a, b), {a, b}};
+       }},
+      {"circle by centre and point",
+       [](double d) {
+         elem* c = libre_en(5, 5, d);
+         return objeto{crea_de_fabrica(k_circunferencia_centro_punto, c, libre_en(35, 5, d)), {c}};
+       }},
+      {"circle by centre and radius",
+       [](double d) {
+         elem* c = libre_en(5, 5, d);
+         return objeto{crea_de_fabrica(k_circunferencia_radio_centro, c, libre_en(0, 30, d), libre_en(20, 30, d)), {c}};
+       }},
+      {"arc",
+       [](double d) {
+         elem* a = libre_en(30, 0, d);
+         elem* m = libre_en(0, 30, d);
+         elem* b = libre_en(-30, 0, d);
+         return objeto{crea_de_fabrica(k_arco_3_puntos, a, m, b), {a, m, b}};
+       }},
+      {"axes",
+       [](double d) {
+         elem* o = libre_en(10, -10, d);
+         ejes* x = como<ejes>(crea_de_fabrica(k_ejes_coordenadas, o));
+         return objeto{x, {o, x->eje_x, x->eje_y}};
+       }},
+      {"conic",
+       [](double d) {
+         std::vector<elem*> p = {libre_en(60, 0, d), libre_en(-60, 0, d), libre_en(0, 30, d),
+                                 libre_en(0, -30, d), libre_en(36, 24, d)};
+         return objeto{crea_de_fabrica(k_conica_5_puntos, nullptr, nullptr, nullptr, {p[0], p[1], p[2], p[3], p[4]}), p};
+       }},
+  };
+  // A place of the object that does not depend on the chosen point: a point
+  // on it (on an axes element, on its axis the chosen one is not).
+  auto sobre = [this](const objeto& o, elem* elegido) {
+    elem* base = o.e;
+    if (o.e->tipo == k_ejes_coordenadas) base = elegido == como<ejes>(o.e)->eje_y ? como<ejes>(o.e)->eje_x : como<ejes>(o.e)->eje_y;
+    elem* q = crea(k_punto_en_elemento, base);
+    q->y2 = base->tipo == k_conica_5_puntos ? 37.4 : clase_de(base) == clase_recta ? 25.0 : 0.3;
+    return q;
+  };
+  // The final: built on the chosen point and on the object.
+  auto final_de = [this](elem* elegido, elem* q) {
+    return clase_de(elegido) == clase_punto ? crea(k_punto_medio, elegido, q) : crea(k_recta_perpendicular, elegido, q);
+  };
+  for (const clase_caso& c : clases) {
+    const size_t n = c.crea(0).definidores.size();
+    for (size_t j = 0; j < n; ++j) {
+      for (const bool objeto_primero : {true, false}) {
+        SCOPED_TRACE(testing::Message() << c.que << ", defining point " << j
+                                        << (objeto_primero ? ", object first" : ", point first"));
+        for (macro& m : doc.macros) {
+          libera_lista_elementos(m.lista);
+          m.lista = nullptr;
+        }
+        borra_elementos(doc.primero(), doc.ultimo());
+        const objeto o = c.crea(0);
+        elem* D = o.definidores[j];
+        elem* fin = final_de(D, sobre(o, D));
+        recalcula_todo();
+        ASSERT_EQ(fin->definido, 1);
+        ASSERT_EQ(objeto_primero ? haz_macro({o.e, D}, {fin}) : haz_macro({D, o.e}, {fin}), 1);
+
+        // Fresh elements: another object of the class, and in the place of
+        // its chosen point an element of the point's own class.
+        const objeto nuevo = c.crea(17);
+        elem* E = clase_de(D) == clase_punto ? punto_libre(-70, 45)
+                                             : crea(k_recta_por_2_puntos, punto_libre(-70, 45), punto_libre(-20, 80));
+        // The same construction by hand.
+        elem* a_mano = final_de(E, sobre(nuevo, nuevo.definidores[j]));
+        recalcula_todo();
+        ASSERT_EQ(a_mano->definido, 1);
+        const std::vector<elem*> hechos = objeto_primero ? aplica({nuevo.e, E}) : aplica({E, nuevo.e});
+        ASSERT_FALSE(hechos.empty());
+        elem* r = hechos.back();
+        ASSERT_EQ(r->tipo, a_mano->tipo);
+        EXPECT_EQ(r->padre1, E);
+        ASSERT_EQ(r->definido, 1);
+        EXPECT_NEAR(r->x, a_mano->x, 1e-9);
+        EXPECT_NEAR(r->y, a_mano->y, 1e-9);
+        EXPECT_NEAR(r->x2, a_mano->x2, 1e-9);
+        EXPECT_NEAR(r->y2, a_mano->y2, 1e-9);
+        EXPECT_EQ(invariantes(), "");
+      }
+    }
+  }
 }
 
 TEST_F(Macros, SeLlenanLasCienRanuras) {

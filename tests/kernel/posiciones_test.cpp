@@ -232,18 +232,27 @@ TEST(PosicionEnConica, MuestraMasFraccionIdaYVuelta) {
   dist_deteccion = distancia_antes;
 }
 
-TEST(PosicionEnConica, CercaDeLaConicaTomaLaCuerdaDeLaPrueba) {
+TEST(PosicionEnConica, CercaDeLaConicaTomaLaCuerdaMasCercana) {
   figura_prueba f;
   conica* q = circulo_conica(f);
   elem* p = punto_en(f, q);
-  // Within the pick distance the chord is the first one the hit test finds:
-  // beside sample 0 on the closing chord that is the chord 0-1, whose own
-  // first sample is near.
+  // Within the pick distance too the chord is the nearest one: beside
+  // sample 0 on the closing chord that is the closing chord, not the chord
+  // 0-1 whose first sample is near, which would put the point on the
+  // other side of sample 0.
   const punto bajo{50 * std::cos(-0.4 * 2 * pi / 120), 50 * std::sin(-0.4 * 2 * pi / 120)};
   double dist = -1;
   const double t = parametro_en_objeto(p, dist, bajo);
-  EXPECT_GE(t, 0.0);
-  EXPECT_LT(t, 1.0);
+  EXPECT_GE(t, 119.0);
+  EXPECT_LT(t, 120.0);
+  punto X;
+  punto_de_parametro_conica(q, X, t);
+  EXPECT_LT(distancia(X, bajo), 1e-9);
+  // Exactly at sample 0 the parameter is sample 0 itself, not the closing
+  // chord's other end.
+  EXPECT_EQ(parametro_en_objeto(p, dist, q->muestras_conica[0]), 0.0);
+  punto_de_parametro_conica(q, X, parametro_en_objeto(p, dist, {50 + 1e-12, -1e-13}));
+  EXPECT_LT(distancia(X, q->muestras_conica[0]), 1e-9);
 }
 
 TEST(PosicionEnLugar, InterpolaParametrosYMuestrasIndefinidas) {
