@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRegion>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
 
 #include "control/controlador.h"
 #include "dialogs/v_calc.h"
@@ -226,6 +228,30 @@ void TForm1::Salir1Click(QObject*) { close(); }
 void TForm1::moveEvent(QMoveEvent* e) {
   QMainWindow::moveEvent(e);
   anota_lugar_normal();
+}
+
+// A window made maximised before it was first shown has no normal place
+// of the desktop's own yet: what the desktop gives back at the first
+// restore is the place asked for, taken as the client's where it was meant
+// as the frame's (the title bar then stands above the screen). The first
+// restore puts the frame at the saved Left and Top, once the desktop has
+// done with the restore.
+void TForm1::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange || !lugar_primera_restauracion.isValid()) return;
+  const Qt::WindowStates antes = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+  if (!(antes & Qt::WindowMaximized) || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+    return;
+  const QRect r = lugar_primera_restauracion;
+  lugar_primera_restauracion = QRect();
+  if (pantalla_completa || windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+  QTimer::singleShot(0, this, [this, r] {
+    if (pantalla_completa || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+      return;
+    resize(r.size());
+    move(r.topLeft());
+    lugar_normal = r;
+  });
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {

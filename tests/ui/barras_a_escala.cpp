@@ -22,6 +22,7 @@
 #include "mainwindow/boton_rapido.h"
 #include "mainwindow/cliente.h"
 #include "mainwindow/form1.h"
+#include "proceso_aparte.h"
 
 namespace {
 
@@ -107,20 +108,10 @@ TEST_P(BarrasAEscala, CadaBotonAlAlcance) {
                 .arg(alto_fisico)
                 .toUtf8());
   }
-  QProcess hijo;
   QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
   entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
   entorno.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(GetParam()));
-  hijo.setProcessEnvironment(entorno);
-  hijo.setProcessChannelMode(QProcess::MergedChannels);
-  hijo.start(QCoreApplication::applicationFilePath(),
-             {QStringLiteral("--gtest_also_run_disabled_tests"),
-              QStringLiteral("--gtest_filter=BarrasEnEstaPantalla.DISABLED_CadaBotonAlAlcance")});
-  ASSERT_TRUE(hijo.waitForFinished(50000));
-  const QString salida = QString::fromLocal8Bit(hijo.readAll());
-  EXPECT_EQ(hijo.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(hijo.exitCode(), 0) << salida.toStdString();
-  EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << salida.toStdString();
+  EXPECT_TRUE(caso_aparte(QStringLiteral("BarrasEnEstaPantalla.DISABLED_CadaBotonAlAlcance"), entorno));
 }
 
 INSTANTIATE_TEST_SUITE_P(Escalas, BarrasAEscala, ::testing::Values(1.0, 1.5, 2.0),

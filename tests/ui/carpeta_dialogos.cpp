@@ -22,6 +22,7 @@
 #include "dialogs/v_imp.h"
 #include "documents/ficheros.h"
 #include "kernel/macros.h"
+#include "macro_punto_medio.h"
 #include "menus_usuario.h"
 #include "modales.h"
 
@@ -69,20 +70,7 @@ struct dialogos_prueba : construccion_prueba {
   std::string en_otra(const char* nombre) const { return (otra + QLatin1Char('/') + QString::fromLatin1(nombre)).toStdString(); }
   void menu(const char* nombre) { ASSERT_TRUE(usuario::elige_item(f.get(), item(nombre))) << nombre; }
   static void pulsa(QWidget* b) { usuario::clic(b, b->rect().center()); }
-  // A macro of the current document: the midpoint of two points.
-  void una_macro() {
-    elem* a = punto_libre(-60, 0);
-    elem* b = punto_libre(60, 0);
-    elem* m = crea(k_punto_medio, a, b);
-    lista_excluidos[0] = a;
-    lista_excluidos[1] = b;
-    lista_excluidos[2] = nullptr;
-    anade_puntos_definidores(lista_excluidos);
-    completa_macro(lista_excluidos);
-    elem* fin[2] = {m, nullptr};
-    ASSERT_EQ(crea_macro("medio", lista_excluidos, fin, 2), 1);
-    lista_excluidos[0] = nullptr;
-  }
+  void una_macro() { una_macro_punto_medio(*this); }
   // The macro dialog through its button, the script run inside it.
   void en_macros(std::function<void(TMacCon*)> p) {
     en_ventana = [p](QWidget* w) {
