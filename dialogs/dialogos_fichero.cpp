@@ -98,9 +98,9 @@ int dialogo(bool guardar, QWidget* dueno, const filtro_fichero& filtro, const st
   d.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   d.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   d.setNameFilters(filtros_qt(filtro));
-  // Opening, a name typed without its extension finds the file with it;
-  // saving, the extension is put on below, in one place for every kind.
-  if (!guardar) d.setDefaultSuffix(ext);
+  // Qt's suffix goes only on a name with no dot; saving, the extension is
+  // put on every other name too, by the accept above.
+  d.setDefaultSuffix(ext);
   // The folder as Qt can name it (a folder whose name is not UTF-8 it
   // cannot), the proposed name as the user reads it.
   if (!carpeta.empty()) d.setDirectory(QFile::decodeName(QByteArray::fromStdString(carpeta)));

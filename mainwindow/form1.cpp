@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QTimer>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include "control/controlador.h"
@@ -244,14 +245,25 @@ void TForm1::changeEvent(QEvent* e) {
     return;
   const QRect r = lugar_primera_restauracion;
   lugar_primera_restauracion = QRect();
-  if (pantalla_completa || windowFlags().testFlag(Qt::FramelessWindowHint)) return;
-  QTimer::singleShot(0, this, [this, r] {
-    if (pantalla_completa || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-      return;
-    resize(r.size());
-    move(r.topLeft());
-    lugar_normal = r;
-  });
+  // Only the desktop's own restore of the shown window: where the program
+  // changes the state itself, it places the window itself.
+  if (!e->spontaneous() || !isVisible() || pantalla_completa || windowFlags().testFlag(Qt::FramelessWindowHint))
+    return;
+  // Asked again a moment later when the desktop's own restore came after
+  // the first request and won.
+  for (int ms : {0, 200}) {
+    QTimer::singleShot(ms, this, [this, r] {
+      if (pantalla_completa || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+      if (frameGeometry().topLeft() == r.topLeft() && size() == r.size()) return;
+      resize(r.size());
+      // The frame's place as such: the window's own idea of its frame may
+      // still be the maximised one's, which has no border.
+      if (QWindow* w = windowHandle()) w->setFramePosition(r.topLeft());
+      else move(r.topLeft());
+      lugar_normal = r;
+    });
+  }
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {
