@@ -14,15 +14,12 @@
 #include <QTimer>
 #include <functional>
 
-#include "construccion_prueba.h"
 #include "dialogs/dialogos_fichero.h"
 #include "dialogs/maccon.h"
 #include "dialogs/v_imp.h"
 #include "kernel/macros.h"
 #include "mainwindow/registro.h"
-#include "macro_punto_medio.h"
-#include "menus_usuario.h"
-#include "modales.h"
+#include "ordenes_con_fichero.h"
 
 namespace {
 
@@ -33,33 +30,24 @@ Qt::Key tecla_de(QChar c) {
   return static_cast<Qt::Key>(c.toUpper().unicode());
 }
 
-struct guardar_prueba : construccion_prueba {
-  respuestas_modales modales;
-  std::function<void(QWidget*)> en_ventana;  // what the user does in a dialog of the program
-  QString tecleado;                          // the name typed into the next file dialog
+struct guardar_prueba : ordenes_con_fichero {
+  QString tecleado;  // the name typed into the next file dialog
   int dialogos = 0;
+
+  std::string macros_antes = dir_macros;
 
   explicit guardar_prueba(const QString& carpeta) {
     QDir::setCurrent(carpeta);
     dir_macros = carpeta.toStdString() + "/";
-    modales.boton = QMessageBox::No;
-    modales.otra = [this](QWidget* w) {
-      QTimer::singleShot(0, w, [this, w] {
-        if (auto* d = qobject_cast<QFileDialog*>(w)) {
-          ++dialogos;
-          escribe_nombre(d);
-          return;
-        }
-        if (en_ventana) en_ventana(w);
-        if (auto* m = qobject_cast<TMacCon*>(w); m && m->isVisible()) m->B_no->click();
-        if (auto* i = qobject_cast<TV_imp*>(w); i && i->isVisible()) i->bot_cancel->click();
-      });
+    propia = [this](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      if (!d) return false;
+      ++dialogos;
+      escribe_nombre(d);
+      return true;
     };
-    QPrinter& p = impresora();
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(QString());
   }
-  ~guardar_prueba() { impresora().setOutputFileName(QString()); }
+  ~guardar_prueba() { dir_macros = macros_antes; }
 
   // The proposed name replaced by the typed one, then Enter.
   void escribe_nombre(QFileDialog* d) {
@@ -73,9 +61,6 @@ struct guardar_prueba : construccion_prueba {
     ASSERT_EQ(campo->text(), tecleado);
     usuario::tecla(d, Qt::Key_Return);
   }
-  void menu(const char* nombre) { ASSERT_TRUE(usuario::elige_item(f.get(), item(nombre))) << nombre; }
-  static void pulsa(QWidget* b) { usuario::clic(b, b->rect().center()); }
-  void una_macro() { una_macro_punto_medio(*this); }
 };
 
 struct orden_guardar {

@@ -11,6 +11,7 @@
 #include "documents/ajustes.h"
 #include "documents/deshacer.h"
 #include "documents/idiomas.h"
+#include "eventos_usuario.h"
 #include "modales.h"
 
 namespace {
@@ -230,8 +231,13 @@ TEST(PuntoCoordenadas, CadaPulsacionVaALosEjesConLosQueSeAbrio) {
     const size_t antes = p.de_tipo(k_punto_representado).size();
     p.pasos = {teclea("3", "4", false, false), teclea("-5", "6", false, true)};
     if (editado) {
-      // What the move tool's double click on the point opens.
-      p.f->abre_puncoord(editado);
+      // The move tool's double click on the point, the pointer brought to
+      // it first.
+      p.herramienta(modo_mover);
+      const QPoint q = p.pixel({editado->x, editado->y});
+      usuario::lleva_puntero(p.f->cliente, q);
+      ASSERT_EQ(elem_bajo_cursor[0], editado);
+      usuario::doble_clic(p.f->cliente, q);
     } else {
       p.f->B_rep_punClick(nullptr);
       if (c.a == apertura::boton_y_clic_en_los_segundos) {
