@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
 #include <QLocale>
 
 #include "dialogs/dialogos_fichero.h"
@@ -54,14 +55,52 @@ QStringList filtros_qt(const filtro_fichero& filtro) {
   return lista;
 }
 
+// The name with the file kind's extension: kept when it ends in it
+// (whatever the letter case), otherwise the extension goes after the whole
+// name, whatever dots it holds ("tema 3.2" is not a file of kind "2").
+QString con_extension(const QString& nombre, const QString& extension) {
+  if (extension.isEmpty() || nombre.isEmpty()) return nombre;
+  if (nombre.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive) &&
+      nombre.size() > extension.size() + 1 && !nombre.endsWith(QStringLiteral("/.") + extension))
+    return nombre;
+  return nombre + QLatin1Char('.') + extension;
+}
+
+// The save dialog puts the extension on the name before it asks whether to
+// replace a file: the file asked about is the one written. (Qt's own
+// default suffix goes only on a name with no dot at all.)
+class dialogo_fichero : public QFileDialog {
+ public:
+  dialogo_fichero(QWidget* dueno, const QString& extension) : QFileDialog(dueno), extension_(extension) {}
+
+ protected:
+  void accept() override {
+    if (acceptMode() == QFileDialog::AcceptSave) {
+      const QStringList f = selectedFiles();
+      auto* campo = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (campo && !campo->text().isEmpty() && f.size() == 1 && !QFileInfo(f.constFirst()).isDir()) {
+        const QString con = con_extension(f.constFirst(), extension_);
+        if (con != f.constFirst()) campo->setText(campo->text() + con.mid(f.constFirst().size()));
+      }
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  QString extension_;
+};
+
 int dialogo(bool guardar, QWidget* dueno, const filtro_fichero& filtro, const std::string& extension,
             const std::string& carpeta, std::string& nombre, carpeta_elegida carpeta_despues) {
-  QFileDialog d(dueno);
+  const QString ext = QString::fromStdString(extension);
+  dialogo_fichero d(dueno, ext);
   d.setProxyModel(new fechas_del_idioma(&d));
   d.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   d.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   d.setNameFilters(filtros_qt(filtro));
-  d.setDefaultSuffix(QString::fromStdString(extension));
+  // Qt's suffix goes only on a name with no dot; saving, the extension is
+  // put on every other name too, by the accept above.
+  d.setDefaultSuffix(ext);
   // The folder as Qt can name it (a folder whose name is not UTF-8 it
   // cannot), the proposed name as the user reads it.
   if (!carpeta.empty()) d.setDirectory(QFile::decodeName(QByteArray::fromStdString(carpeta)));
@@ -73,6 +112,9 @@ int dialogo(bool guardar, QWidget* dueno, const filtro_fichero& filtro, const st
   } else {
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return 0;
     elegido = d.selectedFiles().constFirst();
+    // A desktop's own dialog, which answers without the accept above, has
+    // its name made whole here; for ours this changes nothing.
+    if (guardar) elegido = con_extension(elegido, ext);
   }
   // Qt lists a name that is not UTF-8 with U+FFFD in it: the answer is
   // turned back into the bytes of the file the user picked.

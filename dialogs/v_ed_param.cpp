@@ -60,9 +60,17 @@ TV_ed_param::TV_ed_param(QWidget* owner)
   connect(Ed_p, &QLineEdit::textChanged, this, [this] { cambiado_p = 1; });
   connect(Ed_a, &QLineEdit::textChanged, this, [this] { cambiado_a = 1; });
   connect(Ed_b, &QLineEdit::textChanged, this, [this] { cambiado_b = 1; });
+  for (QLineEdit* e : {Ed_p, Ed_a, Ed_b}) connect(e, &QLineEdit::textEdited, this, [this] { tecleado_ = true; });
   // Positions set by the code go in with the signals blocked, so only the
   // user's moves reach the handler.
   connect(TB, &QSlider::valueChanged, this, &TV_ed_param::TBChange);
+  // The track bar takes the typed fields as it is entered, before it moves.
+  // The wheel moves it without giving it the focus: a user's move that
+  // comes while typed fields wait takes them first, as entering would have.
+  // (The action comes before the new position.)
+  connect(TB, &QSlider::actionTriggered, this, [this] {
+    if (tecleado_) TBEnter();
+  });
   connect(Bot_ok, &QPushButton::clicked, this, &TV_ed_param::Bot_okClick);
   for (QWidget* w : {static_cast<QWidget*>(Ed_p), static_cast<QWidget*>(Ed_a), static_cast<QWidget*>(Ed_b),
                      static_cast<QWidget*>(TB), static_cast<QWidget*>(Bot_ok)})
@@ -141,6 +149,7 @@ void TV_ed_param::TBChange() {
 }
 
 void TV_ed_param::TBEnter() {
+  tecleado_ = false;
   if (aplica_param(false)) return;
   parametro* p = editado();
   if (!p) return;

@@ -63,4 +63,6 @@ class TV_ed_param : public QDialog {
   void pon_barra();
   void redibuja();
   bool cerrado_ = false;
+  // A field was typed in since the track bar last took the typed fields.
+  bool tecleado_ = false;
 };

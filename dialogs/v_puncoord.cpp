@@ -94,7 +94,9 @@ TV_puncoord::TV_puncoord(QWidget* owner, elem* punto) : QDialog(owner), punto_ed
     Ed_cx->setText(plataforma::a_qstring(texto_fijo(punto_editado->x2, 4)));
     Ed_cy->setText(plataforma::a_qstring(texto_fijo(punto_editado->y2, 4)));
   }
-  ejes_ = elem_nuevo ? elem_nuevo->padre1 : nullptr;
+  // New points go on the axes of the point being edited, else on the axes
+  // the tool was given (none when its button opened the dialog directly).
+  ejes_ = punto_editado ? punto_editado->padre1 : elem_nuevo ? elem_nuevo->padre1 : nullptr;
 
   connect(B_ok, &QPushButton::clicked, this, &TV_puncoord::reject);
   connect(B_rep, &QPushButton::clicked, this, &TV_puncoord::B_repClick);

@@ -483,6 +483,8 @@ void TForm1::prepara_ventana() {
     move(r.topLeft());
     lugar_normal = r;
   }
+  if (!isVisible())
+    lugar_primera_restauracion = estado == Qt::WindowMaximized && !pantalla_completa ? lugar_normal : QRect();
   setWindowState(estado);
   colocacion_normal[4] = v[4];
   // The window's own colour; the bars keep the button face.

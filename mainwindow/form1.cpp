@@ -5,6 +5,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRegion>
+#include <QTimer>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include "control/controlador.h"
 #include "dialogs/v_calc.h"
@@ -226,6 +229,41 @@ void TForm1::Salir1Click(QObject*) { close(); }
 void TForm1::moveEvent(QMoveEvent* e) {
   QMainWindow::moveEvent(e);
   anota_lugar_normal();
+}
+
+// A window made maximised before it was first shown has no normal place
+// of the desktop's own yet: what the desktop gives back at the first
+// restore is the place asked for, taken as the client's where it was meant
+// as the frame's (the title bar then stands above the screen). The first
+// restore puts the frame at the saved Left and Top, once the desktop has
+// done with the restore.
+void TForm1::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange || !lugar_primera_restauracion.isValid()) return;
+  const Qt::WindowStates antes = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+  if (!(antes & Qt::WindowMaximized) || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+    return;
+  const QRect r = lugar_primera_restauracion;
+  lugar_primera_restauracion = QRect();
+  // Only the desktop's own restore of the shown window: where the program
+  // changes the state itself, it places the window itself.
+  if (!e->spontaneous() || !isVisible() || pantalla_completa || windowFlags().testFlag(Qt::FramelessWindowHint))
+    return;
+  // Asked again a moment later when the desktop's own restore came after
+  // the first request and won.
+  for (int ms : {0, 200}) {
+    QTimer::singleShot(ms, this, [this, r] {
+      if (pantalla_completa || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+      if (frameGeometry().topLeft() == r.topLeft() && size() == r.size()) return;
+      resize(r.size());
+      // The frame's place as such: the window's own idea of its frame may
+      // still be the maximised one's, which has no border.
+      if (QWindow* w = windowHandle()) w->setFramePosition(r.topLeft());
+      else move(r.topLeft());
+      lugar_normal = r;
+    });
+  }
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {

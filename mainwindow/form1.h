@@ -154,6 +154,9 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   // normal state (never the full-screen place).
   QRect lugar_normal;
   void anota_lugar_normal();
+  // The place a window that started maximised takes at its first restore:
+  // its frame at the saved Left and Top. Empty once it has been restored.
+  QRect lugar_primera_restauracion;
 
   // The cursor number now shown over the drawing area (0: the arrow).
   int cursor_en_uso = 0;
@@ -215,6 +218,7 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void closeEvent(QCloseEvent* e) override;
   // Where the window rests in the normal state (lugar_normal).
   void moveEvent(QMoveEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   // Keys that reach the window itself (no control has the focus).
   void keyPressEvent(QKeyEvent* e) override;

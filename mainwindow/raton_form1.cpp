@@ -59,10 +59,14 @@ void TForm1::paso_desplazamiento(int x, int y) {
   d->esquina_nueva[1] = d->esquina_arrastre[1] - dy;
   const double h = tam_plano / 2;
   double cx = d->esquina_nueva[0], cy = d->esquina_nueva[1];
+  // Across, the bound is the window's outer width; down, the client's
+  // height: the menu bar above it is no part of the view.
+  const double ancho_ventana = frameGeometry().width();
+  const double alto_cliente = cliente ? cliente->height() : height();
   if (cx < -h) cx = -h;
-  if (cx > h - frameGeometry().width() - 1.0) cx = h - frameGeometry().width() - 1.0;
+  if (cx > h - ancho_ventana - 1.0) cx = h - ancho_ventana - 1.0;
   if (cy > h) cy = h;
-  if (cy < height() + 8.0 - h) cy = height() + 8.0 - h;
+  if (cy < alto_cliente + 8.0 - h) cy = alto_cliente + 8.0 - h;
   d->ventana[0] = cx;
   d->ventana[1] = cy;
   d->ventana[2] = cx + ancho_pantalla();

@@ -9,11 +9,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cmath>
 #include <string>
+
+#include "proceso_aparte.h"
 
 constexpr int ancho_fisico = 1280, alto_fisico = 1024;
 
@@ -46,20 +47,10 @@ inline void corre_a_escala(double escala, const char* caso) {
                 .arg(alto_fisico)
                 .toUtf8());
   }
-  QProcess hijo;
   QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
   entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
   entorno.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(escala));
-  hijo.setProcessEnvironment(entorno);
-  hijo.setProcessChannelMode(QProcess::MergedChannels);
-  hijo.start(QCoreApplication::applicationFilePath(),
-             {QStringLiteral("--gtest_also_run_disabled_tests"),
-              QStringLiteral("--gtest_filter=") + QString::fromLatin1(caso)});
-  ASSERT_TRUE(hijo.waitForFinished(50000));
-  const QString salida = QString::fromLocal8Bit(hijo.readAll());
-  EXPECT_EQ(hijo.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(hijo.exitCode(), 0) << salida.toStdString();
-  EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << salida.toStdString();
+  EXPECT_TRUE(caso_aparte(QString::fromLatin1(caso), entorno));
 }
 
 // The scales of the cases, with their names.

@@ -2,6 +2,8 @@
 // tool and driven while it is shown modally.
 #include <gtest/gtest.h>
 
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <functional>
 
@@ -184,6 +186,94 @@ TEST(BarraParametro, UnCampoInvalidoAlPasarALaBarraDevuelveLoGuardado) {
     b.close();
   });
   EXPECT_TRUE(mensajes.empty());
+}
+
+// A first end typed and not yet taken (no Enter), then the track bar moved
+// by each way the user moves it: the wheel over it (which does not give it
+// the focus), keys once the focus came to it, a drag of its handle, a click
+// on its groove. The typed end is taken first and the value follows the bar
+// over the new range; OK keeps the end. A bad end is taken back silently,
+// as when the bar is entered: the values the bar found come back.
+TEST(BarraParametro, CadaMovimientoDeLaBarraTomaAntesLoTecleado) {
+  enum class movimiento { rueda, teclas, arrastre, clic_en_la_guia };
+  const struct {
+    const char* nombre;
+    movimiento m;
+  } movimientos[] = {{"wheel", movimiento::rueda},
+                     {"keys", movimiento::teclas},
+                     {"drag", movimiento::arrastre},
+                     {"click on the groove", movimiento::clic_en_la_guia}};
+  const struct {
+    const char* tecleado;
+    double extremo;  // the first end after the move, and after OK
+  } tecleos[] = {{"-5", -5}, {"(", 0}};
+  for (const auto& m : movimientos) {
+    for (const auto& t : tecleos) {
+      SCOPED_TRACE(std::string(m.nombre) + ", typed " + t.tecleado);
+      barra_parametro v(2, 0, 10);
+      std::vector<std::string> mensajes;
+      int posicion = -1;
+      double tras_mover = 0, valor_tras_mover = 0;
+      QString mostrado;
+      v.abre([&](TV_ed_param& b) {
+        respuestas_modales internas;
+        b.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &b; }));
+        usuario::clic(b.Ed_a, b.Ed_a->rect().center());
+        ASSERT_TRUE(b.Ed_a->hasFocus());
+        b.Ed_a->selectAll();
+        for (const char* c = t.tecleado; *c; ++c)
+          usuario::escribe(&b, *c == '-' ? Qt::Key_Minus : *c == '(' ? Qt::Key_ParenLeft : static_cast<Qt::Key>(*c),
+                           QString(QLatin1Char(*c)));
+        ASSERT_EQ(b.Ed_a->text(), QString::fromLatin1(t.tecleado));
+        ASSERT_EQ(v.p()->minimo, 0) << "not taken yet";
+        const int antes = b.TB->value();
+        QStyleOptionSlider o;
+        o.initFrom(b.TB);
+        o.orientation = Qt::Horizontal;
+        o.minimum = b.TB->minimum();
+        o.maximum = b.TB->maximum();
+        o.sliderPosition = o.sliderValue = b.TB->value();
+        const QRect asa = b.TB->style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, b.TB);
+        switch (m.m) {
+          case movimiento::rueda:
+            usuario::rueda(b.TB, b.TB->rect().center(), 1);
+            EXPECT_TRUE(b.Ed_a->hasFocus()) << "the wheel leaves the focus where it was";
+            break;
+          case movimiento::teclas:
+            usuario::tecla(&b, Qt::Key_Backtab);
+            ASSERT_TRUE(b.TB->hasFocus());
+            usuario::tecla(&b, Qt::Key_Right);
+            break;
+          case movimiento::arrastre:
+            usuario::pulsa(b.TB, asa.center());
+            usuario::mueve(b.TB, asa.center() + QPoint(60, 0));
+            usuario::suelta(b.TB, asa.center() + QPoint(60, 0));
+            break;
+          case movimiento::clic_en_la_guia:
+            usuario::clic(b.TB, QPoint(b.TB->width() - 10, b.TB->height() / 2));
+            break;
+        }
+        posicion = b.TB->value();
+        EXPECT_NE(posicion, antes) << "the bar moved";
+        tras_mover = v.p()->minimo;
+        valor_tras_mover = v.P->x;
+        mostrado = b.Ed_a->text();
+        usuario::clic(b.Bot_ok, b.Bot_ok->rect().center());
+        mensajes = internas.mensajes;
+      });
+      EXPECT_TRUE(mensajes.empty());
+      EXPECT_EQ(tras_mover, t.extremo);
+      EXPECT_DOUBLE_EQ(valor_tras_mover, TV_ed_param::valor_de(posicion, t.extremo, 10));
+      if (t.extremo == 0) {
+        EXPECT_EQ(mostrado, QStringLiteral("0.00")) << "the end the bar found, shown again";
+      }
+      EXPECT_EQ(v.p()->minimo, t.extremo) << "after OK";
+      EXPECT_EQ(v.p()->maximo, 10);
+      // OK reads back the value as the moved bar showed it.
+      EXPECT_NEAR(v.P->x, valor_tras_mover, 0.0051);
+    }
+  }
 }
 
 }  // namespace

@@ -16,24 +16,20 @@
 #include <QTimer>
 #include <functional>
 
-#include "construccion_prueba.h"
 #include "dialogs/dialogos_fichero.h"
 #include "dialogs/maccon.h"
 #include "dialogs/v_imp.h"
 #include "documents/ficheros.h"
 #include "kernel/macros.h"
-#include "menus_usuario.h"
-#include "modales.h"
+#include "ordenes_con_fichero.h"
 
 namespace {
 
 std::string real(const QString& carpeta) { return QFileInfo(carpeta).canonicalFilePath().toStdString(); }
 
-struct dialogos_prueba : construccion_prueba {
-  respuestas_modales modales;
-  std::function<void(QWidget*)> en_ventana;  // what the user does in a dialog of the program
-  std::string elegido;                       // the next file dialog's answer ("" cancels)
-  QString ofrecida;                          // the folder the last file dialog opened in
+struct dialogos_prueba : ordenes_con_fichero {
+  std::string elegido;  // the next file dialog's answer ("" cancels)
+  QString ofrecida;     // the folder the last file dialog opened in
   int dialogos = 0;
   QString inicio = carpetas.dir.path() + QStringLiteral("/inicio");
   QString otra = carpetas.dir.path() + QStringLiteral("/otra");
@@ -49,40 +45,9 @@ struct dialogos_prueba : construccion_prueba {
       r.swap(elegido);
       return r;
     };
-    // Closing with unsaved documents: not saved.
-    modales.boton = QMessageBox::No;
-    modales.otra = [this](QWidget* w) {
-      QTimer::singleShot(0, w, [this, w] {
-        if (en_ventana) en_ventana(w);
-        if (auto* m = qobject_cast<TMacCon*>(w); m && m->isVisible()) m->B_no->click();
-        if (auto* i = qobject_cast<TV_imp*>(w); i && i->isVisible()) i->bot_cancel->click();
-      });
-    };
-    QPrinter& p = impresora();
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(QString());
   }
-  ~dialogos_prueba() {
-    respuesta_dialogo_fichero = nullptr;
-    impresora().setOutputFileName(QString());
-  }
+  ~dialogos_prueba() { respuesta_dialogo_fichero = nullptr; }
   std::string en_otra(const char* nombre) const { return (otra + QLatin1Char('/') + QString::fromLatin1(nombre)).toStdString(); }
-  void menu(const char* nombre) { ASSERT_TRUE(usuario::elige_item(f.get(), item(nombre))) << nombre; }
-  static void pulsa(QWidget* b) { usuario::clic(b, b->rect().center()); }
-  // A macro of the current document: the midpoint of two points.
-  void una_macro() {
-    elem* a = punto_libre(-60, 0);
-    elem* b = punto_libre(60, 0);
-    elem* m = crea(k_punto_medio, a, b);
-    lista_excluidos[0] = a;
-    lista_excluidos[1] = b;
-    lista_excluidos[2] = nullptr;
-    anade_puntos_definidores(lista_excluidos);
-    completa_macro(lista_excluidos);
-    elem* fin[2] = {m, nullptr};
-    ASSERT_EQ(crea_macro("medio", lista_excluidos, fin, 2), 1);
-    lista_excluidos[0] = nullptr;
-  }
   // The macro dialog through its button, the script run inside it.
   void en_macros(std::function<void(TMacCon*)> p) {
     en_ventana = [p](QWidget* w) {

@@ -165,6 +165,7 @@ enum class documento_de { ninguno, corriente, visor, visor_maximizado };
 struct arranque {
   opciones_de opciones;
   documento_de documento;
+  bool pantalla_completa = true;  // full screen and back before the restore
 };
 
 std::string nombre_arranque(const ::testing::TestParamInfo<arranque>& i) {
@@ -172,15 +173,16 @@ std::string nombre_arranque(const ::testing::TestParamInfo<arranque>& i) {
                                    "OpcionesDelPrimerArranque", "OpcionesGuardadasAlMaximizar"};
   static const char* documentos[] = {"SinDocumento", "ConDocumento", "ConDocumentoVisor",
                                      "ConDocumentoVisorMaximizado"};
-  return std::string(opciones[static_cast<int>(i.param.opciones)]) + documentos[static_cast<int>(i.param.documento)];
+  return std::string(opciones[static_cast<int>(i.param.opciones)]) + documentos[static_cast<int>(i.param.documento)] +
+         (i.param.pantalla_completa ? "" : "SinPantallaCompleta");
 }
 
 class RestaurarTrasPantallaCompleta : public ::testing::TestWithParam<arranque> {};
 
-// Full screen from the View menu and back the same way, then (when the
-// start was maximised, and full screen gave the maximised state back) the
-// title bar's restore: the window stands where its start placed it, its
-// frame on the screen. That is the settings' placement (a fresh start's
+// Full screen from the View menu and back the same way (or not at all),
+// then (when the start was maximised, and full screen gave the maximised
+// state back) the title bar's restore: the window stands where its start
+// placed it, its frame on the screen. That is the settings' placement (a fresh start's
 // default 10, 10, 610 x 440), or, for a viewer document, the document's
 // size centred on the screen.
 TEST_P(RestaurarTrasPantallaCompleta, DaLaColocacionDelArranque) {
@@ -244,11 +246,13 @@ TEST_P(RestaurarTrasPantallaCompleta, DaLaColocacionDelArranque) {
     ASSERT_EQ(doc_actual->ruta, ruta);
   }
 
-  ASSERT_TRUE(pantalla_completa_por_menu(f));
-  ASSERT_TRUE(QTest::qWaitFor([f] { return f->pantalla_completa == 1 && f->width() == ancho_pantalla(); }));
-  ASSERT_TRUE(pantalla_completa_por_menu(f));
-  ASSERT_EQ(f->pantalla_completa, 0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f->isMaximized() == maximizada && f->y() >= 0; }));
+  if (a.pantalla_completa) {
+    ASSERT_TRUE(pantalla_completa_por_menu(f));
+    ASSERT_TRUE(QTest::qWaitFor([f] { return f->pantalla_completa == 1 && f->width() == ancho_pantalla(); }));
+    ASSERT_TRUE(pantalla_completa_por_menu(f));
+    ASSERT_EQ(f->pantalla_completa, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->isMaximized() == maximizada && f->y() >= 0; }));
+  }
   if (maximizada) {
     ASSERT_TRUE(restaura_desde_el_sistema(f));
   }
@@ -281,7 +285,19 @@ INSTANTIATE_TEST_SUITE_P(
                       arranque{opciones_de::del_primer_arranque, documento_de::visor},
                       arranque{opciones_de::guardadas_al_maximizar, documento_de::ninguno},
                       arranque{opciones_de::guardadas_al_maximizar, documento_de::corriente},
-                      arranque{opciones_de::guardadas_al_maximizar, documento_de::visor}),
+                      arranque{opciones_de::guardadas_al_maximizar, documento_de::visor},
+                      // The title bar's restore straight after a start that
+                      // came up maximised.
+                      arranque{opciones_de::nuevas, documento_de::ninguno, false},
+                      arranque{opciones_de::nuevas, documento_de::corriente, false},
+                      arranque{opciones_de::nuevas, documento_de::visor_maximizado, false},
+                      arranque{opciones_de::guardadas, documento_de::visor_maximizado, false},
+                      arranque{opciones_de::guardadas_maximizada, documento_de::ninguno, false},
+                      arranque{opciones_de::guardadas_maximizada, documento_de::corriente, false},
+                      arranque{opciones_de::del_primer_arranque, documento_de::ninguno, false},
+                      arranque{opciones_de::del_primer_arranque, documento_de::corriente, false},
+                      arranque{opciones_de::guardadas_al_maximizar, documento_de::ninguno, false},
+                      arranque{opciones_de::guardadas_al_maximizar, documento_de::corriente, false}),
     nombre_arranque);
 
 // --- the view every document is laid out from ---------------------------

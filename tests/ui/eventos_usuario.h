@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace usuario {
@@ -50,6 +51,18 @@ inline void suelta(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
 inline void doble_clic(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
   mueve(w, p);
   QTest::mouseDClick(ventana_de(w), b, {}, en_ventana(w, p));
+}
+
+// The wheel turned by `muescas` notches (positive away from the user) with
+// the pointer resting at p: the window hands it to the widget under the
+// pointer, which moves whether or not it has the focus.
+inline void rueda(QWidget* w, QPoint p, int muescas) {
+  mueve(w, p);
+  QWindow* v = ventana_de(w);
+  const QPointF en(en_ventana(w, p));
+  QWheelEvent e(en, v->mapToGlobal(en), QPoint(), QPoint(0, 120 * muescas), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+  QApplication::sendEvent(v, &e);
 }
 
 // A key pressed and released where the keyboard is: the open popup, else

@@ -11,6 +11,7 @@
 #include "documents/ajustes.h"
 #include "documents/deshacer.h"
 #include "documents/idiomas.h"
+#include "eventos_usuario.h"
 #include "modales.h"
 
 namespace {
@@ -158,6 +159,109 @@ TEST(PuntoCoordenadas, ConVariosEjesLaHerramientaEsperaElClicEnLosEjes) {
   const auto puntos = p.de_tipo(k_punto_representado);
   ASSERT_EQ(puntos.size(), 1u);
   EXPECT_EQ(puntos[0]->padre1, e1);
+}
+
+// Every way the dialog opens, and the axes its first and second press put
+// a point on: the tool's button with no axes (hidden axes made on demand),
+// with one axes, with two and a click on the second; a double click on a
+// point of the first axes, of the second, and of hidden axes made on demand
+// before shown axes were made. An edited point is moved by the first press;
+// the second makes a new point on the edited point's axes.
+TEST(PuntoCoordenadas, CadaPulsacionVaALosEjesConLosQueSeAbrio) {
+  enum class apertura { boton_sin_ejes, boton_unos_ejes, boton_y_clic_en_los_segundos, doble_clic_en_los_primeros,
+                        doble_clic_en_los_segundos, doble_clic_en_ejes_ocultos };
+  const struct {
+    const char* nombre;
+    apertura a;
+  } casos[] = {{"button, no axes", apertura::boton_sin_ejes},
+               {"button, one axes", apertura::boton_unos_ejes},
+               {"button, two axes, click on the second", apertura::boton_y_clic_en_los_segundos},
+               {"double click, point of the first axes", apertura::doble_clic_en_los_primeros},
+               {"double click, point of the second axes", apertura::doble_clic_en_los_segundos},
+               {"double click, point of hidden axes", apertura::doble_clic_en_ejes_ocultos}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    puncoord_prueba p;
+    const auto representado = [](elem* ejes, double u, double v) {
+      elem t;
+      t.tipo = k_punto_representado;
+      t.padre1 = ejes;
+      t.x2 = u;
+      t.y2 = v;
+      t.subtipo = -1;
+      t.estilo = -1;
+      elem* q = crea_elemento(&t);
+      recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
+      return q;
+    };
+    elem* esperados = nullptr;  // the axes of the new points; null: made by the dialog
+    elem* editado = nullptr;
+    switch (c.a) {
+      case apertura::boton_sin_ejes:
+        break;
+      case apertura::boton_unos_ejes:
+        esperados = p.crea(k_ejes_coordenadas, p.punto_libre(-40, -40));
+        break;
+      case apertura::boton_y_clic_en_los_segundos:
+      case apertura::doble_clic_en_los_primeros:
+      case apertura::doble_clic_en_los_segundos: {
+        elem* e1 = p.crea(k_ejes_coordenadas, p.punto_libre(-200, -150));
+        elem* e2 = p.crea(k_ejes_coordenadas, p.punto_libre(150, 100));
+        esperados = c.a == apertura::doble_clic_en_los_primeros ? e1 : e2;
+        if (c.a != apertura::boton_y_clic_en_los_segundos) {
+          representado(e1, 2, 1);
+          representado(e2, 2, 1);
+          editado = p.de_tipo(k_punto_representado)[c.a == apertura::doble_clic_en_los_primeros ? 0 : 1];
+        }
+        break;
+      }
+      case apertura::doble_clic_en_ejes_ocultos: {
+        p.pasos = {teclea("2", "1", false, false)};
+        p.f->B_rep_punClick(nullptr);
+        ASSERT_EQ(p.de_tipo(k_ejes_coordenadas).size(), 1u);
+        esperados = p.de_tipo(k_ejes_coordenadas)[0];
+        editado = p.de_tipo(k_punto_representado)[0];
+        // Shown axes made afterwards: the ones a new point would go on
+        // when it had no axes of its own.
+        p.crea(k_ejes_coordenadas, p.punto_libre(150, 100));
+        p.dialogos = 0;
+        break;
+      }
+    }
+    const size_t antes = p.de_tipo(k_punto_representado).size();
+    p.pasos = {teclea("3", "4", false, false), teclea("-5", "6", false, true)};
+    if (editado) {
+      // The move tool's double click on the point, the pointer brought to
+      // it first.
+      p.herramienta(modo_mover);
+      const QPoint q = p.pixel({editado->x, editado->y});
+      usuario::lleva_puntero(p.f->cliente, q);
+      ASSERT_EQ(elem_bajo_cursor[0], editado);
+      usuario::doble_clic(p.f->cliente, q);
+    } else {
+      p.f->B_rep_punClick(nullptr);
+      if (c.a == apertura::boton_y_clic_en_los_segundos) {
+        ASSERT_EQ(p.dialogos, 0) << "the tool waits for the axes";
+        p.clic_sobre(esperados);
+      }
+    }
+    ASSERT_EQ(p.dialogos, 1);
+    EXPECT_TRUE(p.modales.mensajes.empty());
+    if (!esperados) {
+      ASSERT_EQ(p.de_tipo(k_ejes_coordenadas).size(), 1u);
+      esperados = p.de_tipo(k_ejes_coordenadas)[0];
+    }
+    const auto puntos = p.de_tipo(k_punto_representado);
+    ASSERT_EQ(puntos.size(), antes + (editado ? 1 : 2));
+    elem* primero = editado ? editado : puntos[antes];
+    elem* segundo = puntos.back();
+    EXPECT_EQ(primero->padre1, esperados);
+    EXPECT_EQ(primero->x2, 3.0);
+    EXPECT_EQ(primero->y2, 4.0);
+    EXPECT_EQ(segundo->padre1, esperados) << "the second press on the same axes";
+    EXPECT_EQ(segundo->x2, -5.0);
+    EXPECT_EQ(segundo->y2, 6.0);
+  }
 }
 
 // The button names the point class, and every caption fits in its control
