@@ -43,7 +43,8 @@ void sin_parpadeo() {
 }
 
 void recalcula_y_repinta(int refresca) {
-  recalcula_y_dibuja(lienzo_dibujo(), nullptr, refresca);
+  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+  if (refresca) control().refresca_bajo_cursor();
   repinta();
 }
 

@@ -100,6 +100,17 @@ class controlador {
   // The pointer has left the drawing area: nothing lies under the cursor
   // any more. (Coming back, it is a move to where it enters.)
   void sale();
+  // The hover. The hit test only answers; here its answer (n elements in
+  // elem_bajo_cursor, found at W) becomes the hover the area shows: the
+  // label beside the cursor, the cursor over it, the status text, or with
+  // none their removal. Every hover shown comes through here.
+  void muestra_bajo_cursor(int n, punto W);
+  // The hit test at W through the tool's filter, its answer shown; the count.
+  int bajo_cursor_en(punto W);
+  // The hover taken again where the mouse is now and shown (after a redraw
+  // or a change of what can be picked); nothing when the window does not
+  // know where the mouse is.
+  void refresca_bajo_cursor();
   // The release of the button: the end of a pan, a zoom drag, a rubber band
   // (which selects what it meets) and a drag.
   void suelta(Qt::KeyboardModifiers teclas);
