@@ -1,14 +1,13 @@
 // The click machine of the drawing area: the fixed frame every press goes
 // through, the point a click designates, the end of a construction and the
-// start of the next one, the double click and the change of tool. The
-// tools' own cases are in construccion_figuras.cpp, construccion_medidas.cpp
-// and construccion_objetos.cpp; the object tools that open a window of their
-// own are served by the window.
+// start of the next one, the double click and the change of tool. What each
+// tool does at a click is its row's step (control/herramientas.h).
 #include "control/construccion.h"
 
 #include <cstring>
 
 #include "control/controlador.h"
+#include "control/herramientas.h"
 #include "documents/deshacer.h"
 #include "drawing/filtros.h"
 #include "drawing/redibujo.h"
@@ -198,24 +197,15 @@ void controlador::pulsa_sin_cuenta(respuesta_clic& r, Qt::MouseButton Button, Qt
     }
   }
   if (!izquierdo || modo == modo_mover || clic.varios) return;
-  if (modo >= modo_ocultar_ver && modo != modo_color_parametrico && modo != modo_relleno_parametrico && clic.uno &&
-      ventana.cambia_atributo)
-    ventana.cambia_atributo(clic.elemento());
-
+  // The attribute tools change the element under the click first; then the
+  // tool's step, each handed the click as it stands after the one before.
   const punto W = a_mundo(X, Y);
-  switch (modo >= 0 && modo < num_modos ? tabla_herramientas[modo].grupo : clic_ninguno) {
-    case clic_construccion:
-      casos_construccion(X, Y, W);
-      break;
-    case clic_medidas:
-      casos_medidas(X, Y, W);
-      break;
-    case clic_objetos:
-      casos_objetos(X, Y, W);
-      break;
-    case clic_ninguno:
-      break;
-  }
+  const auto contexto = [&]() -> contexto_clic {
+    return {*this, doc_actual, modo, X, Y, W, clic, clic.elemento(), elem_nuevo, lista_excluidos, num_elegidos,
+            patron_actual};
+  };
+  if (const auto atributo = herramienta(modo).atributo; atributo && clic.uno) atributo(contexto());
+  if (const auto paso = herramienta(modo).clic) paso(contexto());
   mensaje_modo();
 }
 
@@ -339,59 +329,6 @@ void controlador::doble_clic() {
     case k_boton_ocultar_ver: case k_boton_movimiento:  // buttons
     case k_bitmap:  // pictures
     case k_vector:  // vectors
-      break;
-  }
-}
-
-void controlador::casos_objetos(int X, int Y, punto W) {
-  const auto de_ventana = [&](grupo_objeto g) {
-    if (ventana.caso_objeto) ventana.caso_objeto(g, X, Y, W);
-  };
-  switch (datos_form1->modo) {
-    case modo_calcular: case modo_parametro: case modo_funcion:
-      de_ventana(grupo_objeto::calculadora);
-      break;
-    case modo_redefinir_punto:
-      caso_redefinicion(X, Y, W);
-      break;
-    case modo_traza: case modo_animacion:
-      caso_traza_animacion();
-      break;
-    case modo_zoom:
-      caso_zoom();
-      break;
-    case modo_macro_aplicar: case modo_macro_iniciales: case modo_macro_finales:
-      de_ventana(grupo_objeto::macro);
-      break;
-    case modo_texto:
-      de_ventana(grupo_objeto::texto);
-      break;
-    case modo_boton_ocultar_ver: case modo_boton_movimiento:
-      caso_botones(W);
-      break;
-    case modo_bitmap:
-      de_ventana(grupo_objeto::imagen);
-      break;
-    case modo_color_parametrico: case modo_relleno_parametrico:
-      de_ventana(grupo_objeto::color_parametrico);
-      break;
-    case modo_mover: case modo_ocultar_ver: case modo_editar: case modo_eliminar:  // move and attribute tools
-    case modo_tipo_letra: case modo_color: case modo_color_relleno: case modo_punto_normal: case modo_punto_cruz:
-    case modo_punto_grande: case modo_punto_grande2: case modo_linea_normal: case modo_linea_punteada:
-    case modo_linea_punto_raya: case modo_linea_gruesa: case modo_marca_angulo_1: case modo_marca_angulo_2:
-    case modo_marca_angulo_3:
-    case modo_punto: case modo_recta: case modo_semirecta: case modo_conica:  // construction tools
-    case modo_circunferencia: case modo_circunferencia_radio: case modo_recta_paralela: case modo_recta_perpendicular:
-    case modo_segmento: case modo_poligono: case modo_poligono_regular: case modo_vector: case modo_arco:
-    case modo_punto_medio: case modo_bisectriz: case modo_mediatriz: case modo_interseccion:
-    case modo_lugar_geometrico: case modo_angulo:
-    case modo_simetria_central: case modo_simetria_axial: case modo_traslacion:  // transformations and measures
-    case modo_giro: case modo_homotecia: case modo_inversion: case modo_comp_paralelismo:
-    case modo_comp_perpendicularidad: case modo_comp_pertenencia: case modo_comp_equidistancia:
-    case modo_comp_alineacion: case modo_punto_desplazado: case modo_punto_coordenadas: case modo_representar_puntos:
-    case modo_longitud_distancia: case modo_mide_angulo: case modo_area: case modo_pendiente: case modo_proporcion:
-    case modo_ejes: case modo_ecuacion_coordenadas: case modo_cuadricula: case modo_representar_funcion:
-    case modo_tabla:
       break;
   }
 }

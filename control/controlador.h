@@ -53,8 +53,8 @@ struct ganchos_controlador {
   std::function<bool()> boton_pulsandose;
   // The editor of the element the click acts on (modal).
   std::function<void(elem*)> edita_elemento;
-  // The attribute tools' step on the element the click acts on.
-  std::function<void(elem*)> cambia_atributo;
+  // The font tool's dialog on the element the click acts on (modal).
+  std::function<void(elem*)> elige_fuente;
   // The point-by-coordinates dialog (null: a new point), the parameter bar,
   // the calculator.
   std::function<void(elem*)> abre_puncoord;
@@ -182,13 +182,6 @@ class controlador {
 
  private:
   void pulsa_sin_cuenta(respuesta_clic& r, Qt::MouseButton boton, Qt::KeyboardModifiers teclas, int X, int Y);
-  void casos_construccion(int X, int Y, punto W);
-  void casos_medidas(int X, int Y, punto W);
-  void casos_objetos(int X, int Y, punto W);
-  void caso_redefinicion(int X, int Y, punto W);
-  void caso_traza_animacion();
-  void caso_zoom();
-  void caso_botones(punto W);
 };
 
 // A name label shares its element's selection.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "control/controlador.h"
+#include "control/herramientas.h"
 #include "documents/deshacer.h"
 #include "drawing/deteccion.h"
 #include "drawing/redibujo.h"
@@ -22,7 +23,7 @@ int pulsando_flechas = 0;
 namespace {
 
 // The previewing tools.
-bool tiene_previo(modo_herramienta m) { return m >= 0 && m < num_modos && tabla_herramientas[m].previo != previo_no; }
+bool tiene_previo(modo_herramienta m) { return herramienta(m).previo != nullptr; }
 
 bool es_flecha(int k) {
   return k == tecla_izquierda || k == tecla_arriba || k == tecla_derecha || k == tecla_abajo;

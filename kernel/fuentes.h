@@ -4,6 +4,8 @@
 
 #include <QTextCharFormat>
 
+#include <algorithm>
+
 #include "kernel/elementos.h"
 #include "platform/fuente.h"
 
@@ -16,3 +18,13 @@ void lee_tFont_atributos(tFont& r, const QTextCharFormat& a);
 void copia_fuente_vcl(plataforma::TFont& dst, const plataforma::TFont& src);
 // The index of the run holding character position p; n - 1 past the end.
 int indice_palabra(const FWordTxt* tramos, int n, int p);
+
+// The text record of a text element; null for any other element.
+inline texto* como_texto(elem* e) {
+  return e && e->tipo == k_texto && e->registro == reg_texto ? como<texto>(e) : nullptr;
+}
+// How many runs of a text hold a font: its count, within the runs it has.
+inline int num_tramos(const texto* t) {
+  const int n = t->n_tramos;
+  return n < 0 ? 0 : std::min(n, static_cast<int>(t->tramos.size()));
+}

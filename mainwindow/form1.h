@@ -303,7 +303,6 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void caso_color_parametrico(int X, int Y, punto W);
   // Services of the attribute tools, the selection of labels and the
   // parameter bar.
-  void cambia_atributo(elem* E);
   // The font dialog of the font tool on one element.
   void elige_fuente(elem* e);
   // The edit modes on the selection, the checker palette's choice.

@@ -27,7 +27,7 @@ void TForm1::conecta_controlador() {
   g.quita_retardo_arrastre = [this] { fin_retardo_arrastre(); };
   g.boton_pulsandose = [this] { return temporizador_boton->isActive(); };
   g.edita_elemento = [this](elem* e) { edita_elemento(e); };
-  g.cambia_atributo = [this](elem* e) { cambia_atributo(e); };
+  g.elige_fuente = [this](elem* e) { elige_fuente(e); };
   g.abre_puncoord = [this](elem* e) { abre_puncoord(e); };
   g.abre_barra_parametro = [this](elem* e) { abre_barra_parametro(e); };
   g.muestra_calculadora = [this] {

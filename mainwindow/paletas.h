@@ -17,6 +17,3 @@ extern int comprobacion_actual;
 // pulsando_mas_menos and pulsando_flechas: control/controlador.h.
 // All of the above back to their values at start.
 void reinicia_paletas();
-
-// e's style := the style number of the style tool m.
-void pon_estilo(elem* e, modo_herramienta m);
