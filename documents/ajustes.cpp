@@ -438,22 +438,6 @@ void ruta_opciones() {
   fichero_opciones = carpeta_programa + "orva.ini";
 }
 
-void directorio_de(const std::string& ruta, std::string& salida) {
-  const size_t barra = ruta.find_last_of('/');
-  salida = barra == std::string::npos ? std::string() : ruta.substr(0, barra + 1);
-}
-
-void directorio_actual(std::string& salida) {
-  // Its bytes, which Qt's currentPath would not give for a name that is not
-  // UTF-8.
-  salida = plataforma::carpeta_actual();
-  if (salida.empty()) {
-    QString d = QDir::currentPath();
-    if (!d.endsWith('/')) d += '/';
-    salida = d.toStdString();
-  }
-}
-
 void version_programa(std::string& salida) {
   // The release's file version is 4.0.2.0; the text shows its first three.
   salida = "4.0.2";

@@ -7,6 +7,9 @@
 #include <QByteArray>
 #include <string>
 
+// The folders of paths, which the settings' callers take with them.
+#include "platform/rutas.h"
+
 // The program's folder, with a trailing '/' (UTF-8).
 extern std::string carpeta_programa;
 // Path of the settings file (UTF-8).
@@ -31,9 +34,6 @@ int lee_opciones();
 int existe_opciones();
 void directorio_programa();  // fills carpeta_programa
 void ruta_opciones();        // fills fichero_opciones, creating its folders
-// The folder of a path, with a trailing '/'; empty when the path has none.
-void directorio_de(const std::string& ruta, std::string& salida);
-void directorio_actual(std::string& salida);
 void version_programa(std::string& salida);
 
 // The bytes guarda_opciones writes, from the current options (for cual as

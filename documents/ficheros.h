@@ -13,7 +13,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "documents/ficheros_formato.h"
@@ -21,7 +20,6 @@
 #include "platform/fichero_regular.h"
 
 class QFile;
-class QIODevice;
 class comprobador_lista;
 
 constexpr int32_t version_fichero = 400;
@@ -43,20 +41,8 @@ constexpr int fichero_documento = 1;
 constexpr int fichero_macro = 2;
 constexpr int fichero_documento_visor = 11;
 
-// The file a save at ruta replaces: ruta itself, or the file a symlink there
-// names (the link stays a link). False when what stands there, after
-// following links, exists and is not a regular file (a device, a FIFO, a
-// folder): no writer replaces it.
-bool destino_escritura(const std::string& ruta, std::string& destino);
-
-// Writes n bytes as the whole file at ruta, through a temporary file in the
-// same folder that is flushed, checked and only then renamed over it: 0
-// written, 1 failure (the old file, if any, is left byte for byte; what is
-// not a regular file is refused and left as it was).
-int escribe_fichero_entero(const std::string& ruta, const char* datos, size_t n);
-// The same with the bytes given in pieces: `contenido` writes them to the
-// temporary file and says whether all went; nothing is held but what it holds.
-int escribe_fichero(const std::string& ruta, const std::function<bool(QIODevice&)>& contenido);
+// The safe writer every save goes through (escribe_fichero,
+// escribe_fichero_entero, destino_escritura) is platform/fichero_regular.h's.
 
 // Writes document d: 0 written, 1 failure (also for no document),
 // documento_demasiado_grande when its file would be larger than the reader
