@@ -8,13 +8,13 @@
 #include <cstring>
 
 #include "documents/bytes_le.h"
-#include "documents/ficheros.h"
 #include "documents/ganchos_documentos.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "platform/colores.h"
+#include "platform/fichero_regular.h"
 #include "platform/rutas.h"
 
 std::string carpeta_programa;

@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -206,9 +207,15 @@ void inicia_documento(Documento_orva* d) {
   paneles_documento();
 }
 
-int abre_documento(const std::string& ruta) {
+int abre_documento(const std::string& ruta) { return abre_documento(ruta, clasifica_fichero(ruta)); }
+
+int abre_documento(const std::string& ruta, const clase_fichero& clase) {
   if (doc_actual) modo_cero();
-  int tipo = tipo_fichero(ruta, colocacion_fichero);
+  // The placement of the last viewer document classified for opening is
+  // kept, as the classification has always left it.
+  if (clase.tipo == fichero_documento_visor)
+    std::copy(clase.colocacion, clase.colocacion + 5, colocacion_fichero);
+  int tipo = clase.tipo;
   Documento_orva* nuevo = nullptr;
   switch (tipo) {
     case fichero_no_valido:

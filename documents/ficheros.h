@@ -67,6 +67,14 @@ int guarda_macro(const std::string& ruta, macro& m);
 // 2 macro, 11 document saved in viewer mode (colocacion then receives the
 // window's Left, Top, Height, Width and WindowState).
 int tipo_fichero(const std::string& ruta, int32_t colocacion[5]);
+// The same as results: what the head of the file at ruta says it is, read
+// once, and for a document saved in viewer mode the placement it was saved
+// with (zeros otherwise).
+struct clase_fichero {
+  int tipo = fichero_no_valido;
+  int32_t colocacion[5] = {0, 0, 0, 0, 0};
+};
+clase_fichero clasifica_fichero(const std::string& ruta);
 
 // Reads a file into document d; modo -1 takes any file, 20 only macro files.
 // codigo: 1 document, 2 macro, 0 not valid (or no room for another macro, or

@@ -81,8 +81,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // Without a language the program cannot go on: it ends once the event
   // loop runs, the remaining steps still being taken.
   if (!carga_opciones()) QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-  prepara_ventana();
-  if (linea_comandos.empty() || abre_documento(linea_comandos) == 0) nuevo_documento(1);
+  // The document on the command line is classified once: the window takes
+  // its viewer placement, the opening its type.
+  const clase_fichero linea = linea_comandos.empty() ? clase_fichero{} : clasifica_fichero(linea_comandos);
+  prepara_ventana(linea);
+  if (linea_comandos.empty() || abre_documento(linea_comandos, linea) == 0) nuevo_documento(1);
   aplica_opciones();
 }
 
