@@ -1,6 +1,7 @@
 // Creating, opening, saving, closing and switching the open documents.
 #include "documents/documentos.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -207,9 +208,13 @@ void inicia_documento(Documento_orva* d) {
   paneles_documento();
 }
 
-int abre_documento(const std::string& ruta) { return abre_documento(ruta, clasifica_fichero(ruta)); }
+int abre_documento(const std::string& ruta) {
+  QFile fichero;
+  const clase_fichero clase = clasifica_fichero(ruta, fichero);
+  return abre_documento(ruta, fichero, clase);
+}
 
-int abre_documento(const std::string& ruta, const clase_fichero& clase) {
+int abre_documento(const std::string& ruta, QFile& fichero, const clase_fichero& clase) {
   if (doc_actual) modo_cero();
   // The placement of the last viewer document classified for opening is
   // kept, as the classification has always left it.
@@ -267,7 +272,7 @@ int abre_documento(const std::string& ruta, const clase_fichero& clase) {
       }
     } suelta{nuevo};
     // A macro file adds to the current document.
-    lista = lee_fichero(nuevo ? nuevo : doc_actual, ruta, tipo, -1);
+    lista = lee_fichero(nuevo ? nuevo : doc_actual, fichero, tipo, -1);
     if (nuevo && tipo != fichero_documento && tipo != fichero_documento_visor) {
       libera_lista_elementos(lista);
       if (tipo != fichero_mas_nuevo) tipo = fichero_no_valido;

@@ -75,6 +75,10 @@ struct clase_fichero {
   int32_t colocacion[5] = {0, 0, 0, 0, 0};
 };
 clase_fichero clasifica_fichero(const std::string& ruta);
+// The same, leaving the file open for reading in `fichero` (closed when it
+// cannot be opened), for the lee_fichero that reads it without opening it
+// again.
+clase_fichero clasifica_fichero(const std::string& ruta, QFile& fichero);
 
 // Reads a file into document d; modo -1 takes any file, 20 only macro files.
 // codigo: 1 document, 2 macro, 0 not valid (or no room for another macro, or
@@ -83,6 +87,9 @@ clase_fichero clasifica_fichero(const std::string& ruta);
 // macros go into d; a macro file's header goes into d's first free macro
 // slot and the caller stores the returned list there.
 elem* lee_fichero(Documento_orva* d, const std::string& ruta, int& codigo, int modo);
+// The same from a file open for reading (as clasifica_fichero leaves it),
+// read from its start.
+elem* lee_fichero(Documento_orva* d, QFile& fichero, int& codigo, int modo);
 // The same over a file image already in memory.
 elem* lee_fichero_memoria(Documento_orva* d, const char* datos, size_t n, int& codigo, int modo);
 // The same into the current document.

@@ -605,8 +605,12 @@ elem* pasa_documento(Documento_orva* d, lectura& r, int k) {
 }  // namespace
 
 clase_fichero clasifica_fichero(const std::string& ruta) {
-  clase_fichero c;
   QFile fichero;
+  return clasifica_fichero(ruta, fichero);
+}
+
+clase_fichero clasifica_fichero(const std::string& ruta, QFile& fichero) {
+  clase_fichero c;
   if (!abre_fichero_regular(fichero, ruta)) return c;
   const QByteArray cabeza = fichero.read(28);
   fichero_lectura f(cabeza.constData(), static_cast<size_t>(cabeza.size()));
@@ -749,8 +753,14 @@ elem* lee_fichero(Documento_orva* d, const std::string& ruta, int& codigo, int m
   codigo = fichero_no_valido;
   QFile fichero;
   if (!abre_fichero_regular(fichero, ruta)) return nullptr;
+  return lee_fichero(d, fichero, codigo, modo);
+}
+
+elem* lee_fichero(Documento_orva* d, QFile& fichero, int& codigo, int modo) {
+  codigo = fichero_no_valido;
   // The head and the size decide before the body is read: a file that no
   // reading could take, or larger than any document, costs nothing.
+  if (!fichero.seek(0)) return nullptr;
   const QByteArray cabeza = fichero.read(8);
   fichero_lectura f(cabeza.constData(), static_cast<size_t>(cabeza.size()));
   const int32_t v = f.i32();
