@@ -26,6 +26,7 @@
 #include "kernel/mensajes.h"
 #include "mainwindow/cursores.h"
 #include "platform/cp1252.h"
+#include "platform/fichero_regular.h"
 #include "platform/impresoras.h"
 #include "platform/lienzo.h"
 #include "platform/rutas.h"
