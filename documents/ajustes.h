@@ -7,7 +7,8 @@
 #include <QByteArray>
 #include <string>
 
-// The folders of paths, which the settings' callers take with them.
+// directorio_de and directorio_actual, which the settings' callers use with
+// them (the folder of the settings file, the last folders), are platform's.
 #include "platform/rutas.h"
 
 // The program's folder, with a trailing '/' (UTF-8).
