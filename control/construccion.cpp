@@ -43,7 +43,8 @@ void sin_parpadeo() {
 }
 
 void recalcula_y_repinta(int refresca) {
-  recalcula_y_dibuja(lienzo_dibujo(), nullptr, refresca);
+  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+  if (refresca) control().refresca_bajo_cursor();
   repinta();
 }
 
@@ -395,14 +396,14 @@ void controlador::casos_objetos(int X, int Y, punto W) {
   }
 }
 
-void controlador::cambia_modo(int n, bool dibuja) {
+void controlador::cambia_modo(int n, bool dibuja, conserva_cambio conserva) {
   if (n < 0 || n >= num_modos) return;
   TForm1_datos& d = *datos_form1;
   const int anterior = d.modo;
   // The hide/show button tool acts on what was selected before it.
-  if (n != modo_boton_ocultar_ver) selecciona_todo(0);
-  if (n != modo_macro_aplicar) d.macro_actual = nullptr;
-  d.color_nuevos = (anterior == modo_color && d.color_nuevos == 0) ? 1 : 0;
+  if (n != modo_boton_ocultar_ver && !conserva.seleccion) selecciona_todo(0);
+  if (n != modo_macro_aplicar && !conserva.macro) d.macro_actual = nullptr;
+  if (!conserva.color_nuevos) d.color_nuevos = (anterior == modo_color && d.color_nuevos == 0) ? 1 : 0;
   if (n != modo_macro_aplicar && n != modo_macro_iniciales && n != modo_macro_finales) {
     delete[] lista_iniciales;
     lista_iniciales = nullptr;
@@ -410,15 +411,19 @@ void controlador::cambia_modo(int n, bool dibuja) {
     lista_finales = nullptr;
   }
   d.modo = static_cast<modo_herramienta>(n);
-  if (ventana.modo_cambiado) ventana.modo_cambiado(anterior, n);
-  cursor_modo();
-  if (n == modo_macro_aplicar && d.macro_actual) {
-    mensaje_inicial(0);
-  } else if (!ventana.muestra_estado || !ventana.muestra_estado(d.textos_modo[n])) {
-    pon_estado(d.textos_modo[n], 0);
+  if (!conserva.vista) {
+    if (ventana.modo_cambiado) ventana.modo_cambiado(anterior, n);
+    cursor_modo();
+    if (n == modo_macro_aplicar && d.macro_actual) {
+      mensaje_inicial(0);
+    } else if (!ventana.muestra_estado || !ventana.muestra_estado(d.textos_modo[n])) {
+      pon_estado(d.textos_modo[n], 0);
+    }
   }
-  d.rectangulo_valido = 0;
-  d.rectangulo_activo = 0;
+  if (!conserva.rectangulo) {
+    d.rectangulo_valido = 0;
+    d.rectangulo_activo = 0;
+  }
   // The trace bitmap takes a redraw's marks on top of the earlier ones, so a
   // document with traces keeps every redraw.
   const bool sin_trazas = doc_actual && !doc_actual->lista_trazas[0] && !doc_actual->hay_trazas;

@@ -38,7 +38,7 @@ bool eleccion_de_excluidos(int n);
 // given as such by the hit test).
 bool es_lineal(const elem* e);
 // Recomputes the current list, draws it onto the drawing bitmap and paints
-// the window; with refresca the element under the cursor is found again.
+// the window; with refresca the hover is taken again and shown.
 void recalcula_y_repinta(int refresca);
 
 }  // namespace construccion

@@ -162,7 +162,7 @@ void caso_poligono_regular(elem* E, int X, int Y) {
       dibuja_poligono_regular_previo(lienzo, 30, 1, A, B, color, 1);
     }
     varios_bajo_cursor = 0;
-    actualiza_bajo_cursor();
+    control().refresca_bajo_cursor();
     repinta();
     return;
   }

@@ -73,6 +73,29 @@ struct ganchos_controlador {
   std::function<void(elem* e)> animacion_elegida;
 };
 
+// What a change of tool leaves as it stands, for the two commands that
+// choose their tool in a way of their own. Each flag keeps one thing the
+// change otherwise resets or shows.
+struct conserva_cambio {
+  bool seleccion = false;     // the selected elements stay selected
+  bool macro = false;         // the macro being applied stays chosen
+  bool color_nuevos = false;  // whether new elements take the current colour
+  bool rectangulo = false;    // the last rubber band's rectangle
+  // The command shows the change itself: no window hook, no cursor, no
+  // status text.
+  bool vista = false;
+};
+// The edit bar applies its new mode to the selection, then sets the tool's
+// cursor, status text and buttons itself.
+inline constexpr conserva_cambio cambio_barra_edicion{
+    .seleccion = true, .macro = true, .color_nuevos = true, .vista = true};
+// The macro button opens the macro dialog over the tool it chose: the
+// dialog finds the figure as it was (its selection, its rubber band; the
+// macro tool keeps the macro last applied and the dialog's picks anyway)
+// and the button shows the tool's status and button.
+inline constexpr conserva_cambio cambio_macro{
+    .seleccion = true, .color_nuevos = true, .rectangulo = true, .vista = true};
+
 // The virtual key codes the keyboard steps take besides the arrows
 // (kernel/pendiente.h): Ctrl.
 constexpr int tecla_control = 0x11;
@@ -100,6 +123,17 @@ class controlador {
   // The pointer has left the drawing area: nothing lies under the cursor
   // any more. (Coming back, it is a move to where it enters.)
   void sale();
+  // The hover. The hit test only answers; here its answer (n elements in
+  // elem_bajo_cursor, found at W) becomes the hover the area shows: the
+  // label beside the cursor, the cursor over it, the status text, or with
+  // none their removal. Every hover shown comes through here.
+  void muestra_bajo_cursor(int n, punto W);
+  // The hit test at W through the tool's filter, its answer shown; the count.
+  int bajo_cursor_en(punto W);
+  // The hover taken again where the mouse is now and shown (after a redraw
+  // or a change of what can be picked); nothing when the window does not
+  // know where the mouse is.
+  void refresca_bajo_cursor();
   // The release of the button: the end of a pan, a zoom drag, a rubber band
   // (which selects what it meets) and a drag.
   void suelta(Qt::KeyboardModifiers teclas);
@@ -133,10 +167,11 @@ class controlador {
   // The preview of what the next click would make, the cursor at W.
   void muestra_previo(punto W);
 
-  // The change of tool. Without dibuja the caller redraws the whole figure
-  // straight after, so the change leaves its own redraw out, unless the
-  // document has traces.
-  void cambia_modo(int n, bool dibuja = true);
+  // The change of tool, the one way the tool mode is written. Without
+  // dibuja the caller redraws the whole figure straight after, so the
+  // change leaves its own redraw out, unless the document has traces;
+  // conserva names what the change leaves as it stands.
+  void cambia_modo(int n, bool dibuja = true, conserva_cambio conserva = {});
   // The status text asking for initial element i of the macro being applied.
   void mensaje_inicial(int i);
   // What every change of tool does to the construction; dibuja redraws the

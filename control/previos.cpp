@@ -122,6 +122,6 @@ void controlador::muestra_previo(punto W) {
       break;
   }
   varios_bajo_cursor = 0;
-  actualiza_bajo_cursor();
+  refresca_bajo_cursor();
   repinta();
 }

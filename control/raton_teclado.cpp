@@ -38,7 +38,7 @@ void controlador::mueve(Qt::KeyboardModifiers Shift, int x, int y) {
     return;
   }
   if (!arrastrando && !d.rectangulo_activo && !(Shift & Qt::ControlModifier)) {
-    num_bajo_cursor = elementos_en_punto(filtro_actual, elem_bajo_cursor, W);
+    num_bajo_cursor = bajo_cursor_en(W);
     if (num_bajo_cursor >= 1) repinta();
     else if (!ventana.muestra_estado || !ventana.muestra_estado(d.texto_estado)) pon_estado(d.texto_estado, 0);
   }
@@ -65,9 +65,23 @@ void controlador::mueve(Qt::KeyboardModifiers Shift, int x, int y) {
 // so that no press or key acts on it once the pointer is back.
 void controlador::sale() {
   num_bajo_cursor = 0;
-  muestra_info_cursor(0, elem_bajo_cursor, punto{});
+  muestra_bajo_cursor(0, punto{});
   const TForm1_datos& d = *datos_form1;
   if (!ventana.muestra_estado || !ventana.muestra_estado(d.texto_estado)) pon_estado(d.texto_estado, 0);
+}
+
+void controlador::muestra_bajo_cursor(int n, punto W) { muestra_info_cursor(n, elem_bajo_cursor, W); }
+
+int controlador::bajo_cursor_en(punto W) {
+  const int n = elementos_en_punto(filtro_actual, elem_bajo_cursor, W);
+  muestra_bajo_cursor(n, W);
+  return n;
+}
+
+void controlador::refresca_bajo_cursor() {
+  punto W;
+  const int n = actualiza_bajo_cursor(&W);
+  if (n >= 0) muestra_bajo_cursor(n, W);
 }
 
 void controlador::paso_zoom(punto W) {
@@ -87,7 +101,7 @@ void controlador::tecla_pulsada(char Key) {
   Documento_orva* d = doc_actual;
   if (Key == 27) {
     cambia_modo(modo_mover);
-    actualiza_bajo_cursor();
+    refresca_bajo_cursor();
     repinta();
     return;
   }
@@ -138,7 +152,8 @@ void controlador::tecla_abajo(int Key, Qt::KeyboardModifiers Shift) {
     d->modificado = 1;
   }
   mueve_con_flechas(Key, (Shift & Qt::ControlModifier) ? 1 : 0);
-  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 1);
+  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+  refresca_bajo_cursor();
   repinta();
 }
 
@@ -147,7 +162,7 @@ void controlador::tecla_arriba() {
   if (pulsando_mas_menos) {
     pulsando_mas_menos = 0;
     dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
-    actualiza_bajo_cursor();
+    refresca_bajo_cursor();
     repinta();
   }
 }

@@ -35,7 +35,7 @@ void controlador::suelta(Qt::KeyboardModifiers Shift) {
   cursor_modo();
   arrastra_ancla = 0;
   arrastrando = 0;
-  actualiza_bajo_cursor();
+  refresca_bajo_cursor();
   if (d.modo == modo_mover && bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
   repinta();
 }

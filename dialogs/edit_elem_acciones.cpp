@@ -4,6 +4,7 @@
 #include <string>
 
 #include "control/construccion.h"
+#include "control/controlador.h"
 #include "dialogs/edit_elem.h"
 #include "dialogs/edit_elem_internos.h"
 #include "drawing/redibujo.h"
@@ -299,7 +300,7 @@ void TEdit_elem::FormClose() {
     // that the click which opened the editor goes on with the element still
     // under the cursor.
     redibuja();
-    actualiza_bajo_cursor();
+    control().refresca_bajo_cursor();
   } catch (...) {
   }
 }

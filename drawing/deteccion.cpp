@@ -258,7 +258,6 @@ int elementos_en_punto(const int32_t* filtro, elem** out, punto P) {
   }
 
   out[n] = nullptr;
-  muestra_info_cursor(n, out, P);
   return n;
 }
 

@@ -79,9 +79,11 @@ inline auto& rect_info = dibujo_principal.rect_info;
 inline auto& rect_info_copia = dibujo_principal.rect_info_copia;
 
 // Fills out (room for max_bajo_cursor + 1) with the candidates under P for
-// the class filter, null-terminated; draws the hover label; returns the count.
+// the class filter, null-terminated, and returns the count. It only answers:
+// the hover it implies is the controller's to decide and show.
 int elementos_en_punto(const int32_t* filtro, elem** out, punto P);
-// The hover label, cursor shape and transient status text for n candidates.
+// The hover label, cursor shape and transient status text for the n
+// candidates a hit test at P found, as the controller asks for them.
 void muestra_info_cursor(int n, elem** out, punto P);
 // The intersection of the first two candidates nearest P, within the pick
 // distance: one of intersecciones_temp, valid until the next hit test.

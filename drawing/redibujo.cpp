@@ -261,8 +261,10 @@ void dibuja_todo(TCanvas* l, elem* parada) {
   if (l == lienzo_dibujo()) dibuja_rect_seleccion();
 }
 
-// A recompute moves the elements: the hover is dropped, and taken again at
-// the end when asked. A drag's release tells a click from a move by it.
+// A recompute moves the elements: the hover is dropped, and what lies under
+// the cursor is asked again at the end when asked (shown by no one: a caller
+// that wants the hover's label refreshes it through the controller). A
+// drag's release tells a click from a move by it.
 void recalcula_y_dibuja(TCanvas* l, elem* parada, int refresca) {
   hay_bajo_cursor = 0;
   if (doc_actual) recalcula_lista(doc_actual->primero(), parada);
@@ -285,10 +287,12 @@ void dibuja_etiquetas(TCanvas* l, elem* parada) {
   }
 }
 
-void actualiza_bajo_cursor() {
+int actualiza_bajo_cursor(punto* donde) {
   int cx, cy;
-  if (!ganchos.raton_cliente || !ganchos.raton_cliente(cx, cy)) return;
+  if (!ganchos.raton_cliente || !ganchos.raton_cliente(cx, cy)) return -1;
   int ox, oy;
   origen_vista(ox, oy);
-  elementos_en_punto(filtro_actual, elem_bajo_cursor, a_mundo(cx - ox, cy - oy));
+  const punto W = a_mundo(cx - ox, cy - oy);
+  if (donde) *donde = W;
+  return elementos_en_punto(filtro_actual, elem_bajo_cursor, W);
 }

@@ -16,7 +16,11 @@ void borra_fondo(plataforma::TCanvas* lienzo);
 // copy of its pixels taken at one count is stale at the next.
 extern int borrados_dibujo;
 void dibuja_etiquetas(plataforma::TCanvas* lienzo, elem* parada);
-void actualiza_bajo_cursor();
+// Asks the hit test what lies under the mouse now (the window's client
+// pixel, through the tool's filter) into elem_bajo_cursor, and gives the
+// count, and in donde the world point; -1 when the window does not know
+// where the mouse is. It shows nothing: the controller shows the hover.
+int actualiza_bajo_cursor(punto* donde = nullptr);
 
 // Drawn by the drivers: not internal to a macro, defined, and shown or with
 // hidden elements shown; and the colour it is drawn in.

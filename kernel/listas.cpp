@@ -75,24 +75,24 @@ bool cuelga_de(const elem* x, const elem* e) {
   return x == e || (es_interseccion_temporal(x) && (x->padre1 == e || x->padre2 == e));
 }
 
-void olvida_en_hover(const elem* e) {
+// Takes out of a hover's candidates (room for cap_lista and the terminator)
+// whatever hangs from e; their new count. The flags say the array holds
+// what is under the cursor: an emptied array holds nothing.
+int quita_colgados(const elem* e, elem** lista, int& uno, int& varios) {
   int j = 0;
-  for (int i = 0; i < cap_lista && elem_bajo_cursor[i]; ++i)
-    if (!cuelga_de(elem_bajo_cursor[i], e)) elem_bajo_cursor[j++] = elem_bajo_cursor[i];
-  if (j <= cap_lista) elem_bajo_cursor[j] = nullptr;
-  num_bajo_cursor = long_lista(elem_bajo_cursor);
-  // The flags say the array holds what is under the cursor; an emptied array
-  // holds nothing.
-  if (num_bajo_cursor == 0) hay_bajo_cursor = varios_bajo_cursor = 0;
+  for (int i = 0; i < cap_lista && lista[i]; ++i)
+    if (!cuelga_de(lista[i], e)) lista[j++] = lista[i];
+  lista[j] = nullptr;
+  if (j == 0) uno = varios = 0;
+  return j;
+}
+
+void olvida_en_hover(const elem* e) {
+  num_bajo_cursor = quita_colgados(e, elem_bajo_cursor, hay_bajo_cursor, varios_bajo_cursor);
   if (elem_senalado && cuelga_de(elem_senalado, e)) elem_senalado = nullptr;
   // What the press acts on, by the same rule: a step that goes on after
   // a window that deleted its element finds nothing there.
-  j = 0;
-  for (int i = 0; i < cap_lista && clic.elementos[i]; ++i)
-    if (!cuelga_de(clic.elementos[i], e)) clic.elementos[j++] = clic.elementos[i];
-  if (j <= cap_lista) clic.elementos[j] = nullptr;
-  clic.num = long_lista(clic.elementos);
-  if (clic.num == 0) clic.uno = clic.varios = 0;
+  clic.num = quita_colgados(e, clic.elementos, clic.uno, clic.varios);
 }
 
 void olvida_uno(const elem* e) {

@@ -66,29 +66,22 @@ void TForm1::BotEditClick(QObject* Sender) {
   if (V_calc) V_calc->hide();
   rectangulo_activo = 0;
   rectangulo_valido = 0;
-  control().reinicia_construccion(true);
-  delete[] lista_iniciales;
-  lista_iniciales = nullptr;
-  delete[] lista_finales;
-  lista_finales = nullptr;
-  if (modo < modo_ocultar_ver) {
-    Sel->pon_abajo(true);
-    Sel->pon_abajo(false);
-  }
-  if (B_colorpar->abajo() && (Sender == B_color || Sender == B_color_relleno)) {
-    control().cambia_modo(Sender == B_color ? modo_color_parametrico : modo_relleno_parametrico);
-    return;
-  }
+  // A tool of the main bar gives way to the edit bar: its button comes up.
+  const auto suelta_barra = [this](int anterior) {
+    if (anterior < modo_ocultar_ver) {
+      Sel->pon_abajo(true);
+      Sel->pon_abajo(false);
+    }
+  };
+  const bool de_color = Sender == B_color || Sender == B_color_relleno;
   int m = -1;
   boton_rapido* boton = nullptr;
   if (Sender == B_color) {
     m = modo_color;
     boton = B_color;
-    color_nuevos = 0;
   } else if (Sender == B_color_relleno) {
     m = modo_color_relleno;
     boton = B_color_relleno;
-    color_nuevos = 0;
   } else if (Sender == B_edit_forma_punto) {
     m = estilo_punto_actual;
     boton = B_edit_forma_punto;
@@ -111,8 +104,25 @@ void TForm1::BotEditClick(QObject* Sender) {
     m = modo_tipo_letra;
     boton = B_font;
   }
-  if (m < modo_ocultar_ver || m >= num_modos) return;
-  modo = static_cast<modo_herramienta>(m);
+  if ((B_colorpar->abajo() && de_color) || m < modo_ocultar_ver || m >= num_modos) {
+    // The colour by parameter is a tool of its own, chosen as any other;
+    // a control that names no edit mode only drops the construction.
+    control().reinicia_construccion(true);
+    delete[] lista_iniciales;
+    lista_iniciales = nullptr;
+    delete[] lista_finales;
+    lista_finales = nullptr;
+    suelta_barra(modo);
+    if (B_colorpar->abajo() && de_color)
+      control().cambia_modo(Sender == B_color ? modo_color_parametrico : modo_relleno_parametrico);
+    return;
+  }
+  // The edit mode is applied to the selection below, and its cursor, status
+  // text and button are this bar's own.
+  const int anterior = modo;
+  control().cambia_modo(m, true, cambio_barra_edicion);
+  suelta_barra(anterior);
+  if (de_color) color_nuevos = 0;
   boton->pon_abajo(true);
   if (m <= modo_tipo_letra) {
     cursor_modo();

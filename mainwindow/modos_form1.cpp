@@ -224,10 +224,9 @@ void TForm1::B_MacConClick(QObject*) {
   if (V_animac) V_animac->hide();
   if (V_calc) V_calc->hide();
   if (modo != modo_macro_iniciales && modo != modo_macro_finales) {
-    modo = modo_macro_aplicar;
+    control().cambia_modo(modo_macro_aplicar, true, cambio_macro);
     B_vernover->pon_abajo(true);
     B_vernover->pon_abajo(false);
-    control().reinicia_construccion(true);
   }
   pon_estado(textos_modo[modo_macro_aplicar], 0);
   B_MacCon->pon_abajo(true);

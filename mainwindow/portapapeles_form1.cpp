@@ -120,7 +120,7 @@ void TForm1::M_ElimSelClick(QObject*) {
   doc_actual->modificado = 1;
   elimina_seleccionados(doc_actual->primero());
   rectangulo_activo = rectangulo_valido = 0;
-  actualiza_bajo_cursor();
+  control().refresca_bajo_cursor();
   recalcula_dibuja_y_repinta(0);
   verifica_listas("a deletion");
 }

@@ -1,4 +1,5 @@
 // The handlers of the blink timer and of the button-release timer.
+#include "control/controlador.h"
 #include "drawing/redibujo.h"
 #include "drawing/deteccion.h"
 #include "kernel/documento.h"
@@ -47,7 +48,7 @@ void TForm1::parpadeo() {
     else if (c == clase_bitmap) estilo = -2;
     dibuja_elemento(lienzo, e, color_seleccion, estilo);
   }
-  if (isActiveWindow()) actualiza_bajo_cursor();
+  if (isActiveWindow()) control().refresca_bajo_cursor();
   FormPaint();
 }
 
@@ -58,5 +59,5 @@ void TForm1::fin_pulsacion_boton() {
   boton_pulsado = nullptr;
   if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
   FormPaint();
-  actualiza_bajo_cursor();
+  control().refresca_bajo_cursor();
 }

@@ -3,6 +3,7 @@
 // document's coordinate system and angle unit.
 #include <QSignalBlocker>
 
+#include "control/controlador.h"
 #include "documents/deshacer.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
@@ -17,7 +18,8 @@ int hay_lugar_de_cuadricula(const elem* lista) {
 }
 
 void recalcula_dibuja_y_repinta(int refresca) {
-  recalcula_y_dibuja(lienzo_dibujo(), nullptr, refresca);
+  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+  if (refresca) control().refresca_bajo_cursor();
   if (Form1) Form1->FormPaint();
 }
 
@@ -89,7 +91,7 @@ void TForm1::M_dibtodoClick(QObject*) {
   dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
   desplazando_vista = antes;
   varios_bajo_cursor = 0;
-  actualiza_bajo_cursor();
+  control().refresca_bajo_cursor();
   FormPaint();
 }
 
@@ -101,7 +103,7 @@ void TForm1::M_traza_desactivarClick(QObject*) {
   for (elem*& t : d->lista_trazas) t = nullptr;
   if (bitmap_dibujo) dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
   varios_bajo_cursor = 0;
-  actualiza_bajo_cursor();
+  control().refresca_bajo_cursor();
   FormPaint();
   temporizador_parpadeo->stop();
 }

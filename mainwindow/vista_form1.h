@@ -3,8 +3,8 @@
 #pragma once
 
 // Recomputes the current document's list, draws it onto the drawing bitmap
-// and paints the main window. With refresca the element under the cursor is
-// found again after the recompute.
+// and paints the main window. With refresca the hover is taken again after
+// the recompute, and shown.
 void recalcula_dibuja_y_repinta(int refresca);
 
 // The redraw after the view moved over the plane: only a locus driven by a

@@ -53,12 +53,12 @@ struct construccion_prueba : elementos_prueba {
   // The hover at w, as the mouse move would leave it.
   void apunta(punto w) {
     raton = a_pantalla(w);
-    num_bajo_cursor = elementos_en_punto(filtro_actual, elem_bajo_cursor, a_mundo(raton.x, raton.y));
+    num_bajo_cursor = control().bajo_cursor_en(a_mundo(raton.x, raton.y));
   }
   // The press at the mouse, then the release's new hover.
   void pulsa(Qt::MouseButton b) {
     control().pulsa(b, Qt::NoModifier, raton.x, raton.y);
-    actualiza_bajo_cursor();
+    control().refresca_bajo_cursor();
   }
   // A left click at w with the hover of w.
   void clic(double x, double y, Qt::MouseButton b = Qt::LeftButton) {

@@ -53,8 +53,10 @@ class DeteccionFixture : public DibujoFixture {
   }
   std::vector<elem*> bajo_filtro(punto P, const int32_t* filtro) {
     elem* out[max_bajo_cursor + 1];
+    // The hit test, and its answer shown as the controller shows the hover.
     const int n = elementos_en_punto(filtro, out, P);
     EXPECT_EQ(out[n], nullptr);
+    muestra_info_cursor(n, out, P);
     return std::vector<elem*>(out, out + n);
   }
   static void todas_las_clases(int32_t (&f)[num_clases]) {

@@ -28,6 +28,7 @@
 #include "eventos_usuario.h"
 #include "kernel/expresiones.h"
 #include "kernel/listas.h"
+#include "mainwindow/barra_estado.h"
 #include "modales.h"
 
 namespace {
@@ -463,6 +464,43 @@ TEST(Teclado, EscVuelveAMoverYRetomaLoQueHayBajoElCursor) {
   EXPECT_EQ(hay_bajo_cursor, 1);
   EXPECT_EQ(elem_bajo_cursor[0], v.lista()[0]);
   EXPECT_EQ(sel, 0) << "Esc runs one path, the keyboard handler's";
+}
+
+// A command that redraws the figure while the pointer rests on a point,
+// unmoved, shows the point's hover again over the new picture: its label
+// where it stood (the window looks as before the command) and a press that
+// acts on the point.
+TEST(Teclado, UnRedibujoBajoElPunteroQuietoVuelveAMostrarLoQueHayDebajo) {
+  struct caso {
+    const char* nombre;
+    std::function<void(ventana_usuario&)> orden;
+    bool misma_figura;  // the command leaves the figure as it was
+  };
+  const caso casos[] = {
+      {"redraw (Ctrl+R)", [](ventana_usuario& v) { v.tecla(Qt::Key_R, Qt::ControlModifier); }, true},
+      {"arrow key on the selection", [](ventana_usuario& v) { v.tecla(Qt::Key_Left); }, false},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ventana_usuario v;
+    elem* P = v.punto_libre(80, 80);
+    elem* Q = v.punto_libre(-150, -100);
+    v.tecla(Qt::Key_R, Qt::ControlModifier);
+    v.clic_en({-150, -100});  // Q selected, for the arrow keys
+    ASSERT_EQ(Q->seleccionado, 1);
+    v.mueve({80, 80});
+    ASSERT_EQ(hay_bajo_cursor, 1);
+    ASSERT_EQ(elem_bajo_cursor[0], P);
+    const QImage antes = bitmap_dibujo->imagen().copy();
+    c.orden(v);
+    EXPECT_EQ(hay_bajo_cursor, 1);
+    EXPECT_EQ(elem_bajo_cursor[0], P);
+    EXPECT_TRUE(v.f->StatusBar1->panel(2).contains(QStringLiteral("Punto Libre"), Qt::CaseInsensitive))
+        << v.f->StatusBar1->panel(2).toStdString();
+    if (c.misma_figura) {
+      EXPECT_TRUE(bitmap_dibujo->imagen() == antes) << "the label is back where it stood";
+    }
+  }
 }
 
 // A character typed in the document combo box goes to the window's handler

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "control/controlador.h"
 #include "drawing/deteccion.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
@@ -28,8 +29,7 @@ struct construccion_prueba : ventana_prueba, elementos_prueba {
   // The hover at w, as the mouse move would leave it.
   void apunta(punto w) {
     const QPoint q = pixel(w);
-    num_bajo_cursor = elementos_en_punto(filtro_actual, elem_bajo_cursor,
-                                         a_mundo(q.x() - f->origen_x(), q.y() - f->origen_y()));
+    num_bajo_cursor = control().bajo_cursor_en(a_mundo(q.x() - f->origen_x(), q.y() - f->origen_y()));
   }
   // A left click at w with the hover of w.
   void clic(double x, double y, Qt::MouseButton b = Qt::LeftButton) {

@@ -15,6 +15,7 @@
 #include "construccion_prueba.h"
 #include "dialogs/edit_elem.h"
 #include "documents/ficheros.h"
+#include "control/controlador.h"
 #include "drawing/deteccion.h"
 #include "eventos_usuario.h"
 #include "glifos_estilo_prueba.h"
@@ -401,7 +402,7 @@ TEST(EditorElemento, UnCambioQueCancelarNoDeshaceMarcaElDocumento) {
     v.limpio();
     v.edita(v.dist, [](TEdit_elem& e) {
       luego<plataforma::TFontDialog>([](plataforma::TFontDialog& d) {
-        elementos_en_punto(filtro_actual, elem_bajo_cursor, punto{1e6, 1e6});
+        control().bajo_cursor_en(punto{1e6, 1e6});
         d.CB_negrita->setChecked(!d.CB_negrita->isChecked());
         pulsa(d.B_aceptar);
       });

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 #include <csignal>
 #include <sys/resource.h>
@@ -266,6 +267,39 @@ TEST(MacrosDialogo, DefinidaGuardadaCargadaEnOtroDocumentoYAplicadaComoElNucleo)
   EXPECT_EQ(m2->visible, visible_interno) << "the intermediate midpoint is hidden";
   EXPECT_EQ(c2->visible, 1);
   EXPECT_EQ(t.visitas, 4);
+}
+
+// The Macros button opens its dialog over the figure as it stood: the
+// selection, the rectangle kept for the picture copy, the cursor and the
+// viewer's buttons stay as they were; only the tool is the macro tool.
+TEST(MacrosDialogo, ElBotonAbreElDialogoSobreLaFiguraComoEstaba) {
+  macros_prueba v;
+  elem* P = v.punto_libre(100, 50);
+  recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+  // A rubber band round P selects it and keeps its rectangle.
+  QWidget* w = v.f->cliente;
+  const auto mueve = [w](QPoint p, Qt::MouseButtons botones) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, botones, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  mueve(v.pixel({50, 100}), Qt::NoButton);
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, v.pixel({50, 100}));
+  mueve(v.pixel({150, 0}), Qt::LeftButton);
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, v.pixel({150, 0}));
+  ASSERT_EQ(P->seleccionado, 1);
+  ASSERT_EQ(v.f->rectangulo_valido, 1);
+  const int cursor = v.f->cursor_en_uso;
+  ASSERT_TRUE(v.f->B_visor_movsel->abajo());
+  bool visto = false;
+  v.visita([&](TMacCon*) {
+    visto = true;
+    EXPECT_EQ(v.f->modo, modo_macro_aplicar);
+    EXPECT_EQ(P->seleccionado, 1);
+    EXPECT_EQ(v.f->rectangulo_valido, 1);
+    EXPECT_EQ(v.f->cursor_en_uso, cursor);
+    EXPECT_TRUE(v.f->B_visor_movsel->abajo());
+  });
+  EXPECT_TRUE(visto);
 }
 
 TEST(MacrosDialogo, ElegirOtrosInicialesQuitaLosFinalesQueYaNoSeConstruyen) {

@@ -5,16 +5,12 @@
 // shows is what a full redraw of the same state draws.
 #include <gtest/gtest.h>
 
-#include <QFileDialog>
-#include <QDialogButtonBox>
 #include <QImage>
-#include <QPushButton>
-#include <QLineEdit>
 #include <functional>
 #include <string>
 
 #include "construccion_prueba.h"
-#include "dialogs/dialogos_fichero.h"
+#include "dialogo_fichero_real.h"
 #include "dialogs/edit_elem.h"
 #include "eventos_usuario.h"
 #include "kernel/listas.h"
@@ -56,31 +52,20 @@ struct ventana_clic : construccion_prueba {
     EXPECT_TRUE(img.save(QString::fromStdString(r), "BMP"));
     return r;
   }
+  // A segment running down and right, where the label stands, clicked
+  // in its middle.
+  void segmento_y_clic() {
+    crea(k_segmento, punto_libre(-200, 40), punto_libre(0, -160));
+    recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
+    f->FormPaint();
+    clic_en({-100, -60});
+  }
   elem* de_tipo(int tipo) const {
     for (elem* e : lista())
       if (e->tipo == tipo) return e;
     return nullptr;
   }
 };
-
-// The open dialog run for real, its file typed in and accepted as a user
-// does: the dialog is modal, so the drawing area is left while it is up.
-void elige_en_dialogo(const std::string& ruta) {
-  respuesta_dialogo_fichero = nullptr;
-  luego<QFileDialog>([ruta](QFileDialog& d) {
-    auto* nombre = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    auto* botones = d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    ASSERT_NE(nombre, nullptr);
-    ASSERT_NE(botones, nullptr);
-    nombre->setText(QString::fromStdString(ruta));
-    // The pointer goes over the dialog to its Open button; the dialog
-    // closes under it, wherever that leaves it over the drawing.
-    QPushButton* abrir = botones->button(QDialogButtonBox::Open);
-    ASSERT_NE(abrir, nullptr);
-    usuario::lleva_puntero(abrir, abrir->rect().center());
-    usuario::clic(abrir, abrir->rect().center());
-  });
-}
 
 TEST(ObjetivoDelClic, LaImagenPuestaSobreUnElementoQuedaAnclada) {
   struct caso {
@@ -199,10 +184,7 @@ TEST(RotuloBajoCursor, NoDejaRestosDeUnDibujoAnterior) {
       // segment goes on.
       {"clic que selecciona un segmento",
        [](ventana_clic& v) {
-         v.crea(k_segmento, v.punto_libre(-200, 40), v.punto_libre(0, -160));
-         recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
-         v.f->FormPaint();
-         v.clic_en({-100, -60});
+         v.segmento_y_clic();
        }},
       {"clic que selecciona una circunferencia",
        [](ventana_clic& v) {
@@ -242,10 +224,7 @@ TEST(RotuloBajoCursor, NoDejaRestosDeUnDibujoAnterior) {
        }},
       {"deshacer con el rotulo a la vista",
        [](ventana_clic& v) {
-         v.crea(k_segmento, v.punto_libre(-200, 40), v.punto_libre(0, -160));
-         recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
-         v.f->FormPaint();
-         v.clic_en({-100, -60});
+         v.segmento_y_clic();
          v.con_control(Qt::Key_A);
          v.lleva({-100, -60});
          v.con_control(Qt::Key_Z);

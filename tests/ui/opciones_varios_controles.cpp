@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/dialogos_fichero.h"
+#include "dialogo_fichero_real.h"
 #include "documents/ficheros.h"
 #include "eventos_usuario.h"
 #include "menus_usuario.h"
@@ -92,14 +92,6 @@ struct ventana_usuario : ventana_prueba {
   }
 };
 
-// The answer of the next file dialog.
-struct abre_con {
-  explicit abre_con(std::string ruta) {
-    respuesta_dialogo_fichero = [ruta](QFileDialog&) { return ruta; };
-  }
-  ~abre_con() { respuesta_dialogo_fichero = nullptr; }
-};
-
 struct camino {
   const char* nombre;
   std::function<void(TForm1_datos&)> guardado;  // the saved options of the start
@@ -146,7 +138,7 @@ const camino caminos[] = {
        const std::string ruta = v.carpetas.ruta("otro.ORV");
        ASSERT_EQ(guarda_documento(ruta), 0);
        v.visor_con_ocultos();
-       abre_con respuesta(ruta);
+       elige_en_dialogo(ruta);
        v.teclas(QKeySequence(Qt::CTRL | Qt::Key_O));
        ASSERT_NE(documentos[1], nullptr);
      }},
