@@ -445,9 +445,10 @@ void TV_imp::bot_printClick() {
   }
   // Each refusal in the interface's language, with its own cause: a file
   // that may not be replaced or made, then a printer that would not start.
+  // A read-only PDF is one the printer cannot open.
   if (fin == fin_escritura::sin_permiso)
     aviso_orva(this, datos_form1->mensaje(msj_sin_permiso_escritura), QMessageBox::Warning);
-  else if (!impresa)
+  else if (!impresa || fin == fin_escritura::solo_lectura)
     aviso_orva(this, datos_form1->mensaje(msj_impresora_no_inicia), QMessageBox::Critical);
   else if (fin != fin_escritura::escrito)
     aviso_orva(this, datos_form1->mensaje(msj_error_escritura), QMessageBox::Warning);

@@ -118,17 +118,21 @@ fin_escritura escribe_fichero_seguro(const std::string& ruta, const std::functio
   // the rename with a regular file: /dev/null turned into a settings file.
   std::string destino;
   if (!destino_escritura(ruta, destino)) return fin_escritura::rechazado;
-  // A file the user made read-only stays so: the write is refused rather
-  // than the file replaced behind the protection. The file replaced keeps
-  // its permissions.
-  struct stat st {};
-  const bool existe = ::stat(destino.c_str(), &st) == 0;
-  if (existe && ::access(destino.c_str(), W_OK) != 0) return fin_escritura::rechazado;
   // Everything goes through the path's bytes: a name that is not UTF-8 is
   // written where it stands, not under what Qt would make of it.
   std::string temporal;
   const int fd = crea_temporal(destino, temporal);
   if (fd < 0) return sin_permiso_en_carpeta(destino) ? fin_escritura::sin_permiso : fin_escritura::fallido;
+  // A file the user made read-only stays so: the write is refused rather
+  // than the file replaced behind the protection. The file replaced keeps
+  // its permissions.
+  struct stat st {};
+  const bool existe = ::stat(destino.c_str(), &st) == 0;
+  if (existe && ::access(destino.c_str(), W_OK) != 0) {
+    ::close(fd);
+    ::unlink(temporal.c_str());
+    return fin_escritura::solo_lectura;
+  }
   bool bien = !existe || ::fchmod(fd, st.st_mode & 07777) == 0;
   if (bien) {
     // The content is written through the descriptor, buffered by Qt: the

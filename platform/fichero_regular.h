@@ -41,8 +41,9 @@ bool destino_escritura(const std::string& ruta, std::string& destino);
 // How a write through the safe writer ended.
 enum class fin_escritura {
   escrito,      // the whole file is in place
-  rechazado,    // not a regular file there, or one the user made read-only
+  rechazado,    // not a regular file there
   sin_permiso,  // no file may be made in the target's folder
+  solo_lectura,  // a file the user made read-only, left as it is
   fallido,      // anything else: the content, the disk, the rename
 };
 

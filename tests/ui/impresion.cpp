@@ -394,6 +394,31 @@ TEST(Impresion, ElPdfTieneLosPermisosDeUnFicheroNuevoOLosDelQueSustituye) {
   ::umask(mascara);
 }
 
+// A PDF the user made read-only is one the printer cannot open: it says so,
+// and the old file stays byte for byte, read-only.
+TEST(Impresion, UnPdfDeSoloLecturaQuedaComoEstabaYLoDice) {
+  impresion_prueba t;
+  t.punto_libre(0, 0);
+  if (geteuid() == 0) {
+    ASSERT_EQ(::chmod(QFile::encodeName(t.carpetas.dir.path()).constData(), 0777), 0);
+  }
+  const QByteArray ruta = QFile::encodeName(t.pdf);
+  ASSERT_TRUE(rutas_prueba::escribe_bytes(ruta.toStdString(), "el PDF anterior"));
+  ASSERT_EQ(::chmod(ruta.constData(), 0444), 0);
+  {
+    sin_privilegios identidad;
+    ASSERT_TRUE(identidad.ok());
+    t.modales.mensajes.clear();
+    t.imprime([](TV_imp* d) { d->bot_print->click(); });
+  }
+  EXPECT_EQ(t.modales.mensajes, std::vector<std::string>{"No se puede iniciar la impresora"});
+  EXPECT_EQ(rutas_prueba::lee_bytes(ruta.toStdString()), "el PDF anterior");
+  struct stat st {};
+  ASSERT_EQ(::stat(ruta.constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_EQ(QDir(t.carpetas.dir.path()).entryList(QDir::Files).size(), 1);
+}
+
 // A PDF whose folder and name are not UTF-8, picked in the dialog as Qt
 // lists it: the file those bytes name is replaced, and no other appears;
 // the next print proposes it again and goes there too.
