@@ -27,6 +27,7 @@
 #include "kernel/mensajes.h"
 #include "mainwindow/ventana_principal.h"
 #include "platform/cp1252.h"
+#include "platform/rutas.h"
 
 TMacCon* MacCon = nullptr;
 

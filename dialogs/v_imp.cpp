@@ -2,20 +2,14 @@
 
 #include <QEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryFile>
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fcntl.h>
-#include <memory>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "dialogs/avisos.h"
@@ -32,6 +26,7 @@
 #include "kernel/mensajes.h"
 #include "mainwindow/cursores.h"
 #include "platform/cp1252.h"
+#include "platform/fichero_regular.h"
 #include "platform/impresoras.h"
 #include "platform/lienzo.h"
 #include "platform/rutas.h"
@@ -79,91 +74,6 @@ QString nombre_pdf;
 std::string bytes_salida(const QString& nombre) {
   return !nombre_pdf.isEmpty() && nombre == nombre_pdf ? ruta_pdf : QFile::encodeName(nombre).toStdString();
 }
-
-// A print to a file goes to a temporary file beside it, renamed over it only
-// once it is complete, as documents are saved: a failed print leaves the old
-// file as it was. Like every writer it replaces only a regular file: through
-// a symlink, the file the link names (the link stays), and never a device or
-// a FIFO.
-struct impresion_a_fichero {
-  QPrinter& impr;
-  QString destino;         // the printer's file name, given back at the end
-  std::string real;        // the bytes of the file the print replaces
-  int carpeta = -1;        // its folder, held open while the print is written
-  std::unique_ptr<QTemporaryFile> temporal;
-  bool rechazado = false;  // the target is not a regular file
-  bool sin_permiso = false;  // no file may be made in the target's folder
-
-  explicit impresion_a_fichero(QPrinter& p)
-      : impr(p), destino(p.outputFormat() == QPrinter::PdfFormat ? p.outputFileName() : QString()) {}
-  ~impresion_a_fichero() {
-    if (!destino.isEmpty()) impr.setOutputFileName(destino);
-    temporal.reset();
-    if (carpeta >= 0) ::close(carpeta);
-  }
-  impresion_a_fichero(const impresion_a_fichero&) = delete;
-  impresion_a_fichero& operator=(const impresion_a_fichero&) = delete;
-
-  bool a_fichero() const { return !destino.isEmpty(); }
-  // Points the printer at the temporary file; false when none can be made,
-  // or when the target may not be replaced (rechazado).
-  bool prepara() {
-    if (!a_fichero()) return true;
-    if (!destino_escritura(bytes_salida(destino), real)) {
-      rechazado = true;
-      return false;
-    }
-    // The printer writes by a name Qt can give: the folder through its open
-    // descriptor, whatever bytes name it, and a temporary name of letters.
-    std::string dir;
-    directorio_de(real, dir);
-    const char* donde = dir.empty() ? "." : dir.c_str();
-    // A folder the user may not write in is said as such, not as a failed
-    // write.
-    const auto mira_permiso = [this, donde] {
-      sin_permiso = ::access(donde, W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
-    };
-    carpeta = ::open(donde, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (carpeta < 0) {
-      mira_permiso();
-      return false;
-    }
-    const std::string nombre = real.substr(real.find_last_of('/') + 1);
-    const QString base = plataforma::es_utf8(nombre) ? QFile::decodeName(QByteArray::fromStdString(nombre))
-                                                     : QStringLiteral("orva.pdf");
-    temporal = std::make_unique<QTemporaryFile>(QStringLiteral("/proc/self/fd/%1/").arg(carpeta) + base +
-                                                QStringLiteral(".XXXXXX"));
-    if (!temporal->open()) {
-      mira_permiso();
-      return false;
-    }
-    // The permissions a new file gets, or those of the file it replaces.
-    struct stat st {};
-    mode_t modo = 0;
-    if (::stat(real.c_str(), &st) == 0) {
-      modo = st.st_mode & 07777;
-    } else {
-      const mode_t mascara = ::umask(0);
-      ::umask(mascara);
-      modo = 0666 & ~mascara;
-    }
-    ::fchmod(temporal->handle(), modo);
-    temporal->close();
-    impr.setOutputFileName(temporal->fileName());
-    return true;
-  }
-  // Puts the finished file in place; false when it is not whole.
-  bool termina() {
-    if (!a_fichero()) return true;
-    const QString t = temporal->fileName();
-    if (!pdf_completo(t)) return false;
-    const QByteArray en_carpeta = QFile::encodeName(QFileInfo(t).fileName());
-    const std::string nombre = real.substr(real.find_last_of('/') + 1);
-    if (::renameat(carpeta, en_carpeta.constData(), carpeta, nombre.c_str()) != 0) return false;
-    temporal->setAutoRemove(false);
-    return true;
-  }
-};
 
 // The PDF file printer writes a file: which one is asked at each print, the
 // last one proposed again, else the document's name in the current folder.
@@ -493,33 +403,54 @@ void TV_imp::bot_printClick() {
   pixeles_por_unidad = static_cast<double>(impr.width()) / ancho_pagina;
   impr.setDocName(QString::fromStdString(nombre_fichero(d->ruta)));
   impr.setCopyCount(1);
-  impresion_a_fichero fichero(impr);
+  // The copies, drawn on the printer's canvas; false when the printer would
+  // not start or failed.
   bool empezada = false;
-  const bool preparada = fichero.prepara();
-  if (preparada) {
+  const auto imprime = [&] {
     plataforma::TCanvas lienzo(&impr);
     empezada = lienzo.empieza();
-    if (empezada) {
-      lienzo_impresora = &lienzo;
-      for (int i = 0; i < n; ++i) {
-        if (i > 0) lienzo.nueva_pagina();
-        dibuja_todo(&lienzo, nullptr);
-      }
-      lienzo_impresora = nullptr;
-      lienzo.termina();
+    if (!empezada) return false;
+    lienzo_impresora = &lienzo;
+    for (int i = 0; i < n; ++i) {
+      if (i > 0) lienzo.nueva_pagina();
+      dibuja_todo(&lienzo, nullptr);
     }
+    lienzo_impresora = nullptr;
+    lienzo.termina();
+    return impr.printerState() != QPrinter::Error;
+  };
+  // A print to a file goes through the safe writer, as documents are saved:
+  // a failed print leaves the old file as it was, and only a regular file is
+  // replaced (through a symlink, the file the link names). The printer
+  // writes the writer's temporary file by its descriptor's name, which Qt
+  // can give whatever bytes name the file, and the file is put in place only
+  // once it is a whole PDF.
+  const QString a_fichero = impr.outputFormat() == QPrinter::PdfFormat ? impr.outputFileName() : QString();
+  bool impresa = false;
+  fin_escritura fin = fin_escritura::escrito;
+  if (a_fichero.isEmpty()) {
+    impresa = imprime();
+  } else {
+    bool intentada = false;
+    fin = escribe_fichero_seguro(bytes_salida(a_fichero), [&](QFile& temporal) {
+      intentada = true;
+      const QString nombre = QStringLiteral("/proc/self/fd/%1").arg(temporal.handle());
+      impr.setOutputFileName(nombre);
+      impresa = imprime();
+      return impresa && pdf_completo(nombre);
+    });
+    impr.setOutputFileName(a_fichero);
+    // Not begun: the file could not be made, which is no printer's fault.
+    if (!intentada) impresa = true;
   }
   // Each refusal in the interface's language, with its own cause: a file
   // that may not be replaced or made, then a printer that would not start.
-  if (fichero.rechazado)
-    aviso_orva(this, datos_form1->mensaje(msj_error_escritura), QMessageBox::Warning);
-  else if (fichero.sin_permiso)
+  // A read-only PDF is one the printer cannot open.
+  if (fin == fin_escritura::sin_permiso)
     aviso_orva(this, datos_form1->mensaje(msj_sin_permiso_escritura), QMessageBox::Warning);
-  else if (!preparada)
-    aviso_orva(this, datos_form1->mensaje(msj_error_escritura), QMessageBox::Warning);
-  else if (!empezada || impr.printerState() == QPrinter::Error)
+  else if (!impresa || fin == fin_escritura::solo_lectura)
     aviso_orva(this, datos_form1->mensaje(msj_impresora_no_inicia), QMessageBox::Critical);
-  else if (!fichero.termina())
+  else if (fin != fin_escritura::escrito)
     aviso_orva(this, datos_form1->mensaje(msj_error_escritura), QMessageBox::Warning);
   done(1);
 }

@@ -8,13 +8,13 @@
 #include <cstring>
 
 #include "documents/bytes_le.h"
-#include "documents/ficheros.h"
 #include "documents/ganchos_documentos.h"
 #include "drawing/redibujo.h"
 #include "drawing/vista.h"
 #include "kernel/documento.h"
 #include "kernel/estado.h"
 #include "platform/colores.h"
+#include "platform/fichero_regular.h"
 #include "platform/rutas.h"
 
 std::string carpeta_programa;
@@ -436,22 +436,6 @@ void ruta_opciones() {
     }
   }
   fichero_opciones = carpeta_programa + "orva.ini";
-}
-
-void directorio_de(const std::string& ruta, std::string& salida) {
-  const size_t barra = ruta.find_last_of('/');
-  salida = barra == std::string::npos ? std::string() : ruta.substr(0, barra + 1);
-}
-
-void directorio_actual(std::string& salida) {
-  // Its bytes, which Qt's currentPath would not give for a name that is not
-  // UTF-8.
-  salida = plataforma::carpeta_actual();
-  if (salida.empty()) {
-    QString d = QDir::currentPath();
-    if (!d.endsWith('/')) d += '/';
-    salida = d.toStdString();
-  }
 }
 
 void version_programa(std::string& salida) {

@@ -7,6 +7,10 @@
 #include <QByteArray>
 #include <string>
 
+// directorio_de and directorio_actual, which the settings' callers use with
+// them (the folder of the settings file, the last folders), are platform's.
+#include "platform/rutas.h"
+
 // The program's folder, with a trailing '/' (UTF-8).
 extern std::string carpeta_programa;
 // Path of the settings file (UTF-8).
@@ -31,9 +35,6 @@ int lee_opciones();
 int existe_opciones();
 void directorio_programa();  // fills carpeta_programa
 void ruta_opciones();        // fills fichero_opciones, creating its folders
-// The folder of a path, with a trailing '/'; empty when the path has none.
-void directorio_de(const std::string& ruta, std::string& salida);
-void directorio_actual(std::string& salida);
 void version_programa(std::string& salida);
 
 // The bytes guarda_opciones writes, from the current options (for cual as

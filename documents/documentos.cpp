@@ -1,8 +1,10 @@
 // Creating, opening, saving, closing and switching the open documents.
 #include "documents/documentos.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -207,8 +209,18 @@ void inicia_documento(Documento_orva* d) {
 }
 
 int abre_documento(const std::string& ruta) {
+  QFile fichero;
+  const clase_fichero clase = clasifica_fichero(ruta, fichero);
+  return abre_documento(ruta, fichero, clase);
+}
+
+int abre_documento(const std::string& ruta, QFile& fichero, const clase_fichero& clase) {
   if (doc_actual) modo_cero();
-  int tipo = tipo_fichero(ruta, colocacion_fichero);
+  // The placement of the last viewer document classified for opening is
+  // kept, as the classification has always left it.
+  if (clase.tipo == fichero_documento_visor)
+    std::copy(clase.colocacion, clase.colocacion + 5, colocacion_fichero);
+  int tipo = clase.tipo;
   Documento_orva* nuevo = nullptr;
   switch (tipo) {
     case fichero_no_valido:
@@ -260,7 +272,7 @@ int abre_documento(const std::string& ruta) {
       }
     } suelta{nuevo};
     // A macro file adds to the current document.
-    lista = lee_fichero(nuevo ? nuevo : doc_actual, ruta, tipo, -1);
+    lista = lee_fichero(nuevo ? nuevo : doc_actual, fichero, tipo, -1);
     if (nuevo && tipo != fichero_documento && tipo != fichero_documento_visor) {
       libera_lista_elementos(lista);
       if (tipo != fichero_mas_nuevo) tipo = fichero_no_valido;

@@ -15,6 +15,13 @@ Documento_orva* nuevo_documento(int pon_titulo);
 void inicia_documento(Documento_orva* d);
 // 0 nothing opened, 1 or 11 a document was read, 2 a macro was added.
 int abre_documento(const std::string& ruta);
+// The same for a file already classified and left open by
+// clasifica_fichero(ruta, fichero): the file is opened once, for the class
+// and the reading, and a caller that needs the class first (the start, for
+// the window) does not read it twice.
+class QFile;
+struct clase_fichero;
+int abre_documento(const std::string& ruta, QFile& fichero, const clase_fichero& clase);
 // 1 closed, 0 kept (the user cancelled, or the save asked for failed).
 int cierra_documento(Documento_orva* d, int solo_modificado, int normal);
 // 0 when the user cancelled.

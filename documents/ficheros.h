@@ -13,7 +13,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "documents/ficheros_formato.h"
@@ -21,7 +20,6 @@
 #include "platform/fichero_regular.h"
 
 class QFile;
-class QIODevice;
 class comprobador_lista;
 
 constexpr int32_t version_fichero = 400;
@@ -43,20 +41,8 @@ constexpr int fichero_documento = 1;
 constexpr int fichero_macro = 2;
 constexpr int fichero_documento_visor = 11;
 
-// The file a save at ruta replaces: ruta itself, or the file a symlink there
-// names (the link stays a link). False when what stands there, after
-// following links, exists and is not a regular file (a device, a FIFO, a
-// folder): no writer replaces it.
-bool destino_escritura(const std::string& ruta, std::string& destino);
-
-// Writes n bytes as the whole file at ruta, through a temporary file in the
-// same folder that is flushed, checked and only then renamed over it: 0
-// written, 1 failure (the old file, if any, is left byte for byte; what is
-// not a regular file is refused and left as it was).
-int escribe_fichero_entero(const std::string& ruta, const char* datos, size_t n);
-// The same with the bytes given in pieces: `contenido` writes them to the
-// temporary file and says whether all went; nothing is held but what it holds.
-int escribe_fichero(const std::string& ruta, const std::function<bool(QIODevice&)>& contenido);
+// The safe writer every save goes through (escribe_fichero,
+// escribe_fichero_entero, destino_escritura) is platform/fichero_regular.h's.
 
 // Writes document d: 0 written, 1 failure (also for no document),
 // documento_demasiado_grande when its file would be larger than the reader
@@ -81,6 +67,18 @@ int guarda_macro(const std::string& ruta, macro& m);
 // 2 macro, 11 document saved in viewer mode (colocacion then receives the
 // window's Left, Top, Height, Width and WindowState).
 int tipo_fichero(const std::string& ruta, int32_t colocacion[5]);
+// The same as results: what the head of the file at ruta says it is, read
+// once, and for a document saved in viewer mode the placement it was saved
+// with (zeros otherwise).
+struct clase_fichero {
+  int tipo = fichero_no_valido;
+  int32_t colocacion[5] = {0, 0, 0, 0, 0};
+};
+clase_fichero clasifica_fichero(const std::string& ruta);
+// The same, leaving the file open for reading in `fichero` (closed when it
+// cannot be opened), for the lee_fichero that reads it without opening it
+// again.
+clase_fichero clasifica_fichero(const std::string& ruta, QFile& fichero);
 
 // Reads a file into document d; modo -1 takes any file, 20 only macro files.
 // codigo: 1 document, 2 macro, 0 not valid (or no room for another macro, or
@@ -89,6 +87,9 @@ int tipo_fichero(const std::string& ruta, int32_t colocacion[5]);
 // macros go into d; a macro file's header goes into d's first free macro
 // slot and the caller stores the returned list there.
 elem* lee_fichero(Documento_orva* d, const std::string& ruta, int& codigo, int modo);
+// The same from a file open for reading (as clasifica_fichero leaves it),
+// read from its start.
+elem* lee_fichero(Documento_orva* d, QFile& fichero, int& codigo, int modo);
 // The same over a file image already in memory.
 elem* lee_fichero_memoria(Documento_orva* d, const char* datos, size_t n, int& codigo, int modo);
 // The same into the current document.

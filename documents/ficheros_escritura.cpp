@@ -1,23 +1,15 @@
 // The writers of document and macro files.
 #include <QFile>
-#include <QRandomGenerator>
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <exception>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
 
-#include "documents/ajustes.h"
 #include "documents/ficheros.h"
 #include "documents/limites_documento.h"
 #include "kernel/estado.h"
 #include "kernel/numeracion.h"
 #include "platform/escritura_bmp.h"
+#include "platform/fichero_regular.h"
 #include "platform/mapa_bits.h"
-#include "platform/rutas.h"
 
 namespace {
 
@@ -178,100 +170,6 @@ int escribe_a_disco(const std::string& ruta, const fichero_escritura& f) {
 bool cabe_en_fichero(const fichero_escritura& f) { return f.tamano() <= limite_documento; }
 
 }  // namespace
-
-bool destino_escritura(const std::string& ruta, std::string& destino) {
-  struct stat st {};
-  if (::stat(ruta.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return false;
-  } else if (errno != ENOENT) {
-    return false;
-  }
-  destino = ruta;
-  struct stat enlace {};
-  if (::lstat(ruta.c_str(), &enlace) != 0 || !S_ISLNK(enlace.st_mode)) return true;
-  // The file the link names is the one replaced, beside which the temporary
-  // file goes; a link to nothing yet names the file to be made.
-  std::string real = plataforma::ruta_canonica(ruta);
-  if (real.empty()) {
-    std::vector<char> b(static_cast<size_t>(enlace.st_size > 0 ? enlace.st_size : PATH_MAX) + 1);
-    const ssize_t n = ::readlink(ruta.c_str(), b.data(), b.size());
-    if (n <= 0 || static_cast<size_t>(n) >= b.size()) return false;
-    real.assign(b.data(), static_cast<size_t>(n));
-    if (real[0] != '/') {
-      std::string carpeta;
-      directorio_de(plataforma::ruta_absoluta(ruta), carpeta);
-      real = carpeta + real;
-    }
-    real = plataforma::ruta_absoluta(real);
-  }
-  destino = real;
-  return true;
-}
-
-namespace {
-
-// A new file beside `destino`, named after it with a random ending, made
-// with the permissions a new file gets there (umask applies); -1 when none
-// can be made.
-int crea_temporal(const std::string& destino, std::string& temporal) {
-  static const char letras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  for (int intento = 0; intento < 100; ++intento) {
-    temporal = destino + '.';
-    for (int i = 0; i < 6; ++i) temporal += letras[QRandomGenerator::global()->bounded(62)];
-    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-}  // namespace
-
-int escribe_fichero_entero(const std::string& ruta, const char* datos, size_t n) {
-  const qint64 cuantos = static_cast<qint64>(n);
-  return escribe_fichero(ruta, [datos, cuantos](QIODevice& d) { return d.write(datos, cuantos) == cuantos; });
-}
-
-int escribe_fichero(const std::string& ruta, const std::function<bool(QIODevice&)>& contenido) {
-  // A device or a FIFO at the path (or behind a link) would be replaced by
-  // the rename with a regular file: /dev/null turned into a settings file.
-  std::string destino;
-  if (!destino_escritura(ruta, destino)) return 1;
-  // A file the user made read-only stays so: the write is refused rather
-  // than the file replaced behind the protection. The file replaced keeps
-  // its permissions.
-  struct stat st {};
-  const bool existe = ::stat(destino.c_str(), &st) == 0;
-  if (existe && ::access(destino.c_str(), W_OK) != 0) return 1;
-  // Everything goes through the path's bytes: a name that is not UTF-8 is
-  // written where it stands, not under what Qt would make of it.
-  std::string temporal;
-  const int fd = crea_temporal(destino, temporal);
-  if (fd < 0) return 1;
-  bool bien = !existe || ::fchmod(fd, st.st_mode & 07777) == 0;
-  if (bien) {
-    // The content is written through the descriptor, buffered by Qt: the
-    // bytes reach the file at the flush, and a full disk or the file-size
-    // limit shows there and at the fsync, before the rename: the old file
-    // is replaced only by a whole one. A content that runs out of memory
-    // half way leaves only the temporary file, which goes.
-    QFile salida;
-    bien = salida.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
-    if (bien) {
-      try {
-        bien = contenido(salida);
-      } catch (const std::exception&) {
-        bien = false;
-      }
-      bien = salida.flush() && bien;
-      salida.close();
-    }
-  }
-  bien = bien && ::fsync(fd) == 0;
-  bien = ::close(fd) == 0 && bien;
-  if (bien && ::rename(temporal.c_str(), destino.c_str()) == 0) return 0;
-  ::unlink(temporal.c_str());
-  return 1;
-}
 
 int escribe_elemento(fichero_escritura& f, elem* e) {
   // A kind read back selects its record; a record that is not its kind's

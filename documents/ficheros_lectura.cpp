@@ -604,25 +604,41 @@ elem* pasa_documento(Documento_orva* d, lectura& r, int k) {
 
 }  // namespace
 
-int tipo_fichero(const std::string& ruta, int32_t colocacion[5]) {
+clase_fichero clasifica_fichero(const std::string& ruta) {
   QFile fichero;
-  if (!abre_fichero_regular(fichero, ruta)) return fichero_no_valido;
+  return clasifica_fichero(ruta, fichero);
+}
+
+clase_fichero clasifica_fichero(const std::string& ruta, QFile& fichero) {
+  clase_fichero c;
+  if (!abre_fichero_regular(fichero, ruta)) return c;
   const QByteArray cabeza = fichero.read(28);
   fichero_lectura f(cabeza.constData(), static_cast<size_t>(cabeza.size()));
   const int32_t v = f.i32();
   const int32_t t = f.i32();
-  if (!f.ok) return fichero_no_valido;
-  if (v > version_fichero) return (t == 10 || t == 1 || t == 20 || t == 2) ? fichero_mas_nuevo : fichero_no_valido;
-  if (t == 10 || t == 1) return fichero_documento;
-  if (t == tipo_documento_visor) {
-    int32_t c[5];
-    for (int32_t& x : c) x = f.i32();
-    if (!f.ok) return fichero_no_valido;
-    for (int i = 0; i < 5; ++i) colocacion[i] = c[i];
-    return fichero_documento_visor;
+  if (!f.ok) return c;
+  if (v > version_fichero) {
+    if (t == 10 || t == 1 || t == 20 || t == 2) c.tipo = fichero_mas_nuevo;
+    return c;
   }
-  if (t == 20 || t == 2) return fichero_macro;
-  return fichero_no_valido;
+  if (t == 10 || t == 1) {
+    c.tipo = fichero_documento;
+  } else if (t == tipo_documento_visor) {
+    int32_t colocacion[5];
+    for (int32_t& x : colocacion) x = f.i32();
+    if (!f.ok) return c;
+    std::copy(colocacion, colocacion + 5, c.colocacion);
+    c.tipo = fichero_documento_visor;
+  } else if (t == 20 || t == 2) {
+    c.tipo = fichero_macro;
+  }
+  return c;
+}
+
+int tipo_fichero(const std::string& ruta, int32_t colocacion[5]) {
+  const clase_fichero c = clasifica_fichero(ruta);
+  if (c.tipo == fichero_documento_visor) std::copy(c.colocacion, c.colocacion + 5, colocacion);
+  return c.tipo;
 }
 
 namespace {
@@ -737,8 +753,14 @@ elem* lee_fichero(Documento_orva* d, const std::string& ruta, int& codigo, int m
   codigo = fichero_no_valido;
   QFile fichero;
   if (!abre_fichero_regular(fichero, ruta)) return nullptr;
+  return lee_fichero(d, fichero, codigo, modo);
+}
+
+elem* lee_fichero(Documento_orva* d, QFile& fichero, int& codigo, int modo) {
+  codigo = fichero_no_valido;
   // The head and the size decide before the body is read: a file that no
   // reading could take, or larger than any document, costs nothing.
+  if (!fichero.seek(0)) return nullptr;
   const QByteArray cabeza = fichero.read(8);
   fichero_lectura f(cabeza.constData(), static_cast<size_t>(cabeza.size()));
   const int32_t v = f.i32();

@@ -236,8 +236,9 @@ inline auto& fase_parpadeo = gesto.fase_parpadeo;
 
 // The command line: the whole of it, taken as one document path; and the
 // window placement (Left, Top, Height, Width, WindowState) of the last
-// document saved in viewer mode that was classified for opening, which
-// start-up takes for a viewer document on the command line.
+// document saved in viewer mode that was classified for opening, kept as a
+// record (start-up takes a viewer document's placement from its
+// classification itself, not from here).
 struct estado_arranque {
   std::string linea_comandos;
   int32_t colocacion_fichero[5] = {0, 0, 0, 0, 0};

@@ -447,11 +447,20 @@ bool colocacion_util(const int32_t c[5]) {
 }  // namespace
 
 void TForm1::prepara_ventana() {
+  // Classified again: the window is prepared anew (the defaults restored)
+  // from what the file says now. Its placement is kept as every
+  // classification for opening keeps it.
+  const clase_fichero linea = linea_comandos.empty() ? clase_fichero{} : clasifica_fichero(linea_comandos);
+  if (linea.tipo == fichero_documento_visor) std::copy(linea.colocacion, linea.colocacion + 5, colocacion_fichero);
+  prepara_ventana(linea);
+}
+
+void TForm1::prepara_ventana(const clase_fichero& linea) {
   // A document saved in viewer mode, named on the command line, comes back
   // in viewer mode at the size it was saved with, centred on this screen;
   // where it stood on the screen it was saved on does not matter here.
-  if (!linea_comandos.empty() && tipo_fichero(linea_comandos, colocacion_fichero) == fichero_documento_visor) {
-    const int32_t* c = colocacion_fichero;
+  if (!linea_comandos.empty() && linea.tipo == fichero_documento_visor) {
+    const int32_t* c = linea.colocacion;
     if (colocacion_util(c)) {
       const QSize t = tamano_en_pantalla(QSize(c[3], c[2]), QPoint(0, 0), this);
       ventana_guardada[2] = t.height();

@@ -25,6 +25,7 @@
 #include "mainwindow/edicion.h"
 #include "mainwindow/form1.h"
 #include "platform/escritura_bmp.h"
+#include "platform/rutas.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QMenuBar>
 #include <QPainter>
 #include <QRegion>
@@ -81,8 +82,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // Without a language the program cannot go on: it ends once the event
   // loop runs, the remaining steps still being taken.
   if (!carga_opciones()) QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-  prepara_ventana();
-  if (linea_comandos.empty() || abre_documento(linea_comandos) == 0) nuevo_documento(1);
+  // The document on the command line is opened and classified once: the
+  // window takes its viewer placement, the opening its type and reads the
+  // same file, which cannot have been replaced in between.
+  QFile fichero;
+  const clase_fichero linea =
+      linea_comandos.empty() ? clase_fichero{} : clasifica_fichero(linea_comandos, fichero);
+  prepara_ventana(linea);
+  if (linea_comandos.empty() || abre_documento(linea_comandos, fichero, linea) == 0) nuevo_documento(1);
   aplica_opciones();
 }
 

@@ -253,6 +253,9 @@ class TForm1 : public QMainWindow, public TForm1_datos {
   void dimensiona_bitmap(plataforma::TBitmap* b);
   void prepara_menus();
   void prepara_ventana();
+  // The same at start: `linea` is what the document named on the command
+  // line was classified as, read once for the window and the opening.
+  void prepara_ventana(const clase_fichero& linea);
   // Whether a menu item applies now (the Edit menu's rules; every other item
   // always does). Its menu shows it, and its key and its trigger obey it.
   bool item_disponible(const QAction* a) const;

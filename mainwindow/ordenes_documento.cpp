@@ -19,6 +19,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/ventana_principal.h"
 #include "mainwindow/ventanas.h"
+#include "platform/rutas.h"
 
 void TForm1::AbrirClick(QObject*) {
   control().cambia_modo(modo_mover);

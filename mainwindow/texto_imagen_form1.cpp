@@ -24,6 +24,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/ventanas.h"
 #include "platform/fichero_regular.h"
+#include "platform/rutas.h"
 
 namespace {
 

@@ -3,10 +3,15 @@
 // recent files and folders. Opening a FIFO for reading waits for a writer
 // that may never come, and a device or a socket is no file to read: what
 // stands at the path, after following links, must be a regular file.
+// Beside it the one way it writes one (documents, macros, settings, the
+// exported picture, the printed PDF): never in place, so that a failed write
+// leaves the old file as it was, and never over what is not a regular file.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
+#include <functional>
 #include <string>
 
 class QFile;
@@ -26,3 +31,30 @@ bool lee_fichero_regular(const QString& ruta, qint64 maximo, QByteArray& datos);
 // file, or nothing at all; looked at without opening it. For files that
 // another reader (Qt's settings) opens by its name.
 bool regular_o_ausente(const QString& ruta);
+
+// The file a save at ruta replaces: ruta itself, or the file a symlink there
+// names (the link stays a link). False when what stands there, after
+// following links, exists and is not a regular file (a device, a FIFO, a
+// folder): no writer replaces it.
+bool destino_escritura(const std::string& ruta, std::string& destino);
+
+// How a write through the safe writer ended.
+enum class fin_escritura {
+  escrito,      // the whole file is in place
+  rechazado,    // not a regular file there
+  sin_permiso,  // no file may be made in the target's folder
+  solo_lectura,  // a file the user made read-only, left as it is
+  fallido,      // anything else: the content, the disk, the rename
+};
+
+// Writes the file at ruta through a temporary file in the same folder that
+// is flushed, checked and only then renamed over it; the old file, if any,
+// is left byte for byte when anything fails, and the file replaced keeps its
+// permissions. `contenido` writes the bytes to the temporary file, open for
+// writing, and says whether all went; nothing is held but what it holds. It
+// is not called when the write is refused before it.
+fin_escritura escribe_fichero_seguro(const std::string& ruta, const std::function<bool(QFile&)>& contenido);
+// The same: 0 written, 1 failure of any kind.
+int escribe_fichero(const std::string& ruta, const std::function<bool(QFile&)>& contenido);
+// Writes n bytes as the whole file at ruta: 0 written, 1 failure.
+int escribe_fichero_entero(const std::string& ruta, const char* datos, size_t n);

@@ -1,5 +1,6 @@
 #include "platform/rutas.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <cerrno>
@@ -158,3 +159,19 @@ std::string ruta_canonica(const std::string& ruta) {
 }
 
 }  // namespace plataforma
+
+void directorio_de(const std::string& ruta, std::string& salida) {
+  const size_t barra = ruta.find_last_of('/');
+  salida = barra == std::string::npos ? std::string() : ruta.substr(0, barra + 1);
+}
+
+void directorio_actual(std::string& salida) {
+  // Its bytes, which Qt's currentPath would not give for a name that is not
+  // UTF-8.
+  salida = plataforma::carpeta_actual();
+  if (salida.empty()) {
+    QString d = QDir::currentPath();
+    if (!d.endsWith('/')) d += '/';
+    salida = d.toStdString();
+  }
+}

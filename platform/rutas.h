@@ -47,3 +47,8 @@ std::string ruta_absoluta(const std::string& ruta);
 std::string ruta_canonica(const std::string& ruta);
 
 }  // namespace plataforma
+
+// The folder of a path, with a trailing '/'; empty when the path has none.
+void directorio_de(const std::string& ruta, std::string& salida);
+// The current folder of the process, with a trailing '/': its bytes.
+void directorio_actual(std::string& salida);

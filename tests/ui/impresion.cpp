@@ -18,6 +18,7 @@
 #include <optional>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "construccion_prueba.h"
 #include "destinos_especiales.h"
@@ -360,6 +361,62 @@ TEST(Impresion, UnDiscoLlenoDejaElPdfAnteriorIntactoYLoDice) {
   EXPECT_EQ(impresora().outputFileName(), t.pdf);
   EXPECT_EQ(QDir(t.carpetas.dir.path()).entryList({QStringLiteral("hoja*")}, QDir::Files),
             QStringList{QStringLiteral("hoja.pdf")});
+}
+
+// The printed PDF has the permissions a new file gets there (the umask
+// applies), and one it replaces keeps its own: the temporary file it is
+// written to does not show through.
+TEST(Impresion, ElPdfTieneLosPermisosDeUnFicheroNuevoOLosDelQueSustituye) {
+  impresion_prueba t;
+  t.punto_libre(0, 0);
+  const mode_t mascara = ::umask(022);
+  struct caso {
+    const char* que;
+    bool existe;
+    mode_t antes, despues;
+  };
+  for (const caso& c : {caso{"nuevo", false, 0, 0644}, caso{"sustituido", true, 0604, 0604}}) {
+    SCOPED_TRACE(c.que);
+    const QByteArray ruta = QFile::encodeName(t.pdf);
+    ::unlink(ruta.constData());
+    if (c.existe) {
+      ASSERT_TRUE(rutas_prueba::escribe_bytes(ruta.toStdString(), "el PDF anterior"));
+      ASSERT_EQ(::chmod(ruta.constData(), c.antes), 0);
+    }
+    t.modales.mensajes.clear();
+    t.imprime([](TV_imp* d) { d->bot_print->click(); });
+    EXPECT_TRUE(t.modales.mensajes.empty());
+    EXPECT_EQ(t.info("Pages"), QStringLiteral("1"));
+    struct stat st {};
+    ASSERT_EQ(::stat(ruta.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.despues);
+  }
+  ::umask(mascara);
+}
+
+// A PDF the user made read-only is one the printer cannot open: it says so,
+// and the old file stays byte for byte, read-only.
+TEST(Impresion, UnPdfDeSoloLecturaQuedaComoEstabaYLoDice) {
+  impresion_prueba t;
+  t.punto_libre(0, 0);
+  if (geteuid() == 0) {
+    ASSERT_EQ(::chmod(QFile::encodeName(t.carpetas.dir.path()).constData(), 0777), 0);
+  }
+  const QByteArray ruta = QFile::encodeName(t.pdf);
+  ASSERT_TRUE(rutas_prueba::escribe_bytes(ruta.toStdString(), "el PDF anterior"));
+  ASSERT_EQ(::chmod(ruta.constData(), 0444), 0);
+  {
+    sin_privilegios identidad;
+    ASSERT_TRUE(identidad.ok());
+    t.modales.mensajes.clear();
+    t.imprime([](TV_imp* d) { d->bot_print->click(); });
+  }
+  EXPECT_EQ(t.modales.mensajes, std::vector<std::string>{"No se puede iniciar la impresora"});
+  EXPECT_EQ(rutas_prueba::lee_bytes(ruta.toStdString()), "el PDF anterior");
+  struct stat st {};
+  ASSERT_EQ(::stat(ruta.constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_EQ(QDir(t.carpetas.dir.path()).entryList(QDir::Files).size(), 1);
 }
 
 // A PDF whose folder and name are not UTF-8, picked in the dialog as Qt
