@@ -90,24 +90,16 @@ constexpr fila_herramienta filas[] = {
 };
 // clang-format on
 
-constexpr bool filas_validas() {
+// Every row at its mode's code. (Which steps a row may have, against the
+// mode table, is checked by the tests: whether a step is given is no
+// constant expression in every build.)
+constexpr bool filas_en_su_sitio() {
   if (static_cast<int>(sizeof filas / sizeof filas[0]) != num_modos) return false;
-  for (int m = 0; m < num_modos; ++m) {
-    const fila_herramienta& f = filas[m];
-    if (f.modo != m) return false;
-    // The mode table says which tools preview (the move handler and the
-    // hit test read it); only those have a preview step.
-    if ((f.previo != nullptr) != (tabla_herramientas[m].previo != previo_no)) return false;
-    // A click builds, or changes an attribute, not both; and the edit bar
-    // applies only attribute tools.
-    if (f.clic && f.atributo) return false;
-    // Only the tools of a click group build at a click.
-    if ((f.clic != nullptr) != (tabla_herramientas[m].grupo != clic_ninguno)) return false;
-    if (f.en_seleccion && !f.atributo) return false;
-  }
+  for (int m = 0; m < num_modos; ++m)
+    if (filas[m].modo != m) return false;
   return true;
 }
-static_assert(filas_validas(), "a tool row out of its place, or with steps that do not go together");
+static_assert(filas_en_su_sitio(), "a tool row out of its place");
 
 }  // namespace
 

@@ -43,43 +43,43 @@ void controlador::muestra_previo(punto W) {
   repinta();
 }
 
-bool pasos::previa_recta(const contexto_previo& c) {
+namespace {
+
+// The element from its first point to the cursor, drawn by the class's
+// drawer in the colour and style a new element of the class takes.
+using dibujo_de_dos_puntos = void (*)(plataforma::TCanvas*, int32_t color, int estilo, punto, punto);
+bool hasta_el_cursor(const contexto_previo& c, int clase, dibujo_de_dos_puntos dibuja) {
   if (!falta_uno(c)) return false;
   c.limpia();
-  dibuja_recta(c.lienzo, c.color(clase_recta), c.datos.estilo_clase[clase_recta], posicion_de(c.plantilla->padre1), c.W);
+  dibuja(c.lienzo, c.color(clase), c.datos.estilo_clase[clase], posicion_de(c.plantilla->padre1), c.W);
   return true;
+}
+
+void circunferencia_hasta(plataforma::TCanvas* l, int32_t color, int estilo, punto centro, punto p) {
+  dibuja_circunferencia(l, color, estilo, centro, p, -1);
+}
+
+}  // namespace
+
+bool pasos::previa_recta(const contexto_previo& c) {
+  return hasta_el_cursor(c, clase_recta, dibuja_recta);
 }
 
 bool pasos::previa_semirecta(const contexto_previo& c) {
-  if (!falta_uno(c)) return false;
-  c.limpia();
-  dibuja_semirrecta(c.lienzo, c.color(clase_semirecta), c.datos.estilo_clase[clase_semirecta],
-                    posicion_de(c.plantilla->padre1), c.W);
-  return true;
+  return hasta_el_cursor(c, clase_semirecta, dibuja_semirrecta);
 }
 
 bool pasos::previa_circunferencia(const contexto_previo& c) {
-  if (!falta_uno(c)) return false;
-  c.limpia();
-  dibuja_circunferencia(c.lienzo, c.color(clase_circunferencia), c.datos.estilo_clase[clase_circunferencia],
-                        posicion_de(c.plantilla->padre1), c.W, -1);
-  return true;
+  return hasta_el_cursor(c, clase_circunferencia, circunferencia_hasta);
 }
 
 bool pasos::previa_segmento(const contexto_previo& c) {
-  if (!falta_uno(c)) return false;
-  c.limpia();
-  dibuja_segmento(c.lienzo, c.color(clase_segmento), c.datos.estilo_clase[clase_segmento],
-                  posicion_de(c.plantilla->padre1), c.W);
-  return true;
+  return hasta_el_cursor(c, clase_segmento, dibuja_segmento);
 }
 
+// A vector previews in the colour and style of a segment.
 bool pasos::previa_vector(const contexto_previo& c) {
-  if (!falta_uno(c)) return false;
-  c.limpia();
-  dibuja_vector(c.lienzo, c.color(clase_segmento), c.datos.estilo_clase[clase_segmento],
-                posicion_de(c.plantilla->padre1), c.W);
-  return true;
+  return hasta_el_cursor(c, clase_segmento, dibuja_vector);
 }
 
 // Two vertices or more picked: the polygon closed through the cursor.
