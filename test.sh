@@ -99,26 +99,42 @@ fi
 # ctest runs every case in a process of its own; each test executable must
 # also pass as one process, its cases in a random order. One shuffled pass
 # each, side by side; the seed is printed (ORVA_SEMILLA=n repeats it).
+# ORVA_TROZOS_UI=n splits the window tests, by far the longest, into n
+# processes of a share each (gtest's sharding), run side by side, each still
+# shuffled in one process; CI takes 3, a whole single process is the default.
 semilla=${ORVA_SEMILLA:-$((RANDOM % 99999 + 1))}
+trozos_ui=${ORVA_TROZOS_UI:-1}
 echo "In-process shuffled pass, seed $semilla"
 pasadas=()
-for p in pruebas_plataforma pruebas_nucleo pruebas_dibujo pruebas_documentos pruebas_control pruebas_ui; do
-  [[ -x $dir/$p ]] || continue
+lanza() {  # name, log, then the environment's additions
+  local nombre=$1 log=$2
+  shift 2
   env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$PWD/$dir/test-config" XDG_DATA_HOME="$PWD/$dir/test-data" \
       XDG_RUNTIME_DIR="$PWD/$dir/test-runtime" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
-      UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-      timeout 1200 "$dir/$p" --gtest_shuffle --gtest_random_seed="$semilla" --gtest_brief=1 >"$dir/$p.en_proceso.log" 2>&1 &
-  pasadas+=("$p:$!")
+      UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$@" \
+      timeout 1200 "$dir/${nombre%%[*}" --gtest_shuffle --gtest_random_seed="$semilla" --gtest_brief=1 >"$log" 2>&1 &
+  pasadas+=("$nombre|$log|$!")
+}
+for p in pruebas_plataforma pruebas_nucleo pruebas_dibujo pruebas_documentos pruebas_control pruebas_ui; do
+  [[ -x $dir/$p ]] || continue
+  if [[ $p == pruebas_ui ]] && ((trozos_ui > 1)); then
+    for ((i = 0; i < trozos_ui; ++i)); do
+      lanza "$p[$((i + 1))/$trozos_ui]" "$dir/$p.en_proceso.$i.log" GTEST_TOTAL_SHARDS="$trozos_ui" GTEST_SHARD_INDEX="$i"
+    done
+  else
+    lanza "$p" "$dir/$p.en_proceso.log"
+  fi
 done
 fallo=0
 bien_total=0
 mal_total=0
 fallos_total=()
 for e in "${pasadas[@]}"; do
-  p=${e%%:*}
-  log=$dir/$p.en_proceso.log
+  p=${e%%|*}
+  log=${e#*|}
+  log=${log%|*}
   rc=0
-  wait "${e##*:}" || rc=$?
+  wait "${e##*|}" || rc=$?
   bien=$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?\.$/\1/p' "$log" | tail -1)
   mal=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?, listed below:$/\1/p' "$log" | tail -1)
   bien=${bien:-0}
@@ -127,7 +143,7 @@ for e in "${pasadas[@]}"; do
   if ((rc != 0)); then
     grep -E '^\[  FAILED  \]|ERROR: |runtime error' "$log" | head -20 || true
     tail -20 "$log"
-    echo "$p failed in one process with --gtest_shuffle --gtest_random_seed=$semilla"
+    echo "$p failed in one process with --gtest_shuffle --gtest_random_seed=$semilla (ORVA_SEMILLA=$semilla ORVA_TROZOS_UI=$trozos_ui repeats it)"
     fallo=1
     # A process that stopped before its summary (a crash, the time limit)
     # counts as one failure of its own.

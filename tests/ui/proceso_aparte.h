@@ -12,7 +12,12 @@
 
 inline ::testing::AssertionResult caso_aparte(const QString& caso, const QProcessEnvironment& entorno) {
   QProcess hijo;
-  hijo.setProcessEnvironment(entorno);
+  // The child runs its one case whole: a share of a sharded run is this
+  // process's, not the child's.
+  QProcessEnvironment propio = entorno;
+  for (const char* v : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+    propio.remove(QString::fromLatin1(v));
+  hijo.setProcessEnvironment(propio);
   hijo.setProcessChannelMode(QProcess::MergedChannels);
   hijo.start(QCoreApplication::applicationFilePath(),
              {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + caso});
