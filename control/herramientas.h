@@ -79,7 +79,7 @@ struct fila_herramienta {
   void (*en_seleccion)(const contexto_edicion&, elem*) = nullptr;
 };
 
-// The row of tool mode m (m a valid mode).
+// The row of tool mode m; a row without steps for a mode outside the table.
 const fila_herramienta& herramienta(int m);
 
 // --- the steps, by where they live ------------------------------------------------

@@ -62,8 +62,19 @@ void reinicia_qt() {
   // The pointer a case took somewhere (usuario::lleva_puntero) stays there,
   // and a window that closes under it hands the next case's drawing area a
   // hover at that place: every case starts with it in the screen's far
-  // corner, over none of the windows a case opens.
-  if (QScreen* s = QGuiApplication::primaryScreen()) QCursor::setPos(s->geometry().bottomRight());
+  // corner, over none of the windows a case opens. The platform's cursor
+  // only moves, and only then tells Qt where the pointer is, when it is sent
+  // elsewhere than it thinks it stands; QtTest's events never move it. Sent
+  // beside the corner first, it always moves, and Qt forgets the last place
+  // QtTest's events took the pointer: a first move of the next case to that
+  // same place would otherwise be no move at all, and leave no hover.
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    QCursor::setPos(s->geometry().bottomRight() - QPoint(1, 1));
+    QCursor::setPos(s->geometry().bottomRight());
+    // Delivered now, before the keys below are let go: each move carries
+    // the modifiers held when it was sent.
+    QApplication::processEvents();
+  }
   const Qt::MouseButtons abajo = QTestPrivate::qtestMouseButtons | QGuiApplication::mouseButtons();
   // A modifier key whose release never came (a case that stopped, a release
   // sent to a window that had gone) stays in Qt's keyboard state, and every
