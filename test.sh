@@ -106,23 +106,23 @@ semilla=${ORVA_SEMILLA:-$((RANDOM % 99999 + 1))}
 trozos_ui=${ORVA_TROZOS_UI:-1}
 echo "In-process shuffled pass, seed $semilla"
 pasadas=()
-lanza() {  # name, log, then the environment's additions
-  local nombre=$1 log=$2
-  shift 2
+lanza() {  # executable, name shown, log, then the environment's additions
+  local programa=$1 nombre=$2 log=$3
+  shift 3
   env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$PWD/$dir/test-config" XDG_DATA_HOME="$PWD/$dir/test-data" \
       XDG_RUNTIME_DIR="$PWD/$dir/test-runtime" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
       UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$@" \
-      timeout 1200 "$dir/${nombre%%[*}" --gtest_shuffle --gtest_random_seed="$semilla" --gtest_brief=1 >"$log" 2>&1 &
+      timeout 1200 "$dir/$programa" --gtest_shuffle --gtest_random_seed="$semilla" --gtest_brief=1 >"$log" 2>&1 &
   pasadas+=("$nombre|$log|$!")
 }
 for p in pruebas_plataforma pruebas_nucleo pruebas_dibujo pruebas_documentos pruebas_control pruebas_ui; do
   [[ -x $dir/$p ]] || continue
   if [[ $p == pruebas_ui ]] && ((trozos_ui > 1)); then
     for ((i = 0; i < trozos_ui; ++i)); do
-      lanza "$p[$((i + 1))/$trozos_ui]" "$dir/$p.en_proceso.$i.log" GTEST_TOTAL_SHARDS="$trozos_ui" GTEST_SHARD_INDEX="$i"
+      lanza "$p" "$p[$((i + 1))/$trozos_ui]" "$dir/$p.en_proceso.$i.log" GTEST_TOTAL_SHARDS="$trozos_ui" GTEST_SHARD_INDEX="$i"
     done
   else
-    lanza "$p" "$dir/$p.en_proceso.log"
+    lanza "$p" "$p" "$dir/$p.en_proceso.log"
   fi
 done
 fallo=0

@@ -2,8 +2,6 @@
 // and the point, line and angle styles. A click changes the element under
 // it; chosen from the edit bar, the same tool changes every selected element
 // at once.
-#include <algorithm>
-
 #include "control/construccion.h"
 #include "control/controlador.h"
 #include "control/herramientas.h"
@@ -17,11 +15,16 @@ using namespace construccion;
 
 namespace {
 
-// The colour of a text: its base font, its runs and the element itself.
-void colorea_texto(texto* t, int32_t c) {
+// The colour of a text's runs and of the element itself.
+void colorea_tramos(texto* t, int32_t c) {
   t->color = c;
-  if (t->fuente_base) t->fuente_base->color = c;
   for (int i = 0; i < num_tramos(t); ++i) t->tramos[static_cast<size_t>(i)].fuente.color = c;
+}
+
+// The same, and its base font: the colour of the whole text.
+void colorea_texto(texto* t, int32_t c) {
+  if (t->fuente_base) t->fuente_base->color = c;
+  colorea_tramos(t, c);
 }
 
 bool es_relleno(const elem* e) {
@@ -88,12 +91,9 @@ void pasos::atributo_color(const contexto_clic& c) {
   elem* E = cambiado(c);
   if (!E) return;
   const int32_t color = datos_form1->color_actual;
-  if (texto* t = como_texto(E)) {
-    t->color = color;
-    for (int i = 0; i < num_tramos(t); ++i) t->tramos[static_cast<size_t>(i)].fuente.color = color;
-  } else {
-    E->color = color;
-  }
+  // A click leaves the text's base font as it was.
+  if (texto* t = como_texto(E)) colorea_tramos(t, color);
+  else E->color = color;
   datos_form1->color_nuevos = 1;
   E->colorpar = nullptr;
   muestra_cambio();

@@ -405,11 +405,9 @@ void TV_imp::bot_printClick() {
   impr.setCopyCount(1);
   // The copies, drawn on the printer's canvas; false when the printer would
   // not start or failed.
-  bool empezada = false;
   const auto imprime = [&] {
     plataforma::TCanvas lienzo(&impr);
-    empezada = lienzo.empieza();
-    if (!empezada) return false;
+    if (!lienzo.empieza()) return false;
     lienzo_impresora = &lienzo;
     for (int i = 0; i < n; ++i) {
       if (i > 0) lienzo.nueva_pagina();
@@ -426,22 +424,19 @@ void TV_imp::bot_printClick() {
   // can give whatever bytes name the file, and the file is put in place only
   // once it is a whole PDF.
   const QString a_fichero = impr.outputFormat() == QPrinter::PdfFormat ? impr.outputFileName() : QString();
-  bool impresa = false;
+  // A print the writer refused before it began is no printer's fault.
+  bool impresa = true;
   fin_escritura fin = fin_escritura::escrito;
   if (a_fichero.isEmpty()) {
     impresa = imprime();
   } else {
-    bool intentada = false;
     fin = escribe_fichero_seguro(bytes_salida(a_fichero), [&](QFile& temporal) {
-      intentada = true;
       const QString nombre = QStringLiteral("/proc/self/fd/%1").arg(temporal.handle());
       impr.setOutputFileName(nombre);
       impresa = imprime();
       return impresa && pdf_completo(nombre);
     });
     impr.setOutputFileName(a_fichero);
-    // Not begun: the file could not be made, which is no printer's fault.
-    if (!intentada) impresa = true;
   }
   // Each refusal in the interface's language, with its own cause: a file
   // that may not be replaced or made, then a printer that would not start.

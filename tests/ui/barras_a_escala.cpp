@@ -22,14 +22,7 @@ namespace {
 
 // The settings of a fresh start (the window maximised) in one button size.
 void escribe_opciones(int grandes) {
-  TForm1_datos datos;
-  guarda_datos_form1 instalado(&datos);
-  opciones_por_defecto(1);
-  datos.idioma = "Espa\xF1ol";
-  datos.botones_grandes = grandes;
-  QFile f(QString::fromStdString(fichero_opciones));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes_opciones(1));
+  ASSERT_TRUE(escribe_opciones_prueba("Espa\xF1ol", [grandes](TForm1_datos& datos) { datos.botones_grandes = grandes; }));
 }
 
 }  // namespace

@@ -34,14 +34,9 @@ struct colocacion {
 
 // The case's settings file with this placement of the window.
 void escribe_opciones(const colocacion& c) {
-  TForm1_datos datos;
-  guarda_datos_form1 instalado(&datos);
-  opciones_por_defecto(1);
-  datos.idioma = "Espa\xF1ol";
-  std::copy(c.palabras, c.palabras + 5, datos.ventana_guardada);
-  QFile f(QString::fromStdString(fichero_opciones));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes_opciones(1));
+  ASSERT_TRUE(escribe_opciones_prueba("Espa\xF1ol", [&c](TForm1_datos& datos) {
+    std::copy(c.palabras, c.palabras + 5, datos.ventana_guardada);
+  }));
 }
 
 // An empty document; saved in viewer mode with this placement when given.

@@ -29,15 +29,10 @@ namespace {
 enum class estado_ventana { normal, maximizada, pantalla_completa };
 
 void escribe_opciones(int estado) {
-  TForm1_datos datos;
-  guarda_datos_form1 instalado(&datos);
-  opciones_por_defecto(1);
-  datos.idioma = "Espa\xF1ol";
-  const int32_t c[5] = {30, 40, 520, 730, estado};
-  std::copy(c, c + 5, datos.ventana_guardada);
-  QFile f(QString::fromStdString(fichero_opciones));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes_opciones(1));
+  ASSERT_TRUE(escribe_opciones_prueba("Espa\xF1ol", [estado](TForm1_datos& datos) {
+    const int32_t c[5] = {30, 40, 520, 730, estado};
+    std::copy(c, c + 5, datos.ventana_guardada);
+  }));
 }
 
 // One drag with the right button from the middle of the drawing area, far

@@ -34,17 +34,11 @@ struct colocacion {
 // The settings file of the case, with this placement of the window, the
 // status bar and full screen (on by default: a viewer document turns it off).
 void escribe_opciones(const colocacion& c, int ver_estado = 1, int pantalla_completa = 1) {
-  TForm1_datos datos;
-  guarda_datos_form1 instalado(&datos);
-  opciones_por_defecto(1);
-  datos.idioma = "Espa\xF1ol";
-  std::copy(c.palabras, c.palabras + 5, datos.ventana_guardada);
-  datos.pantalla_completa = pantalla_completa;
-  datos.ver_estado = ver_estado;
-  const QByteArray b = bytes_opciones(1);
-  QFile f(QString::fromStdString(fichero_opciones));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(b);
+  ASSERT_TRUE(escribe_opciones_prueba("Espa\xF1ol", [&](TForm1_datos& datos) {
+    std::copy(c.palabras, c.palabras + 5, datos.ventana_guardada);
+    datos.pantalla_completa = pantalla_completa;
+    datos.ver_estado = ver_estado;
+  }));
 }
 
 // An empty document saved in viewer mode with these five placement words.

@@ -377,6 +377,84 @@ TEST_F(Edicion, ElBotonRgbPideElColorYSuCancelacionVuelveAlRojo) {
   }
 }
 
+// Every style tool and the fill colour, each a step of its tool's row:
+// chosen with nothing selected it stays the tool and a click changes the
+// element under it; chosen over a selection it changes each selected element
+// of its class, and only those, and gives way to the move tool.
+TEST_F(Edicion, CadaHerramientaDeAtributoCambiaLoPulsadoYLoElegido) {
+  struct caso {
+    const char* nombre;
+    modo_herramienta modo;
+    std::function<void(Edicion&)> elige;
+    int clase;                                  // the class of the element clicked
+    std::function<bool(const elem*)> de_la_herramienta;  // what it changes in a selection
+  };
+  // The palette by its name, as accessibility tools find it.
+  const auto de_paleta = [](boton_rapido* TForm1::*boton, const char* paleta, boton_rapido* TForm1::*destino,
+                            boton_rapido* TForm1::*primero) {
+    return [=](Edicion& t) {
+      TForm1* f = t.f;
+      QFrame* p = f->findChild<QFrame*>(QString::fromLatin1(paleta));
+      ASSERT_NE(p, nullptr) << paleta;
+      t.elige_en_paleta(f->*boton, p, f->*destino,
+                        QPoint((f->*boton)->width() + 3 - (f->*primero)->x(), -(f->*primero)->y()));
+    };
+  };
+  const caso casos[] = {
+      {"fill colour", modo_color_relleno, [](Edicion& t) { QTest::mouseClick(t.f->B_color_relleno, Qt::LeftButton); },
+       clase_circunferencia, [](const elem* e) { return clase_de(e) == clase_circunferencia || clase_de(e) == clase_angulo; }},
+      {"cross point", modo_punto_cruz,
+       de_paleta(&TForm1::B_edit_forma_punto, "Panel_forma_punto", &TForm1::B_edit_pcruz, &TForm1::B_edit_pnor),
+       clase_punto, [](const elem* e) { return clase_de(e) == clase_punto; }},
+      {"dotted line", modo_linea_punteada,
+       de_paleta(&TForm1::B_edit_forma_linea, "Panel_forma_linea", &TForm1::B_edit_lipun, &TForm1::B_edit_linor),
+       clase_circunferencia, [](const elem* e) { return es_curva(e) != 0; }},
+      {"second angle mark", modo_marca_angulo_2,
+       de_paleta(&TForm1::B_edit_forma_angulo, "Panel_forma_angulo", &TForm1::B_edit_ang2, &TForm1::B_edit_ang1),
+       clase_angulo, [](const elem* e) { return clase_de(e) == clase_angulo; }},
+  };
+  const auto cambiado = [](const caso& c, const elem* e) {
+    return c.modo == modo_color_relleno ? e->subtipo == 0x0000FF : e->estilo == tabla_herramientas[c.modo].estilo;
+  };
+  // A fresh figure: a point, a circle and an angle, in plain styles and
+  // unfilled; the element of the class given.
+  const auto figura = [this](int clase) {
+    v.item("M_ElimTodo")->trigger();
+    elem* P = libre(-200, 0);
+    elem* circulo = crea(k_circunferencia_centro_punto, libre(0, 0), libre(50, 0));
+    elem* angulo = crea(k_angulo, libre(150, 100), libre(150, 0), libre(250, 0));
+    for (elem* e : lista()) e->estilo = 0;
+    circulo->subtipo = angulo->subtipo = -1;
+    recalcula_y_dibuja(lienzo_dibujo(), nullptr, 0);
+    return clase == clase_punto ? P : clase == clase_angulo ? angulo : circulo;
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    // A click, when the element can be clicked away from the others.
+    if (c.clase != clase_angulo) {
+      elem* de_su_clase = figura(c.clase);
+      c.elige(*this);
+      ASSERT_EQ(f->modo, c.modo);
+      clic(c.clase == clase_punto ? punto{-200, 0} : punto{0, -50});
+      for (const elem* e : lista()) {
+        SCOPED_TRACE(e->tipo);
+        EXPECT_EQ(cambiado(c, e), e == de_su_clase);
+      }
+      EXPECT_EQ(f->modo, c.modo);
+    }
+    // Over the whole figure selected.
+    QTest::mouseClick(f->Sel, Qt::LeftButton);
+    figura(c.clase);
+    v.item("M_selec_todo")->trigger();
+    c.elige(*this);
+    EXPECT_EQ(f->modo, modo_mover);
+    for (const elem* e : lista()) {
+      SCOPED_TRACE(e->tipo);
+      EXPECT_EQ(cambiado(c, e), c.de_la_herramienta(e));
+    }
+  }
+}
+
 TEST_F(Edicion, EliminarUnPuntoBorraSusDependientesConUnaCopia) {
   elem* A = libre(0, 0);
   elem* B = libre(100, 0);

@@ -16,6 +16,24 @@
 #include "documents/ajustes.h"
 #include "kernel/estado.h"
 
+// Writes the settings file where the main window looks for it: the
+// defaults, in the language given, with what `ajusta` changes; false when
+// the file cannot be written.
+inline bool escribe_opciones_prueba(const char* idioma = "Espa\xF1ol",
+                                    const std::function<void(TForm1_datos&)>& ajusta = {}) {
+  QByteArray b;
+  {
+    TForm1_datos datos;
+    guarda_datos_form1 instalado(&datos);
+    opciones_por_defecto(1);
+    datos.idioma = idioma;
+    if (ajusta) ajusta(datos);
+    b = bytes_opciones(1);
+  }
+  QFile f(QString::fromStdString(fichero_opciones));
+  return f.open(QIODevice::WriteOnly) && f.write(b) == b.size();
+}
+
 struct carpetas_prueba {
   QTemporaryDir dir;
   std::string carpeta_antes = carpeta_programa;
@@ -33,17 +51,7 @@ struct carpetas_prueba {
     directorio_programa();
     ruta_opciones();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path() + QStringLiteral("/registro"));
-    QByteArray b;
-    {
-      TForm1_datos datos;
-      guarda_datos_form1 instalado(&datos);
-      opciones_por_defecto(1);
-      datos.idioma = idioma;
-      if (ajusta) ajusta(datos);
-      b = bytes_opciones(1);
-    }
-    QFile f(QString::fromStdString(fichero_opciones));
-    if (f.open(QIODevice::WriteOnly)) f.write(b);
+    escribe_opciones_prueba(idioma, ajusta);
   }
   ~carpetas_prueba() {
     // A start-up with a document on its command line leaves it there; the

@@ -246,18 +246,10 @@ TEST(VentanaALaVista, LaVentanaAbreDondeDicenLasOpciones) {
   for (int estado : {0, 2}) {
     SCOPED_TRACE(estado);
     carpetas_prueba carpetas;
-    {
-      TForm1_datos datos;
-      guarda_datos_form1 instalado(&datos);
-      opciones_por_defecto(1);
-      datos.idioma = "Espa\xF1ol";
+    ASSERT_TRUE(escribe_opciones_prueba("Espa\xF1ol", [estado](TForm1_datos& datos) {
       const int32_t colocacion[5] = {30, 40, 520, 730, estado};
       std::copy(colocacion, colocacion + 5, datos.ventana_guardada);
-      const QByteArray b = bytes_opciones(1);
-      QFile f(QString::fromStdString(fichero_opciones));
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(b);
-    }
+    }));
     arranca_programa("");
     ASSERT_NE(Form1, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
