@@ -274,6 +274,7 @@ std::vector<elem*> numerados(elem* head) {
 // document's lists, so that undoing twice gives back the same lists entry
 // for entry (and the same file).
 void copia_trazas(Documento_orva* d, elem* head, elem* copia) {
+  if (!d->lista_trazas[0] && !d->animaciones[0].elemento) return;
   const std::vector<elem*> fuente = numerados(head), destino = numerados(copia);
   auto copia_de = [&](const elem* e) -> elem* {
     const int32_t k = e->numero;

@@ -153,6 +153,8 @@ TEST(TrazasDeshacer, LosSubelementosTrazadosYAnimadosSobrevivenAlDeshacer) {
          v.traza({{200, 150}, {A.x, A.y + 200}, {A.x + 250, A.y}});
        },
        "traced: 5/0 4/41 3/40; animated:", arrastra_A},
+      // The trace tool traces a polygon whole; a file may name one of its
+      // sides all the same, and the reading keeps it.
       {"a polygon's side traced, from a file",
        [](ventana_trazas& v) {
          v.triangulo();
@@ -166,6 +168,8 @@ TEST(TrazasDeshacer, LosSubelementosTrazadosYAnimadosSobrevivenAlDeshacer) {
          v.arrastra({150, -150}, {170, -130});
          EXPECT_EQ(v.lista()[1]->x, 170) << "the drag moved the vertex";
        }},
+      // The animation tool takes only what has a free parameter, which no
+      // sub-element has; a file may name any element or sub-element.
       {"an axis and a side animated, beside a point on the side, from a file",
        [A](ventana_trazas& v) {
          v.triangulo();
