@@ -3,7 +3,6 @@
 // document's state with the snapshot, so a second undo redoes.
 #include "documents/deshacer.h"
 
-#include <unordered_map>
 #include <utility>
 
 #include "documents/ganchos_documentos.h"
@@ -14,33 +13,6 @@
 #include "kernel/numeracion.h"
 
 Documento_orva* doc_copia_paso = nullptr;
-
-namespace {
-
-// The snapshot's traced and animation lists name the clones in the order of
-// the document's own lists, so that undoing twice gives back the same lists
-// entry for entry (and the same file).
-void ordena_como_original(Documento_orva* d) {
-  std::unordered_map<const elem*, elem*> clon;
-  for (elem *o = d->lista_elementos.primero, *c = d->lista_deshacer.primero; o && c; o = o->sig, c = c->sig)
-    clon[o] = c;
-  int n = 0;
-  for (int i = 0; i < max_trazas && d->lista_trazas[i]; ++i) {
-    const auto it = clon.find(d->lista_trazas[i]);
-    if (it != clon.end()) d->trazas_deshacer[n++] = it->second;
-  }
-  d->trazas_deshacer[n] = nullptr;
-  n = 0;
-  for (int i = 0; i < max_animaciones && d->animaciones[i].elemento; ++i) {
-    const auto it = clon.find(d->animaciones[i].elemento);
-    if (it == clon.end()) continue;
-    d->animaciones_deshacer[n] = d->animaciones[i];
-    d->animaciones_deshacer[n++].elemento = it->second;
-  }
-  d->animaciones_deshacer[n] = animacion{};
-}
-
-}  // namespace
 
 void guarda_deshacer() {
   Documento_orva* d = doc_actual;
@@ -57,7 +29,6 @@ void guarda_deshacer() {
   if (d->lista_elementos.primero) {
     d->lista_deshacer.primero = copia_lista(d->lista_elementos.primero, 1);
     d->lista_deshacer.ultimo = ultimo_elemento(d->lista_deshacer.primero);
-    ordena_como_original(d);
   } else {
     d->trazas_deshacer[0] = nullptr;
     d->animaciones_deshacer[0] = animacion{};

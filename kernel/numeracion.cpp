@@ -254,26 +254,53 @@ void sustituye_referencia(elem* e, elem* viejo, elem* nuevo) {
 
 namespace {
 
-bool en_trazas(const elem* s) {
-  for (int i = 0; i < max_trazas && doc_actual->lista_trazas[i]; ++i)
-    if (doc_actual->lista_trazas[i] == s) return true;
-  return false;
+// Every element and sub-element of a list in numbering order: entry k - 1
+// carries the number k.
+std::vector<elem*> numerados(elem* head) {
+  std::vector<elem*> v;
+  v.reserve(static_cast<size_t>(longitud_lista_sub(head)));
+  for (elem* e = head; e; e = e->sig) {
+    v.push_back(e);
+    const int n = num_sub_elementos(e);
+    for (int i = 0; i < n; ++i) v.push_back(sub_elemento(e, i));
+  }
+  return v;
 }
 
-const animacion* animacion_de(const elem* s) {
-  for (int i = 0; i < max_animaciones && doc_actual->animaciones[i].elemento; ++i)
-    if (doc_actual->animaciones[i].elemento == s) return &doc_actual->animaciones[i];
-  return nullptr;
+// The document's traced and animation lists, named in the copy: each entry
+// goes by its number, as a save writes it and a reading finds it again, so
+// that a traced axis or polygon side is the copy's axis or side, as a
+// traced element is the copy's element. The entries keep the order of the
+// document's lists, so that undoing twice gives back the same lists entry
+// for entry (and the same file).
+void copia_trazas(Documento_orva* d, elem* head, elem* copia) {
+  if (!d->lista_trazas[0] && !d->animaciones[0].elemento) return;
+  const std::vector<elem*> fuente = numerados(head), destino = numerados(copia);
+  auto copia_de = [&](const elem* e) -> elem* {
+    const int32_t k = e->numero;
+    if (k < 1 || static_cast<size_t>(k) > fuente.size() || fuente[static_cast<size_t>(k) - 1] != e) return nullptr;
+    return destino[static_cast<size_t>(k) - 1];
+  };
+  // Both undo lists have the capacity of the lists they copy.
+  int n = 0;
+  for (int i = 0; i < max_trazas && d->lista_trazas[i]; ++i)
+    if (elem* c = copia_de(d->lista_trazas[i])) d->trazas_deshacer[n++] = c;
+  d->trazas_deshacer[n] = nullptr;
+  n = 0;
+  for (int i = 0; i < max_animaciones && d->animaciones[i].elemento; ++i) {
+    const animacion& a = d->animaciones[i];
+    if (elem* c = copia_de(a.elemento)) d->animaciones_deshacer[n++] = animacion{c, a.en_marcha, a.sentido, a.velocidad};
+  }
+  d->animaciones_deshacer[n] = animacion{};
 }
 
 }  // namespace
 
 elem* copia_lista(elem* head, int con_trazas) {
-  const bool trazas = con_trazas == 1 && doc_actual;
-  int nt = 0, na = 0;
-  if (trazas) {
-    doc_actual->trazas_deshacer[0] = nullptr;
-    doc_actual->animaciones_deshacer[0] = animacion{};
+  Documento_orva* d = con_trazas == 1 ? doc_actual : nullptr;
+  if (d) {
+    d->trazas_deshacer[0] = nullptr;
+    d->animaciones_deshacer[0] = animacion{};
   }
   serializa_lista(head);
   elem* copia = nullptr;
@@ -281,22 +308,11 @@ elem* copia_lista(elem* head, int con_trazas) {
   for (elem* s = head; s; s = s->sig) {
     elem* c = nuevo_como(s);
     copia_datos(s, c);
-    if (trazas) {
-      // Both undo lists have the capacity of the lists they copy.
-      if (nt < max_trazas && en_trazas(s)) {
-        doc_actual->trazas_deshacer[nt++] = c;
-        doc_actual->trazas_deshacer[nt] = nullptr;
-      }
-      const animacion* a = animacion_de(s);
-      if (a && na < max_animaciones) {
-        doc_actual->animaciones_deshacer[na++] = animacion{c, a->en_marcha, a->sentido, a->velocidad};
-        doc_actual->animaciones_deshacer[na] = animacion{};
-      }
-    }
     c->sig = nullptr;
     if (ultimo) ultimo->sig = c; else copia = c;
     ultimo = c;
   }
   enlaza_copia(copia);
+  if (d) copia_trazas(d, head, copia);
   return copia;
 }

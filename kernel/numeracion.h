@@ -61,7 +61,8 @@ int longitud_lista_sub(const elem* head);
 elem* ultimo_elemento(elem* head);
 
 // Deep copy of a list, relinked. con_trazas 1 (undo snapshot) also rebuilds
-// the document's undo copies of the traced and animation lists.
+// the document's undo copies of the traced and animation lists, in their
+// own order, each entry (element or sub-element) named by its copy.
 elem* copia_lista(elem* head, int con_trazas);
 // Turns the numbers of a freshly copied or read list into pointers.
 void enlaza_copia(elem* head);
