@@ -212,7 +212,6 @@ const caso casos[] = {
      {7, 3},
      [](eleccion_prueba&, QWidget* w, int fila) {
        auto* d = qobject_cast<TOp_aspecto*>(w);
-       EXPECT_EQ(d->ComboBox1->currentIndex(), fila);
        QWidget* grupo = fila == 0 ? d->Panel_puntos : fila == 7 ? d->Panel_angulos : d->Panel_lineas;
        for (QWidget* p : {d->Panel_puntos, d->Panel_lineas, d->Panel_angulos})
          EXPECT_EQ(p->isVisible(), p == grupo) << p->objectName().toStdString();
@@ -228,7 +227,6 @@ const caso casos[] = {
      {3, 5},
      [](eleccion_prueba&, QWidget* w, int fila) {
        auto* d = qobject_cast<plataforma::TFontDialog*>(w);
-       EXPECT_EQ(d->CB_color->currentIndex(), fila);
        EXPECT_EQ(d->L_muestra->palette().color(QPalette::WindowText),
                  plataforma::a_qcolor(d->CB_color->itemData(fila).toInt()));
      },
@@ -259,7 +257,6 @@ const caso casos[] = {
      {0, 1},
      [](eleccion_prueba&, QWidget* w, int fila) {
        auto* d = qobject_cast<TPrinterSetupDialog*>(w);
-       EXPECT_EQ(d->CB_impresora->currentIndex(), fila);
        const auto papeles = plataforma::papeles_de(plataforma::impresoras_disponibles()[static_cast<size_t>(fila)]);
        ASSERT_EQ(d->CB_papel->count(), papeles.size());
        for (int i = 0; i < papeles.size(); ++i) EXPECT_EQ(d->CB_papel->itemText(i), papeles[i].name());
@@ -287,6 +284,14 @@ TEST(EleccionDeFila, LoQueLaFilaElegidaLlenaOHabilitaEnCadaApertura) {
           ++vistas;
           QTimer::singleShot(0, w, [&, w, control] {
             elige(control, fila, como);
+            // The row itself shows chosen: highlighted with the focus frame
+            // on it, or shown in its box.
+            if (auto* l = qobject_cast<QListWidget*>(control)) {
+              EXPECT_EQ(l->currentRow(), fila);
+              EXPECT_EQ(l->selectedItems(), QList<QListWidgetItem*>{l->item(fila)});
+            } else if (auto* cb = qobject_cast<QComboBox*>(control)) {
+              EXPECT_EQ(cb->currentIndex(), fila);
+            }
             c.comprueba(t, w, fila);
             c.cierra(w);
             EXPECT_FALSE(w->isVisible()) << "the window stays open";
