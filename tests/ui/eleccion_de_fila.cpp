@@ -18,12 +18,14 @@
 #include "dialogs/op_aspecto.h"
 #include "dialogs/op_fon.h"
 #include "dialogs/preparar_impresora.h"
+#include "dialogs/v_animac.h"
 #include "dialogs/v_imp.h"
 #include "dialogs/v_lista.h"
 #include "dialogs/v_listadoc.h"
 #include "dialogs/v_selidioma.h"
 #include "documents/documentos.h"
 #include "eventos_usuario.h"
+#include "kernel/listas.h"
 #include "kernel/macros.h"
 #include "menus_usuario.h"
 #include "modales.h"
@@ -84,9 +86,10 @@ struct caso {
   std::function<QWidget*(QWidget*)> control;   // the list or combo of that window; null for another
   int filas[2];                                // the row chosen at the first and the second opening
   std::function<void(eleccion_prueba&, QWidget*, int)> comprueba;  // with the window still open
-  std::function<void(QWidget*)> cierra;
+  std::function<void(eleccion_prueba&, QWidget*)> cierra;
   std::function<void(eleccion_prueba&, int)> despues = {};  // once it has closed
   std::function<void(QWidget*)> de_paso = {};  // what the user does in a window on the way to it
+  std::function<QWidget*(eleccion_prueba&)> no_modal = {};  // a window that is shown, not run
 };
 
 template <class V, class C> std::function<QWidget*(QWidget*)> control_de(C* V::*miembro) {
@@ -96,7 +99,12 @@ template <class V, class C> std::function<QWidget*(QWidget*)> control_de(C* V::*
   };
 }
 
-void cancela(QWidget* w) { usuario::tecla(w, Qt::Key_Escape); }
+void cancela(eleccion_prueba&, QWidget* w) { usuario::tecla(w, Qt::Key_Escape); }
+
+void pulsa_boton(eleccion_prueba& t, const char* nombre) {
+  QWidget* b = t.boton(nombre);
+  usuario::clic(b, b->rect().center());
+}
 
 std::string descripcion(int k) { return "la macro " + std::to_string(k); }
 
@@ -135,7 +143,7 @@ const caso casos[] = {
          EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
        EXPECT_EQ(plataforma::de_qstring(d->Memo1->toPlainText()), descripcion(fila) + "\nfin");
      },
-     [](QWidget* w) { pulsa(qobject_cast<TMacCon*>(w)->B_no); }},
+     [](eleccion_prueba&, QWidget* w) { pulsa(qobject_cast<TMacCon*>(w)->B_no); }},
 
     {"lista de construccion",
      [](eleccion_prueba& t) {
@@ -171,7 +179,7 @@ const caso casos[] = {
        EXPECT_EQ(doc_actual, documentos[fila]);
        EXPECT_EQ(v->B_guardar->isEnabled(), documentos[fila]->modificado != 0);
      },
-     [](QWidget* w) { pulsa(qobject_cast<TV_listadoc*>(w)->B_cancel); }},
+     [](eleccion_prueba&, QWidget* w) { pulsa(qobject_cast<TV_listadoc*>(w)->B_cancel); }},
 
     // OK is what the chosen row enables: it closes the window with that
     // language, and the next opening offers the same rows.
@@ -183,7 +191,7 @@ const caso casos[] = {
      [](eleccion_prueba&, QWidget* w, int fila) {
        idioma_elegido = qobject_cast<TV_selidioma*>(w)->ListBox1->item(fila)->text();
      },
-     [](QWidget* w) { pulsa(qobject_cast<TV_selidioma*>(w)->Button1); },
+     [](eleccion_prueba&, QWidget* w) { pulsa(qobject_cast<TV_selidioma*>(w)->Button1); },
      [](eleccion_prueba& t, int) {
        EXPECT_FALSE(idioma_elegido.isEmpty());
        EXPECT_EQ(plataforma::a_qstring(t.f->idioma), idioma_elegido);
@@ -203,7 +211,7 @@ const caso casos[] = {
        auto* d = qobject_cast<TOp_fon*>(w);
        EXPECT_EQ(d->Label1->font().pointSize(), d->fuente_fila(fila).Size);
      },
-     [](QWidget* w) { pulsa(qobject_cast<TOp_fon*>(w)->Cancelar); }},
+     [](eleccion_prueba&, QWidget* w) { pulsa(qobject_cast<TOp_fon*>(w)->Cancelar); }},
 
     {"apariencia",
      [](eleccion_prueba&) {},
@@ -216,7 +224,7 @@ const caso casos[] = {
        for (QWidget* p : {d->Panel_puntos, d->Panel_lineas, d->Panel_angulos})
          EXPECT_EQ(p->isVisible(), p == grupo) << p->objectName().toStdString();
      },
-     [](QWidget* w) { pulsa(qobject_cast<TOp_aspecto*>(w)->Cancelar); }},
+     [](eleccion_prueba&, QWidget* w) { pulsa(qobject_cast<TOp_aspecto*>(w)->Cancelar); }},
 
     // The font dialog, opened from the font options' sample: the colour
     // chosen colours the dialog's own sample.
@@ -230,7 +238,7 @@ const caso casos[] = {
        EXPECT_EQ(d->L_muestra->palette().color(QPalette::WindowText),
                  plataforma::a_qcolor(d->CB_color->itemData(fila).toInt()));
      },
-     [](QWidget* w) { pulsa(qobject_cast<plataforma::TFontDialog*>(w)->B_cancelar); },
+     [](eleccion_prueba&, QWidget* w) { pulsa(qobject_cast<plataforma::TFontDialog*>(w)->B_cancelar); },
      {},
      [](QWidget* w) {
        auto* d = qobject_cast<TOp_fon*>(w);
@@ -240,6 +248,40 @@ const caso casos[] = {
          pulsa(d->Cancelar);
        });
      }},
+
+    // The animation bar, shown by its menu item and hidden by another tool:
+    // the entry chosen shows its speed and whether it runs.
+    {"barra de animacion",
+     [](eleccion_prueba& t) {
+       elem* s = t.crea(k_segmento, t.punto_libre(-500, 0), t.punto_libre(500, -200));
+       for (double donde : {0.5, 0.25}) {
+         elem* p = t.crea(k_punto_en_elemento, s);
+         p->y2 = donde;
+       }
+       recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
+       pulsa_boton(t, "B_anim");
+       t.clic(0, -100);
+       t.clic(-250, -50);
+       ASSERT_EQ(cuenta_animaciones(doc_actual->animaciones), 2);
+       doc_actual->animaciones[0].velocidad = 5;
+       doc_actual->animaciones[1].velocidad = 30;
+       doc_actual->animaciones[1].en_marcha = 0;
+       pulsa_boton(t, "Sel");
+     },
+     [](eleccion_prueba& t) { t.menu(t.f->M_anim); },
+     control_de(&TV_animac::CB),
+     {1, 0},
+     [](eleccion_prueba&, QWidget* w, int fila) {
+       auto* v = qobject_cast<TV_animac*>(w);
+       const animacion& a = doc_actual->animaciones[fila];
+       EXPECT_EQ(v->TB->value(), a.velocidad);
+       EXPECT_EQ(v->Ed_vel->text(), QString::number(a.velocidad));
+       EXPECT_EQ(v->B_play->isChecked(), a.en_marcha != 0);
+     },
+     [](eleccion_prueba& t, QWidget*) { pulsa_boton(t, "Sel"); },
+     {},
+     {},
+     [](eleccion_prueba& t) -> QWidget* { return t.f->V_animac; }},
 
     // A printer chosen fills the paper box with its papers, the paper chosen
     // before kept.
@@ -262,7 +304,7 @@ const caso casos[] = {
        for (int i = 0; i < papeles.size(); ++i) EXPECT_EQ(d->CB_papel->itemText(i), papeles[i].name());
        EXPECT_EQ(d->CB_papel->currentText(), plataforma::papel_del_idioma().name());
      },
-     [](QWidget* w) { pulsa(qobject_cast<TPrinterSetupDialog*>(w)->B_cancelar); }},
+     [](eleccion_prueba&, QWidget* w) { pulsa(qobject_cast<TPrinterSetupDialog*>(w)->B_cancelar); }},
 };
 
 TEST(EleccionDeFila, LoQueLaFilaElegidaLlenaOHabilitaEnCadaApertura) {
@@ -275,33 +317,36 @@ TEST(EleccionDeFila, LoQueLaFilaElegidaLlenaOHabilitaEnCadaApertura) {
         SCOPED_TRACE(vez == 0 ? "primera apertura" : "segunda apertura");
         const int fila = c.filas[vez];
         int vistas = 0;
-        t.modales.otra = [&](QWidget* w) {
-          QWidget* control = c.control(w);
-          if (!control) {
-            if (c.de_paso) c.de_paso(w);
-            return;
-          }
+        const auto usa = [&](QWidget* w, QWidget* control) {
           ++vistas;
-          QTimer::singleShot(0, w, [&, w, control] {
-            elige(control, fila, como);
-            // The row itself shows chosen: highlighted with the focus frame
-            // on it, or shown in its box.
-            if (auto* l = qobject_cast<QListWidget*>(control)) {
-              EXPECT_EQ(l->currentRow(), fila);
-              EXPECT_EQ(l->selectedItems(), QList<QListWidgetItem*>{l->item(fila)});
-            } else if (auto* cb = qobject_cast<QComboBox*>(control)) {
-              EXPECT_EQ(cb->currentIndex(), fila);
-            }
-            c.comprueba(t, w, fila);
-            c.cierra(w);
-            EXPECT_FALSE(w->isVisible()) << "the window stays open";
-            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->done(2);
-            // The lists that live on are answered again at their next opening.
-            w->setProperty("respondido", false);
-          });
+          elige(control, fila, como);
+          // The row itself shows chosen: highlighted with the focus frame
+          // on it, or shown in its box.
+          if (auto* l = qobject_cast<QListWidget*>(control)) {
+            EXPECT_EQ(l->currentRow(), fila);
+            EXPECT_EQ(l->selectedItems(), QList<QListWidgetItem*>{l->item(fila)});
+          } else if (auto* cb = qobject_cast<QComboBox*>(control)) {
+            EXPECT_EQ(cb->currentIndex(), fila);
+          }
+          c.comprueba(t, w, fila);
+          c.cierra(t, w);
+          EXPECT_FALSE(w->isVisible()) << "the window stays open";
+          if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->done(2);
+          // The lists that live on are answered again at their next opening.
+          w->setProperty("respondido", false);
+        };
+        t.modales.otra = [&](QWidget* w) {
+          if (QWidget* control = c.control(w)) QTimer::singleShot(0, w, [&, w, control] { usa(w, control); });
+          else if (c.de_paso) c.de_paso(w);
         };
         c.abre(t);
         t.modales.otra = nullptr;
+        // A window that is shown, not run, is used once it is up.
+        if (c.no_modal) {
+          QWidget* w = c.no_modal(t);
+          ASSERT_TRUE(w && w->isVisible());
+          usa(w, c.control(w));
+        }
         EXPECT_EQ(vistas, 1);
         if (c.despues) c.despues(t, fila);
       }
