@@ -28,6 +28,7 @@
 #include "mainwindow/ventana_principal.h"
 #include "platform/cp1252.h"
 #include "platform/rutas.h"
+#include "platform/ui/fila_elegida.h"
 
 TMacCon* MacCon = nullptr;
 
@@ -207,7 +208,7 @@ TMacCon::TMacCon(QWidget* owner) : QDialog(owner) {
   connect(B_eliminar, &QPushButton::clicked, this, &TMacCon::B_eliminarClick);
   connect(B_no, &QPushButton::clicked, this, &TMacCon::B_noClick);
   connect(B_ayuda, &QPushButton::clicked, this, &TMacCon::B_ayudaClick);
-  connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int) { ListBox1Click(); });
+  plataforma::al_elegir_fila(ListBox1, this, [this] { ListBox1Click(); });
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { activa_macro(); });
   ListBox1->viewport()->installEventFilter(this);
   Memo1->installEventFilter(this);
@@ -229,19 +230,18 @@ bool TMacCon::eventFilter(QObject* o, QEvent* e) {
 }
 
 int TMacCon::fila() const {
-  const int r = ListBox1->currentRow();
-  if (r < 0 || r >= cuenta_macros(doc_actual)) return -1;
-  const QListWidgetItem* i = ListBox1->item(r);
-  return i && i->isSelected() ? r : -1;
+  const int r = plataforma::fila_elegida(ListBox1);
+  return r < cuenta_macros(doc_actual) ? r : -1;
 }
 
 void TMacCon::llena_lista_macros() {
-  const int antes = ListBox1->currentRow();
+  const int antes = plataforma::fila_elegida(ListBox1);
   const QSignalBlocker bloqueo(ListBox1);
   ListBox1->clear();
   const int n = cuenta_macros(doc_actual);
   for (int k = 0; k < n; ++k) ListBox1->addItem(plataforma::a_qstring(doc_actual->macros[k].nombre_macro));
   if (antes >= 0 && antes < n) ListBox1->setCurrentRow(antes);
+  else plataforma::sin_fila_elegida(ListBox1);
 }
 
 void TMacCon::pon_lineas(const macro& m) {
@@ -525,7 +525,7 @@ void TMacCon::B_eliminarClick() {
     const QSignalBlocker bloqueo(ListBox1);
     llena_lista_macros();
     if (n == 1) {
-      ListBox1->setCurrentRow(-1);
+      plataforma::sin_fila_elegida(ListBox1);
       Memo1->clear();
     } else {
       ListBox1->setCurrentRow(k == n - 1 ? n - 2 : k);

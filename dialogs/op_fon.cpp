@@ -11,6 +11,7 @@
 #include "kernel/modos.h"
 #include "platform/colores.h"
 #include "platform/cp1252.h"
+#include "platform/ui/fila_elegida.h"
 #include "platform/ui/nombres.h"
 
 TOp_fon* Op_fon = nullptr;
@@ -94,14 +95,14 @@ TOp_fon::TOp_fon(QWidget* owner) : QDialog(owner) {
   ListBox1->installEventFilter(this);
 
   // The sample follows the row however the row changes (click or arrows).
-  connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { muestra_muestra_fuente(); });
+  plataforma::al_elegir_fila(ListBox1, this, [this] { muestra_muestra_fuente(); });
   connect(Label1, &muestra_fuente::pulsada, this, &TOp_fon::elige_fuente);
   connect(Aceptar, &QPushButton::clicked, this, &TOp_fon::AceptarClick);
   connect(Cancelar, &QPushButton::clicked, this, &TOp_fon::CancelarClick);
 }
 
 void TOp_fon::muestra_muestra_fuente() {
-  const int fila = ListBox1->currentRow();
+  const int fila = plataforma::fila_elegida(ListBox1);
   if (fila < 0) return;
   const plataforma::TFont& fuente = fuente_fila(fila);
   Label1->setFont(plataforma::a_qfont(fuente));
@@ -112,7 +113,7 @@ void TOp_fon::muestra_muestra_fuente() {
 }
 
 void TOp_fon::elige_fuente() {
-  const int fila = ListBox1->currentRow();
+  const int fila = plataforma::fila_elegida(ListBox1);
   if (fila < 0) return;
   FontDialog1->Font = fuente_fila(fila);
   FontDialog1->Execute();

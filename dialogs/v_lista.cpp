@@ -26,6 +26,7 @@
 #include "platform/cp1252.h"
 #include "platform/fuente.h"
 #include "platform/ui/dialogo_fuente.h"
+#include "platform/ui/fila_elegida.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ TV_lista::TV_lista(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowMaximiz
   connect(M_copiar, &QAction::triggered, this, [this] { M_copiarClick(); });
   // What a selected row does happens when the selection changes, never
   // while the row is painted.
-  connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int) { marca_elemento(); });
+  plataforma::al_elegir_fila(ListBox1, this, [this] { marca_elemento(); });
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { ListBox1DblClick(); });
   connect(ListBox1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { PopupMenu1->popup(ListBox1->viewport()->mapToGlobal(p)); });
@@ -348,16 +349,12 @@ void TV_lista::selecciona_fila(int fila) {
     ListBox1->setCurrentRow(fila);
     return;
   }
-  // Through the view, so that it knows no row is wanted: a view without a
-  // current row makes its first row current when it takes the focus, and
-  // that would highlight an element nobody chose.
-  ListBox1->setCurrentIndex(QModelIndex());
-  ListBox1->clearSelection();
+  plataforma::sin_fila_elegida(ListBox1);
 }
 
 void TV_lista::marca_elemento() {
   int numero;
-  elem* e = elemento_de_fila(ListBox1->currentRow(), numero);
+  elem* e = elemento_de_fila(plataforma::fila_elegida(ListBox1), numero);
   if (!e || e == elemento_marcado) return;
   if (elemento_marcado && en_documento_actual(elemento_marcado)) elemento_marcado->seleccionado = 0;
   e->seleccionado = 1;
@@ -413,13 +410,13 @@ void TV_lista::ListBox1DrawItem(QPainter& p, int fila, const QRect& R, bool sele
 void TV_lista::B_priClick() { selecciona_fila(ListBox1->count() > 0 ? 0 : -1); }
 
 void TV_lista::B_antClick() {
-  int i = ListBox1->currentRow() - 1;
+  int i = plataforma::fila_elegida(ListBox1) - 1;
   if (i < 0) i = 0;
   if (ListBox1->count() > 0) selecciona_fila(i);
 }
 
 void TV_lista::B_sigClick() {
-  int i = ListBox1->currentRow() + 1;
+  int i = plataforma::fila_elegida(ListBox1) + 1;
   if (i > ListBox1->count() - 1) i = ListBox1->count() - 1;
   selecciona_fila(i);
 }
@@ -446,7 +443,7 @@ void TV_lista::B_fontClick() {
   if (!d.Execute()) return;
   datos_form1->fuente_lista = d.Font;
   aplica_fuente();
-  const int fila = ListBox1->currentRow();
+  const int fila = plataforma::fila_elegida(ListBox1);
   llena_lista();
   const QSignalBlocker sin_avisos(ListBox1);
   selecciona_fila(fila < ListBox1->count() ? fila : -1);
@@ -463,7 +460,7 @@ void TV_lista::B_colfonClick() {
 
 void TV_lista::ListBox1DblClick() {
   if (!ventana_form1() || !doc_actual) return;
-  const int fila = ListBox1->currentRow();
+  const int fila = plataforma::fila_elegida(ListBox1);
   int numero;
   elem* e = elemento_de_fila(fila, numero);
   if (!e) return;

@@ -11,6 +11,7 @@
 #include "kernel/mensajes.h"
 #include "mainwindow/ventana_principal.h"
 #include "platform/cp1252.h"
+#include "platform/ui/fila_elegida.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TV_listadoc::TV_listadoc(QWidget* owner) : QDialog(owner) {
   B_ok = boton_lista(this, "B_ok", QStringLiteral("OK"), 184, 134);
   B_cancel = boton_lista(this, "B_cancel", QStringLiteral("Cancelar"), 184, 164);
 
-  connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int fila) { fila_elegida(fila); });
+  plataforma::al_elegir_fila(ListBox1, this, [this] { fila_elegida(plataforma::fila_elegida(ListBox1)); });
   connect(B_cerrar, &QPushButton::clicked, this, [this] { B_cerrarClick(); });
   connect(B_guardar, &QPushButton::clicked, this, [this] { B_guardarClick(); });
   connect(B_ant, &QPushButton::clicked, this, [this] { B_antClick(); });

@@ -14,6 +14,7 @@
 #include "mainwindow/ventana_principal.h"
 #include "mainwindow/ventanas.h"
 #include "platform/cp1252.h"
+#include "platform/ui/fila_elegida.h"
 
 namespace {
 
@@ -59,10 +60,7 @@ TV_selidioma::TV_selidioma(QWidget* owner)
   Button1->setFocus();
 }
 
-bool TV_selidioma::fila_elegida() const {
-  const QListWidgetItem* fila = ListBox1->currentItem();
-  return fila && fila->isSelected();
-}
+bool TV_selidioma::fila_elegida() const { return plataforma::fila_elegida(ListBox1) >= 0; }
 
 void TV_selidioma::Button1Click() {
   if (fila_elegida()) done(1);
@@ -104,12 +102,13 @@ std::string elige_idioma(QWidget* padre, int* sin_ficheros) {
   TV_selidioma dialogo(padre);
   coloca_selector(&dialogo, padre);
   dialogo.ListBox1->addItems(nombres);
+  plataforma::sin_fila_elegida(dialogo.ListBox1);
   V_selidioma = &dialogo;
   const int resultado = dialogo.exec();
   V_selidioma = nullptr;
-  QListWidgetItem* fila = dialogo.ListBox1->currentItem();
-  if (resultado != 1 || !fila || !fila->isSelected()) return {};
-  return plataforma::de_qstring(fila->text());
+  const int fila = plataforma::fila_elegida(dialogo.ListBox1);
+  if (resultado != 1 || fila < 0) return {};
+  return plataforma::de_qstring(dialogo.ListBox1->item(fila)->text());
 }
 
 void orden_idioma(QWidget* padre) {

@@ -15,6 +15,7 @@
 
 #include "construccion_prueba.h"
 #include "destinos_especiales.h"
+#include "eventos_usuario.h"
 #include "memoria_agotada.h"
 #include "dialogs/dialogos_fichero.h"
 #include "dialogs/maccon.h"
@@ -272,6 +273,45 @@ TEST(MacrosDialogo, DefinidaGuardadaCargadaEnOtroDocumentoYAplicadaComoElNucleo)
 // The Macros button opens its dialog over the figure as it stood: the
 // selection, the rectangle kept for the picture copy, the cursor and the
 // viewer's buttons stay as they were; only the tool is the macro tool.
+// The user's own way to a macro file: the macro recorded in three visits
+// opened with Ctrl+M, the dialog closed, opened again, the macro's row
+// clicked and Guardar macro pressed, every button with the mouse.
+TEST(MacrosDialogo, ReabiertoGuardaConElRatonLaMacroGrabada) {
+  macros_prueba t;
+  figura_circulo fig(t);
+  const auto abre = [&t](paso p) {
+    t.en_dialogo = std::move(p);
+    usuario::tecla(t.f.get(), Qt::Key_M, Qt::ControlModifier);
+    t.en_dialogo = nullptr;
+  };
+  const auto pulsa = [](QAbstractButton* b) { usuario::clic(b, b->rect().center()); };
+  abre([&](TMacCon* d) { pulsa(d->B_eini); });
+  t.clic(-60, 0);
+  t.clic(60, 0);
+  abre([&](TMacCon* d) { pulsa(d->B_efin); });
+  t.clic(0, 60);
+  t.nombres = {"circulo"};
+  abre([&](TMacCon* d) {
+    pulsa(d->B_comp);
+    pulsa(d->B_no);
+  });
+  ASSERT_EQ(t.visitas, 3);
+  ASSERT_EQ(numero_de_macros(), 1);
+  const QString ruta = t.carpetas.dir.path() + QStringLiteral("/circulo.MAC");
+  t.ruta_elegida = ruta.toStdString();
+  bool habilitado = false;
+  abre([&](TMacCon* d) {
+    ASSERT_EQ(d->ListBox1->count(), 1);
+    usuario::clic(d->ListBox1->viewport(), d->ListBox1->visualItemRect(d->ListBox1->item(0)).center());
+    habilitado = d->B_guarmac->isEnabled();
+    pulsa(d->B_guarmac);
+  });
+  EXPECT_TRUE(habilitado);
+  EXPECT_EQ(t.dialogos_fichero, 1);
+  EXPECT_EQ(t.propuesto.section(QLatin1Char('/'), -1), QStringLiteral("circulo.MAC"));
+  EXPECT_TRUE(QFile::exists(ruta));
+}
+
 TEST(MacrosDialogo, ElBotonAbreElDialogoSobreLaFiguraComoEstaba) {
   macros_prueba v;
   elem* P = v.punto_libre(100, 50);
