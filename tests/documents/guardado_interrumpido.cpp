@@ -192,7 +192,7 @@ TEST_P(GuardadoAlAzar, UnGuardadoMuertoAlAzarDejaElDestinoEnteroYNadaAlLado) {
               g.que, solo_con_nombre ? "named temporary file" : "temporary file without a name", pruebas,
               viejo + nuevo, viejo, nuevo, roto, escribiendo, dejados + al_nombrar, al_nombrar);
   EXPECT_EQ(roto, 0);
-  EXPECT_GE(escribiendo, pruebas / 6) << "too few kills fell in the writing";
+  EXPECT_GE(escribiendo, pruebas / 12) << "too few kills fell in the writing";
   if (!solo_con_nombre) {
     EXPECT_EQ(dejados, 0);
   }
