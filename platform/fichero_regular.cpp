@@ -143,7 +143,9 @@ bool abre_temporal(const std::string& destino, temporal& t) {
 // Puts the whole, synced temporary file at `destino`, still open. A file
 // without a name cannot take an existing name (linkat does not replace
 // one): it takes a fresh one beside the target and is renamed over it at
-// once, so that a named copy exists only between those two calls.
+// once, with nothing in between, so that a named copy is left only by a
+// crash in that instant (a kill that comes while linkat runs takes effect
+// as it returns).
 bool pon_en_su_sitio(temporal& t, const std::string& destino) {
   if (t.sin_nombre) {
     bool enlazado = false;
