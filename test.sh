@@ -71,8 +71,10 @@ cmake -S . -B "$dir" -G Ninja "${opts[@]}" >/dev/null
 cmake --build "$dir" "$@" || {
   echo "The build failed."; exit 1
 }
-# Each pass ends with its count alone on a line, "N passed, N failed", after
-# what failed, so that a reader and CI take the result in at a glance.
+# Each pass ends with its count alone on a line, "N passed, N failed", with
+# ", N skipped" after it when cases did not run (skipped by the case itself,
+# or disabled), after what failed, so that a reader and CI take the result in
+# at a glance and the two passes count alike.
 # Names of what failed, at most 20, on one line.
 lista_corta() {
   local resto=""
@@ -83,13 +85,20 @@ lista_corta() {
 ctest_log=$dir/ctest.log
 rc_ctest=0
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300 | tee "$ctest_log" || rc_ctest=$?
+# The count's ", N skipped", when there are any.
+saltados() { (($1)) && echo ", $1 skipped"; true; }
 # ctest's closing lines stay as they are; its count again, in the plain form.
+# ctest counts a skipped case among the passed and leaves a disabled one out
+# of its total; both are listed under "did not run".
 cuenta=$(sed -nE 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+).*/\1 \2/p' "$ctest_log" | tail -1)
 if [[ -n $cuenta ]]; then
   read -r mal_ctest total_ctest <<< "$cuenta"
   mapfile -t fallos_ctest < <(sed -nE '/^The following tests FAILED:/,$ s/^[[:space:]]*[0-9]+ - ([^ ]+) \(.*\)$/\1/p' "$ctest_log")
+  no_corridos=$(sed -nE '/^The following tests did not run:/,/^$/ s/^[[:space:]]*[0-9]+ - .* \(([^)]*)\)$/\1/p' "$ctest_log")
+  saltados_ctest=$(grep -c '^Skipped$' <<< "$no_corridos" || true)
+  desactivados_ctest=$(grep -c '^Disabled$' <<< "$no_corridos" || true)
   ((mal_ctest)) && echo "Failed in ctest: $(lista_corta "${fallos_ctest[@]}")"
-  echo "$((total_ctest - mal_ctest)) passed, $mal_ctest failed"
+  echo "$((total_ctest - mal_ctest - saltados_ctest)) passed, $mal_ctest failed$(saltados $((saltados_ctest + desactivados_ctest)))"
 else
   echo "ctest did not finish (exit $rc_ctest)"
   echo "0 passed, 1 failed"
@@ -128,6 +137,7 @@ done
 fallo=0
 bien_total=0
 mal_total=0
+salto_total=0
 fallos_total=()
 for e in "${pasadas[@]}"; do
   p=${e%%|*}
@@ -137,8 +147,17 @@ for e in "${pasadas[@]}"; do
   wait "${e##*|}" || rc=$?
   bien=$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?\.$/\1/p' "$log" | tail -1)
   mal=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?, listed below:$/\1/p' "$log" | tail -1)
+  # "[  SKIPPED ] N tests." in the brief summary (", listed below:" in the
+  # full one); the disabled cases, which ctest lists as not run, only in
+  # the closing note, which each share of a split run gives for the whole
+  # executable: counted from its first share alone.
+  salto=$(sed -nE 's/^\[  SKIPPED \] ([0-9]+) tests?(\.|, listed below:)$/\1/p' "$log" | tail -1)
+  desactivados=
+  [[ $p == *\[* && $p != *\[1/* ]] ||
+    desactivados=$(sed -nE 's/^  YOU HAVE ([0-9]+) DISABLED TESTS?$/\1/p' "$log" | tail -1)
   bien=${bien:-0}
   mal=${mal:-0}
+  salto=$((${salto:-0} + ${desactivados:-0}))
   mapfile -t fallos < <(sed -nE '/listed below:$/,$ s/^\[  FAILED  \] ([^ ,0-9][^ ,]*).*$/\1/p' "$log")
   if ((rc != 0)); then
     grep -E '^\[  FAILED  \]|ERROR: |runtime error' "$log" | head -20 || true
@@ -154,9 +173,10 @@ for e in "${pasadas[@]}"; do
   fi
   bien_total=$((bien_total + bien))
   mal_total=$((mal_total + mal))
+  salto_total=$((salto_total + salto))
   fallos_total+=("${fallos[@]}")
-  echo "$p: $bien passed, $mal failed"
+  echo "$p: $bien passed, $mal failed$(saltados "$salto")"
 done
 ((mal_total)) && echo "Failed in the shuffled pass: $(lista_corta "${fallos_total[@]}")"
-echo "$bien_total passed, $mal_total failed"
+echo "$bien_total passed, $mal_total failed$(saltados "$salto_total")"
 exit "$fallo"

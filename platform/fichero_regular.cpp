@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <exception>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,20 +82,84 @@ bool destino_escritura(const std::string& ruta, std::string& destino) {
   return true;
 }
 
+ganchos_escritura_prueba ganchos_escritura;
+
 namespace {
 
-// A new file beside `destino`, named after it with a random ending, made
-// with the permissions a new file gets there (umask applies); -1 when none
-// can be made.
-int crea_temporal(const std::string& destino, std::string& temporal) {
+void paso(paso_escritura p) {
+  if (ganchos_escritura.paso) ganchos_escritura.paso(p);
+}
+
+// A name beside `destino`, made of it and a random ending.
+std::string nombre_al_lado(const std::string& destino) {
   static const char letras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  for (int intento = 0; intento < 100; ++intento) {
-    temporal = destino + '.';
-    for (int i = 0; i < 6; ++i) temporal += letras[QRandomGenerator::global()->bounded(62)];
-    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+  std::string nombre = destino + '.';
+  for (int i = 0; i < 6; ++i) nombre += letras[QRandomGenerator::global()->bounded(62)];
+  return nombre;
+}
+
+// The temporary file a save writes: one without a name in the target's
+// folder, named only once it is whole, or, where the file system has none,
+// a named one beside the target from the start.
+struct temporal {
+  int fd = -1;
+  bool sin_nombre = false;
+  std::string ruta;       // its name beside the target, once it has one
+  std::string por_proc;   // the file without a name, as /proc/self/fd shows it
+};
+
+// Opens the temporary file for `destino` with the permissions a new file
+// gets there (umask applies); false, errno set, when none can be made.
+bool abre_temporal(const std::string& destino, temporal& t) {
+  if (!ganchos_escritura.solo_con_nombre) {
+    std::string carpeta;
+    directorio_de(destino, carpeta);
+    t.fd = ::open(carpeta.empty() ? "." : carpeta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (t.fd >= 0) {
+      // The file is given its name through its entry in /proc; without one
+      // (no /proc, or a process whose entries its user may not reach) it
+      // could not be, and the named file is made instead.
+      t.por_proc = "/proc/self/fd/" + std::to_string(t.fd);
+      if (::faccessat(AT_FDCWD, t.por_proc.c_str(), F_OK, 0) == 0) {
+        t.sin_nombre = true;
+        return true;
+      }
+      ::close(t.fd);
+      t.fd = -1;
+    } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+      // The folder refuses any file (no permission, not there): so would
+      // it a named one.
+      return false;
+    }
   }
-  return -1;
+  for (int intento = 0; intento < 100; ++intento) {
+    t.ruta = nombre_al_lado(destino);
+    t.fd = ::open(t.ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (t.fd >= 0 || errno != EEXIST) return t.fd >= 0;
+  }
+  return false;
+}
+
+// Puts the whole, synced temporary file at `destino`, still open. A file
+// without a name cannot take an existing name (linkat does not replace
+// one): it takes a fresh one beside the target and is renamed over it at
+// once, with nothing in between, so that a named copy is left only by a
+// crash in that instant (a kill that comes while linkat runs takes effect
+// as it returns).
+bool pon_en_su_sitio(temporal& t, const std::string& destino) {
+  if (t.sin_nombre) {
+    bool enlazado = false;
+    for (int intento = 0; intento < 100 && !enlazado; ++intento) {
+      t.ruta = nombre_al_lado(destino);
+      paso(paso_escritura::enlace);
+      enlazado = ::linkat(AT_FDCWD, t.por_proc.c_str(), AT_FDCWD, t.ruta.c_str(), AT_SYMLINK_FOLLOW) == 0;
+      if (!enlazado && errno != EEXIST) return false;
+    }
+    if (!enlazado) return false;
+  }
+  if (::rename(t.ruta.c_str(), destino.c_str()) == 0) return true;
+  ::unlink(t.ruta.c_str());
+  return false;
 }
 
 // Whether the temporary file could not be made because the user may not
@@ -104,6 +169,12 @@ bool sin_permiso_en_carpeta(const std::string& destino) {
   directorio_de(destino, carpeta);
   return ::access(carpeta.empty() ? "." : carpeta.c_str(), W_OK) != 0 &&
          (errno == EACCES || errno == EPERM || errno == EROFS);
+}
+
+// Lets go of the temporary file of a write that failed.
+void descarta(temporal& t) {
+  ::close(t.fd);
+  if (!t.sin_nombre) ::unlink(t.ruta.c_str());
 }
 
 }  // namespace
@@ -120,20 +191,20 @@ fin_escritura escribe_fichero_seguro(const std::string& ruta, const std::functio
   if (!destino_escritura(ruta, destino)) return fin_escritura::rechazado;
   // Everything goes through the path's bytes: a name that is not UTF-8 is
   // written where it stands, not under what Qt would make of it.
-  std::string temporal;
-  const int fd = crea_temporal(destino, temporal);
-  if (fd < 0) return sin_permiso_en_carpeta(destino) ? fin_escritura::sin_permiso : fin_escritura::fallido;
+  temporal t;
+  if (!abre_temporal(destino, t))
+    return sin_permiso_en_carpeta(destino) ? fin_escritura::sin_permiso : fin_escritura::fallido;
+  paso(paso_escritura::abierto);
   // A file the user made read-only stays so: the write is refused rather
   // than the file replaced behind the protection. The file replaced keeps
   // its permissions.
   struct stat st {};
   const bool existe = ::stat(destino.c_str(), &st) == 0;
   if (existe && ::access(destino.c_str(), W_OK) != 0) {
-    ::close(fd);
-    ::unlink(temporal.c_str());
+    descarta(t);
     return fin_escritura::solo_lectura;
   }
-  bool bien = !existe || ::fchmod(fd, st.st_mode & 07777) == 0;
+  bool bien = !existe || ::fchmod(t.fd, st.st_mode & 07777) == 0;
   if (bien) {
     // The content is written through the descriptor, buffered by Qt: the
     // bytes reach the file at the flush, and a full disk or the file-size
@@ -141,7 +212,7 @@ fin_escritura escribe_fichero_seguro(const std::string& ruta, const std::functio
     // is replaced only by a whole one. A content that runs out of memory
     // half way leaves only the temporary file, which goes.
     QFile salida;
-    bien = salida.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+    bien = salida.open(t.fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
     if (bien) {
       try {
         bien = contenido(salida);
@@ -152,11 +223,30 @@ fin_escritura escribe_fichero_seguro(const std::string& ruta, const std::functio
       salida.close();
     }
   }
-  bien = bien && ::fsync(fd) == 0;
-  bien = ::close(fd) == 0 && bien;
-  if (bien && ::rename(temporal.c_str(), destino.c_str()) == 0) return fin_escritura::escrito;
-  ::unlink(temporal.c_str());
-  return fin_escritura::fallido;
+  bien = bien && ::fsync(t.fd) == 0;
+  if (!bien) {
+    descarta(t);
+    return fin_escritura::fallido;
+  }
+  paso(paso_escritura::escrito);
+  if (t.sin_nombre) {
+    // The file without a name is named through its descriptor, which stays
+    // open until then; the fsync above has already told of any error the
+    // close could.
+    const bool puesto = pon_en_su_sitio(t, destino);
+    ::close(t.fd);
+    if (!puesto) return fin_escritura::fallido;
+  } else {
+    // A named file is closed first: a file system that reports a failed
+    // write only at the close (NFS) does so before the old file goes.
+    if (::close(t.fd) != 0) {
+      ::unlink(t.ruta.c_str());
+      return fin_escritura::fallido;
+    }
+    if (!pon_en_su_sitio(t, destino)) return fin_escritura::fallido;
+  }
+  paso(paso_escritura::en_su_sitio);
+  return fin_escritura::escrito;
 }
 
 int escribe_fichero(const std::string& ruta, const std::function<bool(QFile&)>& contenido) {

@@ -50,10 +50,28 @@ enum class fin_escritura {
 // Writes the file at ruta through a temporary file in the same folder that
 // is flushed, checked and only then renamed over it; the old file, if any,
 // is left byte for byte when anything fails, and the file replaced keeps its
-// permissions. `contenido` writes the bytes to the temporary file, open for
-// writing, and says whether all went; nothing is held but what it holds. It
-// is not called when the write is refused before it.
+// permissions. The temporary file has no name until it is whole (O_TMPFILE)
+// wherever the file system allows it, so that a save cut short by a crash or
+// a power loss leaves nothing beside the target; only where it does not is
+// it a named file beside the target. `contenido` writes the bytes to the
+// temporary file, open for writing, and says whether all went; nothing is
+// held but what it holds. It is not called when the write is refused before
+// it.
 fin_escritura escribe_fichero_seguro(const std::string& ruta, const std::function<bool(QFile&)>& contenido);
+
+// For the tests that cut a save short and those that run the writer as it
+// runs where a file cannot be made without a name; nothing else sets them.
+enum class paso_escritura {
+  abierto,      // the temporary file is open, nothing written yet
+  escrito,      // the content is written and synced to the disk
+  enlace,       // next the file without a name takes one beside the target
+  en_su_sitio,  // the new file stands at the target
+};
+struct ganchos_escritura_prueba {
+  bool solo_con_nombre = false;               // as where O_TMPFILE is refused
+  void (*paso)(paso_escritura) = nullptr;     // called as each step is reached
+};
+extern ganchos_escritura_prueba ganchos_escritura;
 // The same: 0 written, 1 failure of any kind.
 int escribe_fichero(const std::string& ruta, const std::function<bool(QFile&)>& contenido);
 // Writes n bytes as the whole file at ruta: 0 written, 1 failure.

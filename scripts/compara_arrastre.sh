@@ -33,11 +33,18 @@ trap termina EXIT
 build/orva_figura_comparada "$dir" 2>/dev/null
 mkdir -p "$dir/config" "$dir/runtime" && chmod 700 "$dir/runtime"
 export XDG_CONFIG_HOME=$dir/config XDG_RUNTIME_DIR=$dir/runtime
-pantalla=:$((90 + RANDOM % 9))
-Xvfb "$pantalla" -screen 0 1920x1080x24 >/dev/null 2>&1 &
+# The server takes a display number that is free and writes it once it
+# accepts clients.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 3>"$dir/pantalla" >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY=$pantalla
-sleep 1
+pantalla=
+for ((i = 0; i < 100; i++)); do
+  { read -r pantalla <"$dir/pantalla"; } 2>/dev/null && break  # a whole line: the number
+  kill -0 "${pids[0]}" 2>/dev/null || break
+  sleep 0.1
+done
+[[ $pantalla =~ ^[0-9]+$ ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$pantalla
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
@@ -77,6 +84,24 @@ arrastra() {
   awk -v c=$((c1 - c0)) -v s=$((x1 - x0)) -v hz="$hz" -v n="$n" 'BEGIN {printf "%.2f %.2f\n", c * 1000 / hz / n, s * 1000 / hz / n}'
 }
 
+# xdotool search with the arguments given, its ids printed. A window that
+# goes away while the search looks at it (a splash, a passing dialog) ends
+# the search with X's BadWindow: it is searched again. Fails when nothing
+# bears the name (without --sync) or the search keeps failing.
+busca_ventana() {
+  local ids i
+  for ((i = 0; i < 20; i++)); do
+    if ids=$(xdotool search "$@" 2>"$dir/xdotool.err"); then
+      printf '%s\n' "$ids"
+      return 0
+    fi
+    grep -q 'X Error' "$dir/xdotool.err" || return 1
+    sleep 0.2
+  done
+  echo "xdotool search $*: $(tail -1 "$dir/xdotool.err")" >&2
+  return 1
+}
+
 mediana() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 # Runs the drags into a program whose window is ready; prints the medians.
@@ -95,7 +120,7 @@ mide() {
 XDG_DATA_HOME=$dir/datos taskset -c "$nucleo" build/orva "$dir/FIGURA.ORV" >/dev/null 2>&1 &
 pids+=($!)
 orva=$!
-xdotool search --sync --name "ORVA - FIGURA" >/dev/null
+busca_ventana --sync --name "ORVA - FIGURA" >/dev/null
 sleep 3
 t_orva=$(mide ORVA "$orva")
 kill "$orva"
@@ -103,11 +128,11 @@ kill "$orva"
 taskset -c "$nucleo" kig "$dir/figura.kig" >/dev/null 2>&1 &
 pids+=($!)
 kig=$!
-xdotool search --sync --name "figura.kig" >/dev/null
+busca_ventana --sync --name "figura.kig" >/dev/null
 sleep 3
-for w in $(xdotool search --name "Tip of the Day" || true); do xdotool windowclose "$w" || true; done
+for w in $(busca_ventana --name "Tip of the Day" || true); do xdotool windowclose "$w" || true; done
 sleep 0.5
-ventana=$(xdotool search --name "figura.kig" | tail -1)
+ventana=$(busca_ventana --name "figura.kig" | tail -1)
 xdotool windowactivate "$ventana" windowsize "$ventana" 1920 1050 windowmove "$ventana" 0 0
 sleep 1.5
 xdotool mousemove 1046 40 click 1 sleep 1.5 mousemove 787 40 click 1 sleep 1.5 mousemove 1900 700 sleep 0.5
