@@ -407,6 +407,9 @@ void TV_imp::bot_printClick() {
   // not start or failed.
   const auto imprime = [&] {
     plataforma::TCanvas lienzo(&impr);
+    // The screen shows a plane unit a pixel: the letters and pictures,
+    // sized in pixels of the screen, go at the print's dots a unit.
+    lienzo.pon_escala(pixeles_por_unidad);
     if (!lienzo.empieza()) return false;
     lienzo_impresora = &lienzo;
     for (int i = 0; i < n; ++i) {

@@ -24,8 +24,10 @@ void marca_eje_x(TCanvas* l, int32_t color, punto p) {
   l->Pen.Width = 1;
   l->Brush.Color = color;
   l->Brush.Style = estilo_brocha::solida;
-  l->MoveTo(s.x, s.y - 1);
-  l->LineTo(s.x, s.y + 2);
+  // Pixels of the screen, at the canvas's scale (a printer's).
+  const double k = l->escala();
+  l->MoveTo(s.x, s.y - static_cast<int>(std::lround(k)));
+  l->LineTo(s.x, s.y + static_cast<int>(std::lround(2 * k)));
 }
 
 void marca_eje_y(TCanvas* l, int32_t color, punto p) {
@@ -35,8 +37,9 @@ void marca_eje_y(TCanvas* l, int32_t color, punto p) {
   l->Pen.Width = 1;
   l->Brush.Color = color;
   l->Brush.Style = estilo_brocha::solida;
-  l->MoveTo(s.x - 1, s.y);
-  l->LineTo(s.x + 2, s.y);
+  const double k = l->escala();
+  l->MoveTo(s.x - static_cast<int>(std::lround(k)), s.y);
+  l->LineTo(s.x + static_cast<int>(std::lround(2 * k)), s.y);
 }
 
 void dibuja_numero_eje(TCanvas* l, double valor, punto p) {

@@ -1,6 +1,7 @@
 #include "drawing/dibujo_lineas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "kernel/estado.h"
@@ -48,22 +49,26 @@ void dibuja_punto(TCanvas* l, int32_t color, int forma, punto p) {
   if (!l || !punto_en_caja(p, caja_ventana())) return;
   const punto_pantalla s = a_pantalla(p);
   const int x = s.x, y = s.y;
+  // The marks are pixels of the screen: a canvas that draws those larger
+  // (the dots of a printed grid) takes them at its scale.
+  const double k = l->escala();
+  const auto d = [k](int n) { return static_cast<int>(std::lround(n * k)); };
   pluma_fina(l, color);
   brocha(l, color, estilo_brocha::solida);
   switch (forma) {
     case -2:
-    case -1: l->Ellipse(x - 3, y - 3, x + 4, y + 4); break;
-    case 1: l->Rectangle(x - 1, y - 1, x + 2, y + 2); break;
-    case 2: l->Ellipse(x - 2, y - 2, x + 3, y + 3); break;
+    case -1: l->Ellipse(x - d(3), y - d(3), x + d(4), y + d(4)); break;
+    case 1: l->Rectangle(x - d(1), y - d(1), x + d(2), y + d(2)); break;
+    case 2: l->Ellipse(x - d(2), y - d(2), x + d(3), y + d(3)); break;
     case 3:
       brocha(l, color_fondo_actual(), estilo_brocha::solida);
-      l->Ellipse(x - 2, y - 2, x + 3, y + 3);
+      l->Ellipse(x - d(2), y - d(2), x + d(3), y + d(3));
       break;
     case 4:
-      l->MoveTo(x - 2, y - 2);
-      l->LineTo(x + 3, y + 3);
-      l->MoveTo(x - 2, y + 2);
-      l->LineTo(x + 3, y - 3);
+      l->MoveTo(x - d(2), y - d(2));
+      l->LineTo(x + d(3), y + d(3));
+      l->MoveTo(x - d(2), y + d(2));
+      l->LineTo(x + d(3), y - d(3));
       break;
     default: break;
   }

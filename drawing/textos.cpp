@@ -33,7 +33,10 @@ void ajusta_fuente(plataforma::TFont& f) { ajusta_fuente(f, ppp_logicos); }
 
 int altura_caracter(TCanvas* l) {
   const int puntos = l->Font.Size > 0 ? l->Font.Size : 1;
-  return static_cast<int>(std::lround(puntos * l->ppp_y() / 72.0));
+  // A canvas that draws the screen's pixels larger takes the screen's
+  // whole height at its scale.
+  const double k = l->escala();
+  return static_cast<int>(std::lround(k * std::lround(puntos * l->ppp_fuentes() / k / 72.0)));
 }
 
 const tFont& fuente_o_defecto(const tFont* f) {
@@ -187,8 +190,11 @@ void dibuja_texto_pantalla(TCanvas* l, texto* t, punto_pantalla s, int lineas, i
     }
     ancho = std::max(ancho, xo);
   }
-  t->x2 = t->x + ancho;
-  t->y2 = t->y - (lineas > 0 ? fondo_linea[static_cast<size_t>(lineas) - 1] : 0);
+  // The box in plane units, which are pixels of the screen: a canvas that
+  // draws those larger measures its letters larger too.
+  const double k = l->escala();
+  t->x2 = t->x + ancho / k;
+  t->y2 = t->y - (lineas > 0 ? fondo_linea[static_cast<size_t>(lineas) - 1] : 0) / k;
   l->SetTextAlign(plataforma::alinea_arriba_izquierda);
 }
 

@@ -1,5 +1,6 @@
 // Push buttons and pictures; declared in textos.h with the other drawers of
 // text-like elements.
+#include <cmath>
 #include <string>
 
 #include "drawing/textos.h"
@@ -50,34 +51,39 @@ void dibuja_boton(TCanvas* l, elem* e, int32_t color) {
   pon_fuente(l, fuente_o_defecto(e->fuente));
   const int W = l->TextWidth(texto);
   const int h = altura_caracter(l);
-  const int B = s.y + 4 + h;
+  // The bevel's steps are pixels of the screen, as the caption's letters
+  // are: a canvas that draws the screen's pixels larger (a printer) takes
+  // them at its scale, so that the face keeps around the caption.
+  const double k = l->escala();
+  const auto d = [k](int n) { return static_cast<int>(std::lround(n * k)); };
+  const int B = s.y + d(4) + h;
   if (es_lienzo_pantalla(l)) {
     const bool arriba = e->subtipo2 != 0;
     l->Brush.Style = plataforma::estilo_brocha::solida;
     if (arriba) {
       l->Brush.Color = e->estilo;
       pluma(l, gris_claro);
-      l->Rectangle(s.x - 2, s.y - 2, s.x + W + 1, B);
+      l->Rectangle(s.x - d(2), s.y - d(2), s.x + W + d(1), B);
       l->Pen.Color = blanco;
-      linea(l, s.x - 1, s.y - 1, s.x - 1, B);
-      linea(l, s.x - 1, s.y - 1, s.x + W + 2, s.y - 1);
+      linea(l, s.x - d(1), s.y - d(1), s.x - d(1), B);
+      linea(l, s.x - d(1), s.y - d(1), s.x + W + d(2), s.y - d(1));
     } else {
       pluma(l, negro);
       l->Brush.Color = e->seleccionado ? e->estilo : gris_oscuro;
-      l->Rectangle(s.x - 1, s.y - 1, s.x + W + 1, B);
+      l->Rectangle(s.x - d(1), s.y - d(1), s.x + W + d(1), B);
       l->Pen.Color = blanco;
-      linea(l, s.x - 1, B - 1, s.x + W, B - 1);
-      linea(l, s.x + W, s.y - 1, s.x + W, B);
+      linea(l, s.x - d(1), B - d(1), s.x + W, B - d(1));
+      linea(l, s.x + W, s.y - d(1), s.x + W, B);
     }
     l->Pen.Color = negro;
-    linea(l, s.x - 2, B, s.x + W + 2, B);
-    linea(l, s.x + W + 1, s.y - 2, s.x + W + 1, B);
+    linea(l, s.x - d(2), B, s.x + W + d(2), B);
+    linea(l, s.x + W + d(1), s.y - d(2), s.x + W + d(1), B);
     l->Brush.Style = plataforma::estilo_brocha::nula;
     // The face is painted; the caption goes over it without a background.
     l->SetBkMode(plataforma::fondo_transparente);
     if (arriba) {
       l->Font.Color = color;
-      l->TextOut(s.x - 1, s.y - 1, texto);
+      l->TextOut(s.x - d(1), s.y - d(1), texto);
     } else {
       l->Font.Color = gris_claro;
       l->TextOut(s.x, s.y, texto);

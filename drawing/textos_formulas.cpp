@@ -36,9 +36,10 @@ std::string texto_coordenadas(plataforma::TCanvas* l, elem* e) {
   const std::string antes = (n ? n->texto_nombre : std::string()) + "(";
   const std::string texto = antes + xs + ";" + ys + ")";
   if (l) {
-    co->coord_x->x2 = e->x2 + l->TextWidth(antes);
+    // Plane units, which are pixels of the screen, whatever the canvas's scale.
+    co->coord_x->x2 = e->x2 + l->TextWidth(antes) / l->escala();
     co->coord_x->y2 = e->y2;
-    co->coord_y->x2 = co->coord_x->x2 + l->TextWidth(xs + ";");
+    co->coord_y->x2 = co->coord_x->x2 + l->TextWidth(xs + ";") / l->escala();
     co->coord_y->y2 = e->y2;
   }
   return texto;

@@ -167,7 +167,8 @@ void dibuja_tabla(TCanvas* l, elem* e, int32_t color) {
     const elem* col = t->columnas[static_cast<size_t>(c)];
     const nombre* cab = cabecera_de(col);
     if (!cab) continue;
-    const punto esquina = trans ? punto{t->x2 - ancho_cabecera(l, col) - 5, t->y2 - c * h}
+    // Measured where the cells are, in plane units.
+    const punto esquina = trans ? punto{t->x2 - ancho_cabecera(ld, col) - 5, t->y2 - c * h}
                                 : punto{t->x2 + c * w, t->y2 + h + 2};
     const punto_pantalla s = a_pantalla(esquina);
     dibuja_rotulo(l, f, t, tinta, limpia_nombre(cab->texto_nombre), s.x, s.y);

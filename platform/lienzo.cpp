@@ -74,6 +74,13 @@ QString caracteres_pagina() {
   return r;
 }
 
+// A device as the screen's drawing bitmaps are made: a scaled canvas lays
+// its letters out as they measure there.
+const QImage& referencia_pantalla() {
+  thread_local const QImage r(1, 1, QImage::Format_RGB32);
+  return r;
+}
+
 }  // namespace
 
 struct TCanvas::estado {
@@ -100,6 +107,9 @@ struct TCanvas::estado {
   TFont fuente;
   bool fuente_suave = true;
   QFont qfuente;
+  // Scaled, the font as the screen has it, which the letters are measured
+  // with before the scale.
+  QFont qfuente_pantalla;
   bool medidas_validas = false;
   int ppp_medidas = 0;
   TCanvas::medidas_verticales medidas;
@@ -128,14 +138,16 @@ struct TCanvas::estado {
 // microseconds, and a redraw switches fonts at every label.
 TCanvas::medidas_verticales TCanvas::medidas() {
   aplica_fuente(nullptr);
-  const int ppp = dispositivo_ ? dispositivo_->logicalDpiY() : 96;
+  const QPaintDevice* d = escalado_ ? &referencia_pantalla() : dispositivo_;
+  const int ppp = d ? d->logicalDpiY() : 96;
   if (e_->medidas_validas && e_->ppp_medidas == ppp) return e_->medidas;
+  const QFont& fuente = escalado_ ? e_->qfuente_pantalla : e_->qfuente;
   thread_local std::map<std::pair<QString, int>, medidas_verticales> ya_medidas;
-  const auto clave = std::make_pair(e_->qfuente.key(), ppp);
+  const auto clave = std::make_pair(fuente.key(), ppp);
   auto it = ya_medidas.find(clave);
   if (it == ya_medidas.end()) {
     thread_local const QString pagina = caracteres_pagina();
-    const QFontMetricsF fm(e_->qfuente, dispositivo_);
+    const QFontMetricsF fm(fuente, d);
     const QRectF tinta = fm.tightBoundingRect(pagina);
     // The bounds come in whole pixels; the slack keeps rounding noise from
     // adding a pixel.
@@ -146,6 +158,10 @@ TCanvas::medidas_verticales TCanvas::medidas() {
     it = ya_medidas.emplace(clave, m).first;
   }
   e_->medidas = it->second;
+  if (escalado_) {
+    e_->medidas.sobre = static_cast<int>(std::lround(e_->medidas.sobre * escala_));
+    e_->medidas.bajo = static_cast<int>(std::lround(e_->medidas.bajo * escala_));
+  }
   e_->medidas_validas = true;
   e_->ppp_medidas = ppp;
   return e_->medidas;
@@ -245,6 +261,14 @@ void TCanvas::aplica_fuente(QPainter* p) {
   if (!e_->fuente_valida || !misma_fuente(e_->fuente, Font) || e_->fuente_suave != suavizado_) {
     e_->qfuente = a_qfont(Font);
     if (!suavizado_) e_->qfuente.setStyleStrategy(QFont::NoAntialias);
+    // Scaled, the letters are drawn k times the size they have on the
+    // screen: the point size resolved against the device's own resolution
+    // as if that were the screen's times k.
+    if (escalado_) {
+      e_->qfuente_pantalla = e_->qfuente;
+      if (dispositivo_ && dispositivo_->logicalDpiY() > 0)
+        e_->qfuente.setPointSizeF(std::max(1, Font.Size) * ppp_fuentes() / dispositivo_->logicalDpiY());
+    }
     e_->fuente = Font;
     e_->fuente_suave = suavizado_;
     e_->fuente_valida = true;
@@ -510,8 +534,8 @@ void TCanvas::TextOut(int x, int y, const std::string& texto) {
   // box the text is measured with starts on one.
   const int base = alineacion_ == alinea_linea_base ? y : y + m.sobre;
   if (modo_fondo_ == fondo_opaco) {
-    const QFontMetricsF fm(e_->qfuente, dispositivo_);
-    p->fillRect(QRectF(x, base - m.sobre, fm.horizontalAdvance(s), m.sobre + m.bajo), a_qcolor(color_fondo_));
+    const double ancho = escalado_ ? TextWidth(texto) : QFontMetricsF(e_->qfuente, dispositivo_).horizontalAdvance(s);
+    p->fillRect(QRectF(x, base - m.sobre, ancho, m.sobre + m.bajo), a_qcolor(color_fondo_));
   }
   p->setPen(a_qcolor(e_->tinta(Font.Color)));
   e_->pluma_valida = false;
@@ -520,6 +544,12 @@ void TCanvas::TextOut(int x, int y, const std::string& texto) {
 
 int TCanvas::TextWidth(const std::string& texto) {
   aplica_fuente(nullptr);
+  if (escalado_) {
+    // As wide as on the screen, k times: a text laid out piece by piece
+    // puts its pieces where the screen does.
+    const QFontMetrics fm(e_->qfuente_pantalla, &referencia_pantalla());
+    return static_cast<int>(std::lround(fm.horizontalAdvance(a_qstring(texto)) * escala_));
+  }
   return QFontMetrics(e_->qfuente, dispositivo_).horizontalAdvance(a_qstring(texto));
 }
 
@@ -568,7 +598,12 @@ void TCanvas::Draw(int x, int y, const TBitmap& origen) {
   QPainter* p = pintor();
   if (!p || img.isNull()) return;
   modo_composicion(p, false);
-  p->drawImage(QPointF(x, y), img);
+  if (!escalado_) {
+    p->drawImage(QPointF(x, y), img);
+    return;
+  }
+  const qreal r = img.devicePixelRatio();
+  p->drawImage(QRectF(x, y, img.width() / r * escala_, img.height() / r * escala_), img);
 }
 
 void TCanvas::StretchDraw(int l, int t, int r, int b, const TBitmap& origen) {
@@ -583,6 +618,17 @@ void TCanvas::StretchDraw(int l, int t, int r, int b, const TBitmap& origen) {
   p->scale(w < 0 ? -1.0 : 1.0, h < 0 ? -1.0 : 1.0);
   p->drawImage(QRectF(0, 0, std::abs(w), std::abs(h)), img);
   p->restore();
+}
+
+void TCanvas::pon_escala(double k) {
+  if (!(k > 0.0) || !std::isfinite(k)) return;
+  escala_ = k;
+  escalado_ = true;
+  e_->fuente_valida = false;
+}
+
+double TCanvas::ppp_fuentes() const {
+  return escalado_ ? referencia_pantalla().logicalDpiY() * escala_ : ppp_y();
 }
 
 int TCanvas::ppp_x() const { return dispositivo_ ? dispositivo_->logicalDpiX() : 96; }

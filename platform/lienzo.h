@@ -116,6 +116,20 @@ class TCanvas {
   void Draw(int x, int y, const TBitmap& origen);
   void StretchDraw(int l, int t, int r, int b, const TBitmap& origen);
 
+  // Draws what is sized in pixels of the screen at k device pixels each:
+  // the letters, drawn k times their size on the screen's drawing bitmaps
+  // and measured there (TextWidth, TextHeight and the baselines are the
+  // screen's, times k), and a picture laid with Draw, which covers k x k
+  // device pixels for each of its own. A printer drawing the plane at a
+  // scale where one pixel of the screen (a plane unit) is k of its dots
+  // sets it, so that letters and pictures keep to the plane as they do on
+  // the screen. A canvas starts at 1, its fonts resolved and measured at
+  // the device's own resolution.
+  void pon_escala(double k);
+  double escala() const { return escala_; }
+  // The resolution, in dots per inch, at which point sizes are resolved.
+  double ppp_fuentes() const;
+
   // Device resolution in dots per inch (GetDeviceCaps LOGPIXELSX / Y).
   int ppp_x() const;
   int ppp_y() const;
@@ -164,6 +178,8 @@ class TCanvas {
   int modo_fondo_ = fondo_opaco;
   int32_t color_fondo_ = 0xFFFFFF;
   int alineacion_ = alinea_arriba_izquierda;
+  double escala_ = 1.0;
+  bool escalado_ = false;
 };
 
 // The size of the primary screen in logical pixels (0 x 0 without one).

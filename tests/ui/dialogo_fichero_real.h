@@ -1,8 +1,8 @@
-// The next open dialog answered as a user answers it, the dialog itself run
-// (its exec, modal over the main window, which the drawing area is left
-// for): the file's path typed into its name field, then the pointer over
-// the dialog to its Open button and a click there. The dialog closes under
-// the pointer, wherever that leaves it over the drawing.
+// The next open or save dialog answered as a user answers it, the dialog
+// itself run (its exec, modal over the window it was opened from): the
+// file's path typed into its name field, then the pointer over the dialog
+// to its Open or Save button and a click there. The dialog closes under the
+// pointer, wherever that leaves it over the drawing.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,7 +25,8 @@ inline void elige_en_dialogo(const std::string& ruta) {
     ASSERT_NE(nombre, nullptr);
     ASSERT_NE(botones, nullptr);
     nombre->setText(QString::fromStdString(ruta));
-    QPushButton* abrir = botones->button(QDialogButtonBox::Open);
+    QPushButton* abrir = botones->button(d.acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                     : QDialogButtonBox::Open);
     ASSERT_NE(abrir, nullptr);
     usuario::lleva_puntero(abrir, abrir->rect().center());
     usuario::clic(abrir, abrir->rect().center());

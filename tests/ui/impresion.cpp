@@ -29,6 +29,7 @@
 #include "eventos_usuario.h"
 #include "idioma_prueba.h"
 #include "modales.h"
+#include "pagina_pdf.h"
 #include "sin_privilegios.h"
 #include "platform/impresoras.h"
 #include "rutas_prueba.h"
@@ -58,27 +59,6 @@ void espera_igual(const vista& a, const vista& b) {
   }
   EXPECT_EQ(a.ppu, b.ppu);
   EXPECT_EQ(a.tam_plano, b.tam_plano);
-}
-
-// pdfinfo's field of a file, e.g. "Pages".
-QString info_pdf(const QString& pdf, const char* campo) {
-  QProcess pr;
-  pr.start(QStringLiteral("pdfinfo"), {pdf});
-  if (!pr.waitForFinished(30000)) return {};
-  const QRegularExpression re(QStringLiteral("^%1:\\s*(.*)$").arg(QLatin1String(campo)),
-                              QRegularExpression::MultilineOption);
-  return re.match(QString::fromLocal8Bit(pr.readAllStandardOutput())).captured(1).trimmed();
-}
-
-// Page 1 of a file rendered by poppler at 10 pixels per millimetre, through
-// the image file base + ".png".
-QImage pagina_pdf(const QString& pdf, const QString& base) {
-  QProcess pr;
-  pr.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-f"),
-                                        QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                        QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
-  if (!pr.waitForFinished(60000)) return {};
-  return QImage(base + QStringLiteral(".png"));
 }
 
 struct impresion_prueba : construccion_prueba {
