@@ -41,50 +41,24 @@ void dibuja_muestra(TCanvas* l, elem* t, int32_t color, int estilo) {
     color_por_parametro(t);
     color = t->color;
   }
-  switch (t->tipo) {
-    case k_representacion_funcion:
-      dibuja_traza(l, como<curva>(t), color, estilo);
+  switch (clase_de(t)) {
+    case clase_lugar_geometrico:
+      if (t->tipo == k_representacion_funcion) dibuja_traza(l, como<curva>(t), color, estilo);
+      else dibuja_lugar(l, como<curva>(t), color, estilo);
       break;
-    case k_lugar_geometrico:
-      dibuja_lugar(l, como<curva>(t), color, estilo);
-      break;
-    case k_arco_3_puntos:
+    case clase_arco:
       dibuja_arco(l, color, estilo, pos(t->padre1), pos(t->padre2), pos(t->padre3));
       break;
-    case k_poligono:
+    case clase_poligono:
       if (t->registro == reg_poligono) dibuja_poligono(l, como<poligono>(t), color, estilo, -1);
       break;
-    case k_conica_5_puntos:
+    case clase_conica:
       if (t->registro == reg_conica) dibuja_conica(l, como<conica>(t), color, estilo);
       break;
-    case k_punto_libre: case k_punto_en_elemento: case k_punto_interseccion: case k_punto_simetria_central:  // points
-    case k_punto_medio: case k_punto_simetria_axial: case k_punto_traslacion: case k_punto_giro:
-    case k_punto_homotetico: case k_punto_inverso: case k_punto_desplazado: case k_punto_con_coordenadas:
-    case k_vertice_poligono_regular: case k_punto_representado: case k_punto_en_cuadricula:
-    case k_recta_por_punto: case k_recta_por_2_puntos: case k_recta_paralela: case k_recta_perpendicular:  // lines
-    case k_bisectriz: case k_mediatriz: case k_eje_x: case k_eje_y:
-    case k_semirecta_por_punto: case k_semirecta_por_2_puntos:  // rays
-    case k_segmento: case k_lado_poligono:  // segments
-    case k_circunferencia_centro: case k_circunferencia_centro_punto: case k_circunferencia_radio_centro:  // circles
-    case k_angulo:  // angles
-    case k_texto:  // texts
-    case k_nombre:  // names
-    case k_distancia_puntos: case k_distancia_punto_recta: case k_longitud_segmento:  // numbers
-    case k_longitud_circunferencia: case k_longitud_arco: case k_perimetro_poligono: case k_area_circunferencia:
-    case k_area_poligono: case k_valor_angulo: case k_calculo: case k_coordenada_x: case k_coordenada_y:
-    case k_pendiente: case k_parametro: case k_proporcion:
-    case k_funcion:  // functions
-    case k_ejes_coordenadas:  // axes
-    case k_tabla:  // tables
-    case k_ecuacion_recta: case k_ecuacion_circunferencia: case k_ecuacion_conica:  // equations
-    case k_coordenadas_punto:  // coordinates
-    case k_comprobador_paralelismo: case k_comprobador_perpendicularidad:  // properties
-    case k_comprobador_pertenencia: case k_comprobador_equidistancia: case k_comprobador_alineacion:
-    case k_interseccion:  // intersections
-    case k_cuadricula:  // grids
-    case k_boton_ocultar_ver: case k_boton_movimiento:  // buttons
-    case k_bitmap:  // pictures
-    case k_vector:  // vectors
+    case clase_punto: case clase_recta: case clase_semirecta: case clase_segmento: case clase_circunferencia:
+    case clase_angulo: case clase_texto: case clase_nombre: case clase_numero: case clase_funcion:
+    case clase_ejes: case clase_tabla: case clase_ecuacion: case clase_coordenadas: case clase_propiedad:
+    case clase_interseccion: case clase_cuadricula: case clase_boton: case clase_bitmap: case clase_vector:
       break;
   }
 }

@@ -231,37 +231,7 @@ void prepara_ecuacion(ecuacion* q) {
     case k_ecuacion_recta: q->posicion = parametro_en_recta(q->padre1, dist, clic); break;
     case k_ecuacion_circunferencia: q->posicion = parametro_en_circunferencia(q->padre1, dist, clic); break;
     case k_ecuacion_conica: q->posicion = parametro_en_conica(q->padre1, dist, clic); break;
-    case k_punto_libre: case k_punto_en_elemento: case k_punto_interseccion: case k_punto_simetria_central:  // points
-    case k_punto_medio: case k_punto_simetria_axial: case k_punto_traslacion: case k_punto_giro:
-    case k_punto_homotetico: case k_punto_inverso: case k_punto_desplazado: case k_punto_con_coordenadas:
-    case k_vertice_poligono_regular: case k_punto_representado: case k_punto_en_cuadricula:
-    case k_recta_por_punto: case k_recta_por_2_puntos: case k_recta_paralela: case k_recta_perpendicular:  // lines
-    case k_bisectriz: case k_mediatriz: case k_eje_x: case k_eje_y:
-    case k_semirecta_por_punto: case k_semirecta_por_2_puntos:  // rays
-    case k_segmento: case k_lado_poligono:  // segments
-    case k_poligono:  // polygons
-    case k_circunferencia_centro: case k_circunferencia_centro_punto: case k_circunferencia_radio_centro:  // circles
-    case k_arco_3_puntos:  // arcs
-    case k_angulo:  // angles
-    case k_lugar_geometrico: case k_representacion_funcion:  // loci
-    case k_texto:  // texts
-    case k_nombre:  // names
-    case k_distancia_puntos: case k_distancia_punto_recta: case k_longitud_segmento:  // numbers
-    case k_longitud_circunferencia: case k_longitud_arco: case k_perimetro_poligono: case k_area_circunferencia:
-    case k_area_poligono: case k_valor_angulo: case k_calculo: case k_coordenada_x: case k_coordenada_y:
-    case k_pendiente: case k_parametro: case k_proporcion:
-    case k_funcion:  // functions
-    case k_ejes_coordenadas:  // axes
-    case k_tabla:  // tables
-    case k_coordenadas_punto:  // coordinates
-    case k_comprobador_paralelismo: case k_comprobador_perpendicularidad:  // properties
-    case k_comprobador_pertenencia: case k_comprobador_equidistancia: case k_comprobador_alineacion:
-    case k_conica_5_puntos:  // conics
-    case k_interseccion:  // intersections
-    case k_cuadricula:  // grids
-    case k_boton_ocultar_ver: case k_boton_movimiento:  // buttons
-    case k_bitmap:  // pictures
-    case k_vector:  // vectors
+    default:
       break;
   }
 }

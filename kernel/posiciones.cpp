@@ -406,35 +406,7 @@ int punto_de_parametro_recta(const elem* recta, punto& out, double t) {
       out = {A.x + (B.x - A.x) / l * t, A.y + (B.y - A.y) / l * t};
       break;
     }
-    case k_punto_libre: case k_punto_en_elemento: case k_punto_interseccion: case k_punto_simetria_central:  // points
-    case k_punto_medio: case k_punto_simetria_axial: case k_punto_traslacion: case k_punto_giro:
-    case k_punto_homotetico: case k_punto_inverso: case k_punto_desplazado: case k_punto_con_coordenadas:
-    case k_vertice_poligono_regular: case k_punto_representado: case k_punto_en_cuadricula:
-    case k_segmento: case k_lado_poligono:  // segments
-    case k_poligono:  // polygons
-    case k_circunferencia_centro: case k_circunferencia_centro_punto: case k_circunferencia_radio_centro:  // circles
-    case k_arco_3_puntos:  // arcs
-    case k_angulo:  // angles
-    case k_lugar_geometrico: case k_representacion_funcion:  // loci
-    case k_texto:  // texts
-    case k_nombre:  // names
-    case k_distancia_puntos: case k_distancia_punto_recta: case k_longitud_segmento:  // numbers
-    case k_longitud_circunferencia: case k_longitud_arco: case k_perimetro_poligono: case k_area_circunferencia:
-    case k_area_poligono: case k_valor_angulo: case k_calculo: case k_coordenada_x: case k_coordenada_y:
-    case k_pendiente: case k_parametro: case k_proporcion:
-    case k_funcion:  // functions
-    case k_ejes_coordenadas:  // axes
-    case k_tabla:  // tables
-    case k_ecuacion_recta: case k_ecuacion_circunferencia: case k_ecuacion_conica:  // equations
-    case k_coordenadas_punto:  // coordinates
-    case k_comprobador_paralelismo: case k_comprobador_perpendicularidad:  // properties
-    case k_comprobador_pertenencia: case k_comprobador_equidistancia: case k_comprobador_alineacion:
-    case k_conica_5_puntos:  // conics
-    case k_interseccion:  // intersections
-    case k_cuadricula:  // grids
-    case k_boton_ocultar_ver: case k_boton_movimiento:  // buttons
-    case k_bitmap:  // pictures
-    case k_vector:  // vectors
+    default:
       break;
   }
   return 1;

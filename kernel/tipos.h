@@ -14,9 +14,9 @@
 // names themselves are texts of the text table, which a language file
 // replaces.
 //
-// A new kind is one more row; the switches over kinds, classes and their
-// columns have no default, so the build names every place that must handle
-// it.
+// A new kind is one more row. A switch over classes or columns has no default;
+// one over kinds lists every kind only where it tells a class's kinds apart,
+// and the build names those places (elsewhere a default takes the rest).
 #pragma once
 
 #include <cstdint>
