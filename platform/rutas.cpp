@@ -161,7 +161,7 @@ std::string ruta_absoluta(const std::string& ruta) {
 std::string ruta_absoluta_en(const std::string& ruta, const std::string& carpeta) {
   if (ruta.empty() || ruta[0] == '/' || carpeta.empty()) return ruta;
   std::string entera = carpeta;
-  if (entera.empty() || entera.back() != '/') entera += '/';
+  if (entera.back() != '/') entera += '/';
   entera += ruta;
   const size_t barra = entera.find_last_of('/');
   const std::string nombre = entera.substr(barra + 1);

@@ -71,6 +71,14 @@ struct carpetas_sesion {
   }
 };
 
+// A start's end, whatever way the case leaves it: no main window may be
+// left for the next case.
+struct fin_del_programa {
+  ~fin_del_programa() {
+    if (Form1) termina_programa();
+  }
+};
+
 // The program's own start, from `carpeta`, with this command line, up to
 // the main window taking input.
 bool arranca_en(const std::string& carpeta, const std::string& linea) {
@@ -195,6 +203,7 @@ class RutaRelativa : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 TEST_P(RutaRelativa, GuardarEscribeElFicheroAbiertoYLosRecientesLoNombran) {
   const camino& c = caminos[std::get<0>(GetParam())];
   carpetas_sesion s(std::get<1>(GetParam()));
+  fin_del_programa fin;
   ASSERT_TRUE(arranca_en(s.a, "fig.ORV"));
   EXPECT_TRUE(s.modales.mensajes.empty()) << s.modales.mensajes.front();
   ASSERT_EQ(numero_documentos(), 1);
@@ -204,6 +213,7 @@ TEST_P(RutaRelativa, GuardarEscribeElFicheroAbiertoYLosRecientesLoNombran) {
   Documento_orva* primero = doc_actual;
 
   c.hace(s);
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(doc_actual, primero);
   anade_un_punto();
   usuario::tecla(Form1, Qt::Key_S, Qt::ControlModifier);
@@ -259,25 +269,30 @@ TEST(RutaRelativaLinea, ComoLaEscribeElUsuario) {
     carpetas_sesion s(true);
     ::mkdir((s.a + "/sub").c_str(), 0700);
     ::mkdir((s.c + "/sub").c_str(), 0700);
-    ASSERT_TRUE(escribe_bytes(s.a + "/mi fig\xe9.ORV", s.figura));
+    const std::string no_utf8 = s.a + "/mi fig\xe9.ORV";
+    ASSERT_TRUE(escribe_bytes(no_utf8, s.figura));
     ASSERT_TRUE(escribe_bytes(s.a + "/medio.MAC", semilla("macro.MAC")));
-    ASSERT_TRUE(arranca_en(s.raiz + "/" + k.desde, k.linea));
-    EXPECT_TRUE(s.modales.mensajes.empty()) << s.modales.mensajes.front();
-    ASSERT_EQ(numero_documentos(), 1);
-    if (k.fichero) {
+    [&] {
+      fin_del_programa fin;
+      ASSERT_TRUE(arranca_en(s.raiz + "/" + k.desde, k.linea));
+      EXPECT_TRUE(s.modales.mensajes.empty()) << s.modales.mensajes.front();
+      ASSERT_EQ(numero_documentos(), 1);
+      if (!k.fichero) {
+        EXPECT_EQ(numero_de_macros(), 1);
+        EXPECT_EQ(doc_actual->ruta, "");
+        return;
+      }
       const std::string ruta = s.raiz + "/" + k.fichero;
-      EXPECT_EQ(doc_actual->ruta, ruta);
+      // (A document the start did not open has no path, and Save would ask
+      // for one.)
+      ASSERT_EQ(doc_actual->ruta, ruta);
       EXPECT_EQ(ruta_reciente(0), ruta);
       anade_un_punto();
       usuario::tecla(Form1, Qt::Key_S, Qt::ControlModifier);
       EXPECT_EQ(lee_bytes(ruta) == bytes_del_actual(), true) << "Save wrote the file named";
       EXPECT_EQ(lee_bytes(s.b + "/fig.ORV") == s.otra_figura, true);
-    } else {
-      EXPECT_EQ(numero_de_macros(), 1);
-      EXPECT_EQ(doc_actual->ruta, "");
-    }
-    termina_programa();
-    ::remove((s.a + "/mi fig\xe9.ORV").c_str());  // a name Qt could not remove
+    }();
+    ::remove(no_utf8.c_str());  // a name Qt could not remove
   }
 }
 
@@ -286,6 +301,7 @@ TEST(RutaRelativaLinea, ComoLaEscribeElUsuario) {
 // is kept absolute from then on.
 TEST(RutaRelativaLinea, UnRecienteRelativoSeResuelveAlLeerlo) {
   carpetas_sesion s(true);
+  fin_del_programa fin;
   {
     QSettings st = almacen();
     st.setValue(reciente0, QStringLiteral("fig.ORV"));
