@@ -214,7 +214,11 @@ int abre_documento(const std::string& ruta) {
   return abre_documento(ruta, fichero, clase);
 }
 
-int abre_documento(const std::string& ruta, QFile& fichero, const clase_fichero& clase) {
+int abre_documento(const std::string& dada, QFile& fichero, const clase_fichero& clase) {
+  // The document keeps the path of the file just read, whatever folder is
+  // current when it is saved: a relative path is pinned to the folder it
+  // was read from.
+  const std::string ruta = plataforma::ruta_absoluta_en(dada, plataforma::carpeta_actual());
   if (doc_actual) modo_cero();
   // The placement of the last viewer document classified for opening is
   // kept, as the classification has always left it.

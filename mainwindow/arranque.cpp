@@ -6,6 +6,7 @@
 
 #include "dialogs/v_inicio.h"
 #include "mainwindow/form1.h"
+#include "platform/rutas.h"
 
 namespace {
 
@@ -43,8 +44,18 @@ std::string une_argumentos(int argc, char** argv) {
   return s;
 }
 
+std::string carpeta_arranque;
+
+std::string ruta_de_fuera(const std::string& ruta) {
+  return plataforma::ruta_absoluta_en(ruta, carpeta_arranque.empty() ? plataforma::carpeta_actual() : carpeta_arranque);
+}
+
 void arranca_programa(const std::string& linea) {
-  linea_comandos = linea;
+  // Taken first: the settings make the last folder of the previous session
+  // current, and the dialogs move it, long before a relative path from the
+  // terminal would be opened or saved again.
+  carpeta_arranque = plataforma::carpeta_actual();
+  linea_comandos = ruta_de_fuera(linea);
   V_inicio = new TV_inicio;
   new TForm1;  // sets Form1
   V_inicio->Timer1->start();
@@ -65,4 +76,5 @@ void termina_programa() {
   delete Form1;  // frees V_inicio in its closing steps
   V_inicio = nullptr;
   arranque.reinicia();
+  carpeta_arranque.clear();
 }

@@ -52,6 +52,7 @@ void reinicia_estado_programa() {
   resultado_listo = 0;
   reinicia_paletas();
   dir_macros.clear();
+  carpeta_arranque.clear();
   ayuda_cargada = 0;
   plataforma::error_en_calculo = 0;
   respuesta_dialogo_fichero = nullptr;

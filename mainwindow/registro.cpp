@@ -12,6 +12,7 @@
 
 #include "documents/ajustes.h"
 #include "documents/documentos.h"
+#include "mainwindow/arranque.h"
 #include "mainwindow/form1.h"
 #include "platform/fichero_regular.h"
 #include "platform/rutas.h"
@@ -119,7 +120,10 @@ void lee_recientes() {
   if (!s) return;
   for (int i = max_recientes - 1; i >= 0; --i) {
     const QVariant v = s->value(clave_recientes + QStringLiteral("/File%1").arg(i));
-    if (v.isValid() && !ruta_de_valor(v).empty()) anade_reciente(ruta_de_valor(v));
+    // An entry an earlier version kept relative is taken once, as it is
+    // read, against the folder this start was made in (the last folder is
+    // made current only after), and kept absolute from then on.
+    if (v.isValid() && !ruta_de_valor(v).empty()) anade_reciente(ruta_de_fuera(ruta_de_valor(v)));
   }
 }
 
@@ -143,12 +147,12 @@ void borra_recientes() {
 void lee_directorios() {
   const auto s = almacen();
   const QVariant d = s ? s->value(ultima_carpeta) : QVariant();
-  if (d.isValid() && !ruta_de_valor(d).empty()) plataforma::cambia_carpeta(ruta_de_valor(d));
+  if (d.isValid() && !ruta_de_valor(d).empty()) plataforma::cambia_carpeta(ruta_de_fuera(ruta_de_valor(d)));
   const QVariant m = s ? s->value(ultima_carpeta_mac) : QVariant();
   if (!m.isValid())
     dir_macros = carpeta_programa;
   else
-    dir_macros = ruta_de_valor(m);
+    dir_macros = ruta_de_fuera(ruta_de_valor(m));
 }
 
 void guarda_directorios() {

@@ -130,8 +130,10 @@ bool crea_carpetas(const std::string& carpeta) {
   return ::stat(carpeta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string ruta_absoluta(const std::string& ruta) {
-  const std::string entera = !ruta.empty() && ruta[0] == '/' ? ruta : carpeta_actual() + ruta;
+namespace {
+
+// An absolute path with its "." and ".." parts and repeated '/' taken out.
+std::string limpia_absoluta(const std::string& entera) {
   std::vector<std::string> partes;
   size_t i = 0;
   while (i <= entera.size()) {
@@ -148,6 +150,28 @@ std::string ruta_absoluta(const std::string& ruta) {
   std::string r;
   for (const std::string& p : partes) r += '/' + p;
   return r.empty() ? std::string("/") : r;
+}
+
+}  // namespace
+
+std::string ruta_absoluta(const std::string& ruta) {
+  return limpia_absoluta(!ruta.empty() && ruta[0] == '/' ? ruta : carpeta_actual() + ruta);
+}
+
+std::string ruta_absoluta_en(const std::string& ruta, const std::string& carpeta) {
+  if (ruta.empty() || ruta[0] == '/' || carpeta.empty()) return ruta;
+  std::string entera = carpeta;
+  if (entera.back() != '/') entera += '/';
+  entera += ruta;
+  const size_t barra = entera.find_last_of('/');
+  const std::string nombre = entera.substr(barra + 1);
+  if (nombre.empty() || nombre == "." || nombre == "..") {
+    const std::string real = ruta_canonica(entera);
+    return real.empty() ? limpia_absoluta(entera) : real;
+  }
+  const std::string real = ruta_canonica(entera.substr(0, barra + 1));
+  if (real.empty()) return limpia_absoluta(entera);
+  return (real == "/" ? real : real + '/') + nombre;
 }
 
 std::string ruta_canonica(const std::string& ruta) {

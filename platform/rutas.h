@@ -42,6 +42,13 @@ bool crea_carpetas(const std::string& carpeta);
 // The path made absolute against the current folder, with "." and ".."
 // parts and repeated '/' taken out by their text alone.
 std::string ruta_absoluta(const std::string& ruta);
+// A relative path made absolute against `carpeta` (an absolute folder, with
+// or without its '/'), as the system would find it from there: the folder
+// part resolved on disk where it exists (so that "link/../x" goes where the
+// link leads), the file's own name kept as given; by its text alone where
+// the folder does not exist. An absolute or empty path, or any path when
+// the folder is not known (empty), comes back as it is.
+std::string ruta_absoluta_en(const std::string& ruta, const std::string& carpeta);
 // The path with every link and "." or ".." resolved; empty when some part
 // of it does not exist.
 std::string ruta_canonica(const std::string& ruta);

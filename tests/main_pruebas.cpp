@@ -9,6 +9,10 @@ using aplicacion_prueba = QApplication;
 using aplicacion_prueba = QGuiApplication;
 #endif
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
 
 #if defined(ORVA_PRUEBAS_VENTANAS)
 #include <QClipboard>
@@ -103,10 +107,22 @@ void reinicia_qt() {
 
 namespace {
 
+// The folder the test process was started in. A case starts the program
+// where a user starts it, in a current folder of its own, and the program
+// itself moves it (the last folder of the settings, the document dialogs):
+// every case begins and ends back here.
+std::string& carpeta_inicial() {
+  static std::string c;
+  return c;
+}
+
 // Every case starts from the process state of a program that has not
 // started, and leaves nothing behind for the next one, whatever the order:
 // the cases run in one process, shuffled, as well as one per process.
 void reinicia_todo() {
+  if (!carpeta_inicial().empty() && ::chdir(carpeta_inicial().c_str()) != 0) {
+    // Gone (nothing a case does removes it): the case runs where it is.
+  }
 #if defined(ORVA_PRUEBAS_VENTANAS)
   reinicia_qt();
   reinicia_estado_programa();
@@ -134,6 +150,10 @@ class reinicio_por_caso : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  if (char* c = ::getcwd(nullptr, 0)) {
+    carpeta_inicial() = c;
+    std::free(c);
+  }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   aplicacion_prueba app(argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new reinicio_por_caso);
