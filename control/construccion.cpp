@@ -334,7 +334,7 @@ void controlador::doble_clic() {
 }
 
 void controlador::cambia_modo(int n, bool dibuja, conserva_cambio conserva) {
-  if (n < 0 || n >= num_modos) return;
+  if (!modo_valido(n)) return;
   TForm1_datos& d = *datos_form1;
   const int anterior = d.modo;
   // The hide/show button tool acts on what was selected before it.

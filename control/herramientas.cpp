@@ -105,7 +105,7 @@ static_assert(filas_en_su_sitio(), "a tool row out of its place");
 
 const fila_herramienta& herramienta(int m) {
   static constexpr fila_herramienta ninguna{.modo = modo_mover};
-  return m >= 0 && m < num_modos ? filas[m] : ninguna;
+  return modo_valido(m) ? filas[m] : ninguna;
 }
 
 void contexto_previo::limpia() const { dibuja_todo(lienzo, nullptr); }

@@ -343,7 +343,7 @@ void TV_calc::FormShow() {
   }
   Ed_expr->setFocus();
   activateWindow();
-  if (m >= 0 && m < num_modos) setWindowTitle(plataforma::a_qstring(datos_form1->textos_modo[m]));
+  if (modo_valido(m)) setWindowTitle(plataforma::a_qstring(datos_form1->textos_modo[m]));
   coloca_barra_inferior(this);
   B_CClick();
   if (elemento_editado && !en_documento_actual(elemento_editado)) elemento_editado = nullptr;

@@ -47,12 +47,9 @@ bool modo_ejes_enteros() {
 // Tools that take one value of a coordinates element as a number.
 bool modo_valores_coordenadas() { return tabla_herramientas[modo()].valores_coordenadas; }
 
-// Tools for which two crossing curves are two elements, not a point.
-bool modo_sin_interseccion() {
-  const int m = modo();
-  return (m >= modo_lugar_geometrico && m <= modo_inversion) || m == modo_longitud_distancia ||
-         m == modo_traza || m == modo_animacion;
-}
+// Tools for which two curves crossing under the cursor offer their crossing
+// point rather than two elements.
+bool modo_ofrece_cruces() { return tabla_herramientas[modo()].cruces; }
 
 // Tools that may pick the same element more than once.
 bool modo_conserva_elegidos() {
@@ -240,7 +237,7 @@ int elementos_en_punto(const int32_t* filtro, elem** out, punto P) {
 
   // 7. Two curves crossing under the cursor offer their crossing.
   const int m = modo();
-  if ((m == modo_punto || filtro[clase_punto]) && n >= 2 && m >= 1 && m <= 50 && !modo_sin_interseccion()) {
+  if ((m == modo_punto || filtro[clase_punto]) && n >= 2 && modo_ofrece_cruces()) {
     if (elem* c = interseccion_en_punto(out, P)) {
       out[0] = c;
       n = 1;

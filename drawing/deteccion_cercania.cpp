@@ -40,10 +40,7 @@ bool cerca_muestra(elem* t, double& d, punto P) {
 
 // Curves whose sweep or stored positions are costly or ambiguous to pick are
 // offered only to the tools that act on any element.
-bool modo_de_lugares() {
-  const int m = datos_form1->modo;
-  return m == modo_mover || m == modo_traza || m >= modo_macro_aplicar;
-}
+bool modo_de_lugares() { return tabla_herramientas[datos_form1->modo].lugares; }
 
 // t rounded half away from zero.
 double redondeo_marca(double t) {

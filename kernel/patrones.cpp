@@ -5,7 +5,7 @@
 uint16_t patron_modo[num_modos][num_clases];
 
 void pon_patron_modo(int modo, const uint16_t (&palabras)[num_clases]) {
-  if (modo < 0 || modo >= num_modos) return;
+  if (!modo_valido(modo)) return;
   std::memcpy(patron_modo[modo], palabras, sizeof palabras);
   patron_modo[modo][clase_interseccion] = 0;
 }

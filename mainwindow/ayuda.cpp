@@ -16,7 +16,7 @@ int ayuda_cargada = 0;
 int carga_ayuda() { return 1; }
 
 int contexto_ayuda(int modo) {
-  if (modo < 0 || modo >= num_modos) return 1001;
+  if (!modo_valido(modo)) return 1001;
   return tabla_herramientas[modo].contexto_ayuda;
 }
 

@@ -41,9 +41,10 @@ void TForm1::BotEditClick(QObject* Sender) {
   if (V_calc) V_calc->hide();
   rectangulo_activo = 0;
   rectangulo_valido = 0;
-  // A tool of the main bar gives way to the edit bar: its button comes up.
+  // A tool of the main bar, or an object tool, gives way to the edit bar:
+  // the main bar's button comes up.
   const auto suelta_barra = [this](int anterior) {
-    if (anterior < modo_ocultar_ver) {
+    if (tabla_herramientas[anterior].barra != barra_edicion) {
       Sel->pon_abajo(true);
       Sel->pon_abajo(false);
     }
@@ -79,7 +80,7 @@ void TForm1::BotEditClick(QObject* Sender) {
     m = modo_tipo_letra;
     boton = B_font;
   }
-  if ((B_colorpar->abajo() && de_color) || m < modo_ocultar_ver || m >= num_modos) {
+  if ((B_colorpar->abajo() && de_color) || !modo_valido(m) || tabla_herramientas[m].barra != barra_edicion) {
     // The colour by parameter is a tool of its own, chosen as any other;
     // a control that names no edit mode only drops the construction.
     control().reinicia_construccion(true);
@@ -99,13 +100,16 @@ void TForm1::BotEditClick(QObject* Sender) {
   suelta_barra(anterior);
   if (de_color) color_nuevos = 0;
   boton->pon_abajo(true);
-  if (m <= modo_tipo_letra) {
+  // A palette tool tells a change of appearance once its filter is set; the
+  // others show their own cursor and status text at once.
+  const bool de_paleta = tabla_herramientas[m].paleta != paleta_no;
+  if (!de_paleta) {
     cursor_modo();
     pon_estado(m == modo_ocultar_ver ? std::string(mensaje(msj_ocultar_ver)) : std::string(textos_modo[m]), 0);
   }
   copia_filtro(patron_actual, patron_modo[m]);
   pon_filtro(filtro_actual, patron_actual);
-  if (m > modo_tipo_letra) {
+  if (de_paleta) {
     cursor_modo();  // "RELLENO" for the fills, "COLFOR" for the rest
     pon_estado(mensaje(msj_cambiar_apariencia), 0);
   }

@@ -57,15 +57,16 @@ static_assert(cada_modo_tiene_su_boton(), "a tool mode names a button the main w
 }  // namespace
 
 boton_rapido* TForm1::boton_de_modo(int m) {
-  return m >= 0 && m < num_modos ? this->*botones_form1[boton_modo[m]].boton : nullptr;
+  return modo_valido(m) ? this->*botones_form1[boton_modo[m]].boton : nullptr;
 }
 
 void TForm1::modo_cambiado(int anterior, int n) {
   if (V_calc) V_calc->hide();
   // The animation bar suspends its thread when it is hidden.
   if (n != modo_animacion && V_animac) V_animac->hide();
-  // The edit-bar buttons are one group, in which B_vernover may come up.
-  if (anterior >= modo_redefinir_punto) {
+  // Leaving an object or edit tool brings the edit bar up: its buttons are
+  // one group, in which B_vernover may come up.
+  if (tabla_herramientas[anterior].barra != barra_principal) {
     B_vernover->pon_abajo(true);
     B_vernover->pon_abajo(false);
   }
@@ -98,7 +99,7 @@ void TForm1::cursor_modo() {
     return;
   }
   const int m = modo;
-  const int c = m >= 0 && m < num_modos ? tabla_herramientas[m].cursor : cursor_colfor;
+  const int c = modo_valido(m) ? tabla_herramientas[m].cursor : cursor_colfor;
   pon_cursor(c);
 }
 

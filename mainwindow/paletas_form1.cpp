@@ -199,10 +199,11 @@ void TForm1::B_colorMouseUp(boton_rapido* Sender, Qt::MouseButton Button, Qt::Ke
   BotEditClick(Sender);
 }
 
-void TForm1::B_colorClick(QObject*) { B_color->pon_abajo(modo == modo_color || modo == modo_color_parametrico); }
+// A click on a palette button leaves it down only while one of its tools is on.
+void TForm1::B_colorClick(QObject*) { B_color->pon_abajo(tabla_herramientas[modo].paleta == paleta_color); }
 
 void TForm1::B_color_rellenoClick(QObject*) {
-  B_color_relleno->pon_abajo(modo == modo_color_relleno || modo == modo_relleno_parametrico);
+  B_color_relleno->pon_abajo(tabla_herramientas[modo].paleta == paleta_relleno);
 }
 
 // --- the style palettes ------------------------------------------------------------
@@ -250,13 +251,13 @@ void TForm1::B_edit_forma_MouseUp(boton_rapido* Sender, Qt::MouseButton Button, 
 }
 
 void TForm1::B_edit_forma_puntoClick(QObject*) {
-  B_edit_forma_punto->pon_abajo(modo >= modo_punto_normal && modo <= modo_punto_grande2);
+  B_edit_forma_punto->pon_abajo(tabla_herramientas[modo].paleta == paleta_punto);
 }
 void TForm1::B_edit_forma_lineaClick(QObject*) {
-  B_edit_forma_linea->pon_abajo(modo >= modo_linea_normal && modo <= modo_linea_gruesa);
+  B_edit_forma_linea->pon_abajo(tabla_herramientas[modo].paleta == paleta_linea);
 }
 void TForm1::B_edit_forma_anguloClick(QObject*) {
-  B_edit_forma_angulo->pon_abajo(modo >= modo_marca_angulo_1 && modo <= modo_marca_angulo_3);
+  B_edit_forma_angulo->pon_abajo(tabla_herramientas[modo].paleta == paleta_angulo);
 }
 
 // --- the checker palette -------------------------------------------------------------

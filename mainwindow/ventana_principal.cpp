@@ -121,7 +121,8 @@ void pasa_a_color_parametrico() {
   TForm1* f = Form1;
   if (!f) return;
   if (f->V_lista && f->V_lista->isVisible()) f->V_lista->close();
-  if (f->modo < modo_ocultar_ver) {
+  // The colour by parameter is on the edit bar: the main bar's button comes up.
+  if (tabla_herramientas[f->modo].barra != barra_edicion) {
     f->Sel->pon_abajo(true);
     f->Sel->pon_abajo(false);
   }
