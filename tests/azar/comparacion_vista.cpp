@@ -94,10 +94,16 @@ comparacion_vista compara_vista(TForm1& f) {
     const mapas_prestados prestados(&fresco, bitmap_traza ? &traza_copia : nullptr);
     // While an animation plays, the figure is drawn as its ticks draw it.
     if (animacion_en_marcha(f)) animacion_en_curso = 1;
-    dibuja_todo(lienzo_dibujo(), nullptr);
+    // The figure alone first, whatever the program's redraw adds to it.
+    {
+      const auto previo = std::exchange(ganchos.previo_sobre_vista, nullptr);
+      dibuja_todo(lienzo_dibujo(), nullptr);
+      ganchos.previo_sobre_vista = previo;
+    }
     animacion_en_curso = en_curso;
     // A tool that previews what the next click would make shows it over the
-    // redraw at every move, the pointer standing in for the missing point.
+    // redraw at every move, the pointer standing in for the missing point:
+    // the move's own step draws it here.
     const modo_herramienta m = f.modo;
     int cx = 0, cy = 0;
     if (m != modo_mover && m != modo_zoom && ganchos.raton_cliente && ganchos.raton_cliente(cx, cy)) {
