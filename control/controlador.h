@@ -171,6 +171,9 @@ class controlador {
   // still (a window closed over it, a command, a timer) shows it as the
   // last move did. Nothing while the pointer is off the drawing surface.
   void previo_sobre_redibujo();
+  // The pointer gone off the drawing surface: the preview it led goes
+  // with it, as the view's redraw without a pointer has none.
+  void quita_previo();
 
   // The change of tool, the one way the tool mode is written. Without
   // dibuja the caller redraws the whole figure straight after, so the

@@ -23,6 +23,9 @@ punto posicion_de(const elem* e) { return {e->x, e->y}; }
 // of its own. And whether that redraw is already made.
 bool en_previo = false;
 bool sobre_redibujo = false;
+// The picture (by the drawing bitmap's clear count) a preview was last
+// drawn over; -1 when none stands on the view.
+int borrados_con_previo = -1;
 struct dibujando_previo {
   dibujando_previo(bool redibujado) {
     en_previo = true;
@@ -55,6 +58,7 @@ void controlador::muestra_previo(punto W) {
     const dibujando_previo previo_en_curso(false);
     if (!previo(c)) return;
   }
+  borrados_con_previo = borrados_dibujo;
   varios_bajo_cursor = 0;
   refresca_bajo_cursor();
   repinta();
@@ -71,7 +75,15 @@ void controlador::previo_sobre_redibujo() {
   origen_vista(ox, oy);
   const contexto_previo c{l, a_mundo(x - ox, y - oy), elem_nuevo, lista_excluidos, num_elegidos, patron_actual, d};
   const dibujando_previo previo_en_curso(true);
-  (void)previo(c);
+  if (previo(c)) borrados_con_previo = borrados_dibujo;
+}
+
+void controlador::quita_previo() {
+  if (borrados_con_previo < 0 || borrados_con_previo != borrados_dibujo) return;
+  borrados_con_previo = -1;
+  if (!lienzo_dibujo()) return;
+  dibuja_todo(lienzo_dibujo(), nullptr);
+  repinta();
 }
 
 void contexto_previo::limpia() const {
