@@ -166,6 +166,14 @@ class controlador {
   void paso1colorpar(elem* E);
   // The preview of what the next click would make, the cursor at W.
   void muestra_previo(punto W);
+  // The same preview drawn over the view's full redraw that has just been
+  // made, the pointer where it rests: a redraw made while the pointer stays
+  // still (a window closed over it, a command, a timer) shows it as the
+  // last move did. Nothing while the pointer is off the drawing surface.
+  void previo_sobre_redibujo();
+  // The pointer gone off the drawing surface: the preview it led goes
+  // with it, as the view's redraw without a pointer has none.
+  void quita_previo();
 
   // The change of tool, the one way the tool mode is written. Without
   // dibuja the caller redraws the whole figure straight after, so the

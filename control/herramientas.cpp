@@ -107,5 +107,3 @@ const fila_herramienta& herramienta(int m) {
   static constexpr fila_herramienta ninguna{.modo = modo_mover};
   return modo_valido(m) ? filas[m] : ninguna;
 }
-
-void contexto_previo::limpia() const { dibuja_todo(lienzo, nullptr); }

@@ -51,7 +51,8 @@ struct contexto_previo {
   const TForm1_datos& datos;
   // The colour a new element of the class takes.
   int32_t color(int clase) const { return datos.color_nuevos ? datos.color_actual : datos.color_clase[clase]; }
-  // The figure drawn again without the last preview.
+  // The figure drawn again without the last preview (nothing to do when
+  // the preview is drawn over a redraw that has just been made).
   void limpia() const;
 };
 

@@ -19,6 +19,23 @@ namespace {
 
 punto posicion_de(const elem* e) { return {e->x, e->y}; }
 
+// A preview being drawn: the redraw its first step makes draws no preview
+// of its own. And whether that redraw is already made.
+bool en_previo = false;
+bool sobre_redibujo = false;
+// The picture (by the drawing bitmap's clear count) a preview was last
+// drawn over; -1 when none stands on the view.
+int borrados_con_previo = -1;
+struct dibujando_previo {
+  dibujando_previo(bool redibujado) {
+    en_previo = true;
+    sobre_redibujo = redibujado;
+  }
+  ~dibujando_previo() { en_previo = sobre_redibujo = false; }
+  dibujando_previo(const dibujando_previo&) = delete;
+  dibujando_previo& operator=(const dibujando_previo&) = delete;
+};
+
 // The lines, rays, circles, segments and vectors: the first point picked,
 // the cursor stands in for the second.
 bool falta_uno(const contexto_previo& c) { return c.patron[0] == 1 && c.plantilla->padre1; }
@@ -37,10 +54,40 @@ void controlador::muestra_previo(punto W) {
   const auto previo = herramienta(d.modo).previo;
   if (!previo) return;
   const contexto_previo c{l, W, elem_nuevo, lista_excluidos, num_elegidos, patron_actual, d};
-  if (!previo(c)) return;
+  {
+    const dibujando_previo previo_en_curso(false);
+    if (!previo(c)) return;
+  }
+  borrados_con_previo = borrados_dibujo;
   varios_bajo_cursor = 0;
   refresca_bajo_cursor();
   repinta();
+}
+
+void controlador::previo_sobre_redibujo() {
+  if (en_previo || !elem_nuevo || !ganchos.raton_cliente) return;
+  plataforma::TCanvas* l = lienzo_dibujo();
+  const TForm1_datos& d = *datos_form1;
+  const auto previo = herramienta(d.modo).previo;
+  int x = 0, y = 0;
+  if (!l || !previo || !ganchos.raton_cliente(x, y)) return;
+  int ox = 0, oy = 0;
+  origen_vista(ox, oy);
+  const contexto_previo c{l, a_mundo(x - ox, y - oy), elem_nuevo, lista_excluidos, num_elegidos, patron_actual, d};
+  const dibujando_previo previo_en_curso(true);
+  if (previo(c)) borrados_con_previo = borrados_dibujo;
+}
+
+void controlador::quita_previo() {
+  if (borrados_con_previo < 0 || borrados_con_previo != borrados_dibujo) return;
+  borrados_con_previo = -1;
+  if (!lienzo_dibujo()) return;
+  dibuja_todo(lienzo_dibujo(), nullptr);
+  repinta();
+}
+
+void contexto_previo::limpia() const {
+  if (!sobre_redibujo) dibuja_todo(lienzo, nullptr);
 }
 
 namespace {

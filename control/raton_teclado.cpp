@@ -63,10 +63,12 @@ void controlador::mueve(Qt::KeyboardModifiers Shift, int x, int y) {
 // menu, another program), what lay under it here is no longer under the
 // cursor: the hover is dropped as a hit test that finds nothing drops it
 // (the label's pixels put back, the tool's cursor, the kept status text),
-// so that no press or key acts on it once the pointer is back.
+// so that no press or key acts on it once the pointer is back; the preview
+// the pointer led goes with it.
 void controlador::sale() {
   num_bajo_cursor = 0;
   muestra_bajo_cursor(0, punto{});
+  quita_previo();
   const TForm1_datos& d = *datos_form1;
   if (!ventana.muestra_estado || !ventana.muestra_estado(d.texto_estado)) pon_estado(d.texto_estado, 0);
 }

@@ -258,7 +258,13 @@ void dibuja_todo(TCanvas* l, elem* parada) {
     }
   }
 
-  if (l == lienzo_dibujo()) dibuja_rect_seleccion();
+  if (l == lienzo_dibujo()) {
+    dibuja_rect_seleccion();
+    // The preview of the tool in use is part of the view's picture: a
+    // redraw made with the pointer still would otherwise wipe it until the
+    // next move.
+    if (ganchos.previo_sobre_vista) ganchos.previo_sobre_vista();
+  }
 }
 
 // A recompute moves the elements: the hover is dropped, and what lies under

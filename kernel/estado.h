@@ -326,6 +326,9 @@ struct ganchos_ventana {
   std::function<void()> aplica_textos;  // copies the text table into the controls
   // The mouse position in the main window's client pixels; false when unknown.
   std::function<bool(int&, int&)> raton_cliente;
+  // Draws over the view's full redraw just made what the tool in use
+  // previews at the pointer, as the last move drew it.
+  std::function<void()> previo_sobre_vista;
   // The main window's Left, Top, Height, Width and WindowState (0 normal,
   // 1 minimised, 2 maximised), saved with a document in viewer mode.
   std::function<void(int32_t (&)[5])> colocacion_ventana;

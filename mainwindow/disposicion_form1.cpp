@@ -20,6 +20,8 @@
 #include "mainwindow/registro.h"
 #include "platform/colores.h"
 #include "mainwindow/ventanas.h"
+#include "mainwindow/vista_form1.h"
+#include "platform/mapa_bits.h"
 
 namespace {
 
@@ -304,6 +306,7 @@ void TForm1::coloca_paneles() {
   }
   SB_h->setGeometry(0, 0, Panel_bh->width() - 1, alto_bh);
   SB_v->setGeometry(0, 0, Panel_bv->width(), Panel_bv->height() - Panel_bv->width() - 1);
+  const int area_antes[4] = {ancho_cliente, alto_cliente, ancho_panel_izquierdo, alto_panel_superior};
   ancho_cliente = w;
   alto_cliente = h;
   ancho_sb_v = Panel_bv->width();
@@ -311,7 +314,15 @@ void TForm1::coloca_paneles() {
   alto_barra_estado = StatusBar1->isVisible() ? StatusBar1->height() : 0;
   ancho_panel_izquierdo = origen_x();
   alto_panel_superior = origen_y();
-  FormPaint();
+  // The drawing area's size and offset give the middle of the view, which
+  // the drawers of what reaches past the window (a large arc, a conic) cut
+  // their curves around: a bar shown or hidden leaves the picture drawn for
+  // the area before it, and it is drawn again for this one.
+  const int area[4] = {ancho_cliente, alto_cliente, ancho_panel_izquierdo, alto_panel_superior};
+  if (!std::equal(area, area + 4, area_antes) && doc_actual && bitmap_dibujo && !bitmap_dibujo->Empty())
+    redibuja_vista_movida();
+  else
+    FormPaint();
 }
 
 int TForm1::origen_x() const { return (Panel2 && !Panel2->isHidden()) ? Panel2->width() : 0; }

@@ -60,6 +60,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     y = raton_y;
     return raton_conocido;
   };
+  ganchos.previo_sobre_vista = [] { control().previo_sobre_redibujo(); };
   // A document saved in viewer mode keeps the window's place with it. The
   // full-screen window stands in the normal state but counts as maximised,
   // the state it covers the screen in.
@@ -106,6 +107,7 @@ TForm1::~TForm1() {
   ganchos.pon_cursor = nullptr;
   ganchos.cursor_actual = nullptr;
   ganchos.raton_cliente = nullptr;
+  ganchos.previo_sobre_vista = nullptr;
   ganchos.colocacion_ventana = nullptr;
   reinicia_control();
   if (Form1 == this) Form1 = nullptr;

@@ -18,8 +18,15 @@ void TForm1::conecta_controlador() {
   ganchos_controlador& g = control().ventana;
   g.parpadeo = [this](bool si) {
     if (!temporizador_parpadeo) return;
-    if (si) temporizador_parpadeo->start();
-    else temporizador_parpadeo->stop();
+    if (si) {
+      temporizador_parpadeo->start();
+      return;
+    }
+    temporizador_parpadeo->stop();
+    // Stopped in its lit phase, the blink would leave the picks lit on the
+    // view until something redraws it whole (a pick that needs no redraw,
+    // a double click): its dark phase comes first.
+    if (fase_parpadeo) parpadeo();
   };
   g.modo_cambiado = [this](int anterior, int n) { modo_cambiado(anterior, n); };
   g.retardo_arrastre = [this] { temporizador_arrastre->start(); };

@@ -6,6 +6,8 @@
 # seed, a few at a time (each makes its own settings and XDG folders).
 #   scripts/compara_azar.sh [folder [seeds [actions [first seed [at once]]]]]
 #                                     (default build, 200 seeds of 30 actions from 1, 3 at once)
+# The actions may be a duration instead, in seconds (480s): each seed then
+# runs as long as that, however many actions it gets through.
 # Prints how many seeds held and, for each that did not, its first differing
 # action (or what else stopped it); the logs and the pictures of each
 # difference stay in <folder>/compara_azar/. Exits non-zero if any seed
@@ -19,6 +21,13 @@ semillas=${2:-200}
 acciones=${3:-30}
 primera=${4:-1}
 a_la_vez=${5:-3}
+if [[ $acciones == *s ]]; then
+  medida=(--segundos "${acciones%s}")
+  limite=$((${acciones%s} + 600))
+else
+  medida=(--acciones "$acciones")
+  limite=600
+fi
 if [[ -f $dir/CMakeCache.txt ]]; then
   cmake --build "$dir" --target orva_azar | grep -v '^\[' || true
 fi
@@ -32,7 +41,7 @@ corre() {
   local s=$1 rc=0
   env QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
       UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-      timeout 600 "$dir/orva_azar" --compara --semilla "$s" --acciones "$acciones" \
+      timeout "$limite" "$dir/orva_azar" --compara --semilla "$s" "${medida[@]}" \
       --registro "$raiz/semilla.$s.log" >"$raiz/semilla.$s.out" 2>&1 || rc=$?
   echo "$rc" >"$raiz/semilla.$s.rc"
 }
@@ -59,7 +68,8 @@ for ((i = 0; i < semillas; i++)); do
   fi
   malas+=("seed $s: $linea")
 done
-echo "orva_azar --compara: $bien of $semillas seeds of $acciones actions held"
+if [[ $acciones == *s ]]; then cuanto="${acciones%s} s"; else cuanto="$acciones actions"; fi
+echo "orva_azar --compara: $bien of $semillas seeds of $cuanto held"
 for m in "${malas[@]}"; do echo "  $m"; done
 echo "logs and pictures in $raiz"
 ((bien == semillas))

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "control/controlador.h"
+#include "control/herramientas.h"
 #include "dialogs/v_animac.h"
 #include "drawing/redibujo.h"
 #include "drawing/redibujo_movimiento.h"
@@ -94,17 +95,24 @@ comparacion_vista compara_vista(TForm1& f) {
     const mapas_prestados prestados(&fresco, bitmap_traza ? &traza_copia : nullptr);
     // While an animation plays, the figure is drawn as its ticks draw it.
     if (animacion_en_marcha(f)) animacion_en_curso = 1;
+    // The figure alone first, whatever the program's redraw adds to it.
+    const auto sobre_vista = std::exchange(ganchos.previo_sobre_vista, nullptr);
     dibuja_todo(lienzo_dibujo(), nullptr);
     animacion_en_curso = en_curso;
     // A tool that previews what the next click would make shows it over the
-    // redraw at every move, the pointer standing in for the missing point.
-    const modo_herramienta m = f.modo;
+    // redraw, the pointer standing in for the missing point, while the
+    // pointer is on the drawing surface: the tool's own preview step draws
+    // it here, as a move has it drawn.
+    const auto previo = herramienta(f.modo).previo;
     int cx = 0, cy = 0;
-    if (m != modo_mover && m != modo_zoom && ganchos.raton_cliente && ganchos.raton_cliente(cx, cy)) {
+    if (previo && elem_nuevo && ganchos.raton_cliente && ganchos.raton_cliente(cx, cy)) {
       int ox = 0, oy = 0;
       origen_vista(ox, oy);
-      control().muestra_previo(a_mundo(cx - ox, cy - oy));
+      const contexto_previo c{lienzo_dibujo(), a_mundo(cx - ox, cy - oy), elem_nuevo, lista_excluidos,
+                              num_elegidos,    patron_actual,            *datos_form1};
+      (void)previo(c);
     }
+    ganchos.previo_sobre_vista = sobre_vista;
   }
   hay_bajo_cursor = hay;
   varios_bajo_cursor = varios;

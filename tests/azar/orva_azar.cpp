@@ -423,6 +423,16 @@ class conductor {
   const char* nombres_[3] = {"azar_a.ORV", "azar_b.ORV", "azar_c.ORV"};
 };
 
+// The offscreen platform warns at every window of the run that it cannot do
+// what a window system would (raise a window, grab the keyboard, give size
+// hints): thousands of lines in a long run, none of them about the program.
+// Only those are dropped; every other message goes to the handler Qt had.
+QtMessageHandler manejador_qt = nullptr;
+void filtra_mensajes(QtMsgType t, const QMessageLogContext& c, const QString& m) {
+  if (t == QtWarningMsg && m.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (manejador_qt) manejador_qt(t, c, m);
+}
+
 void uso() {
   std::fprintf(stderr,
                "orva_azar [--semilla N] [--segundos S] [--acciones N] [--registro FICHERO] [--compara]\n"
@@ -503,6 +513,7 @@ int main(int argc, char** argv) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   prepara_proceso();
+  manejador_qt = qInstallMessageHandler(filtra_mensajes);
   TAplicacion app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("ORVA"));
   QApplication::setApplicationName(QStringLiteral("ORVA4"));

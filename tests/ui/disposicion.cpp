@@ -20,7 +20,9 @@
 #include "mainwindow/cursores.h"
 #include "mainwindow/glifos.h"
 #include "mainwindow/ventanas.h"
+#include "menus_usuario.h"
 #include "platform/colores.h"
+#include "platform/mapa_bits.h"
 #include "ventana_prueba.h"
 
 namespace {
@@ -287,6 +289,47 @@ TEST(Disposicion, AlCambiarDeTamanoLaVistaTomaLaPantallaYSeRedibuja) {
       EXPECT_EQ(v.f->Panel3->x(), w - v.f->Panel3->width() - v.f->Panel_bv->width());
       EXPECT_EQ(v.f->Panel3->y(), h - v.f->Panel3->height() - v.f->Panel_bh->height());
     }
+  }
+}
+
+// The drawers of what reaches past the window cut it around the middle of
+// the drawing area: an arc larger than the view is drawn as the pieces
+// inside a circle about that middle. A bar shown or hidden moves the
+// middle; the view showed the arc as drawn for the area before, until
+// something redrew it. Each command that shows or hides a bar over the
+// drawing area, from the menu as a user chooses it.
+TEST(Disposicion, UnaBarraQueApareceODesapareceRedibujaLaVista) {
+  for (const char* orden : {"BarradeBotones1", "BotEdit1", "M_modovisor"}) {
+    SCOPED_TRACE(orden);
+    ventana_prueba v;
+    Documento_orva* d = doc_actual;
+    ASSERT_NE(d, nullptr);
+    // An arc of radius about 900 whose middle point lies just above the
+    // view, as a long session left one.
+    d->ventana[0] = -517.677;
+    d->ventana[1] = 439.407;
+    d->ventana[2] = d->ventana[0] + ancho_pantalla();
+    d->ventana[3] = d->ventana[1] - alto_pantalla();
+    pon_ventana(d, 1);
+    crea_de_fabrica(k_arco_3_puntos, libre_de_fabrica(-235.6, 84.5), libre_de_fabrica(240.323, 442.407),
+                    libre_de_fabrica(-379.6, -305.5));
+    recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
+    v.f->FormPaint();
+    const QImage antes = bitmap_dibujo->imagen().copy();
+    QAction* a = v.item(orden);
+    ASSERT_TRUE(usuario::elige_item(v.f.get(), a));
+    QApplication::processEvents();
+    const QImage vista = bitmap_dibujo->imagen().copy();
+    dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+    const QImage redibujo = bitmap_dibujo->imagen();
+    int distintos = 0, cambio = 0;
+    for (int y = 0; y < redibujo.height(); ++y)
+      for (int x = 0; x < redibujo.width(); ++x) {
+        distintos += vista.pixel(x, y) != redibujo.pixel(x, y);
+        cambio += antes.pixel(x, y) != redibujo.pixel(x, y);
+      }
+    ASSERT_GT(cambio, 0) << "the new area draws the arc otherwise";
+    EXPECT_EQ(distintos, 0);
   }
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QMenuBar>
+#include <cstring>
+#include <string>
 #include <functional>
 
 #include "construccion_prueba.h"
@@ -119,6 +121,47 @@ TEST(HoverFueraDeLaSuperficie, UnaPulsacionSobreUnaBarraNoEsDelDibujo) {
   usuario::mueve(b, sitio_libre(b));
   usuario::suelta(b, sitio_libre(b));
   EXPECT_EQ(v.lista().size(), 1u);
+}
+
+// The preview of the element being built follows the pointer over the
+// drawing: when the pointer leaves it (for a bar, the menu bar, off the
+// window) the preview goes with it, as the view's redraw without a pointer
+// has none; it stayed drawn towards the place the pointer left from.
+TEST(HoverFueraDeLaSuperficie, ElPrevioSeVaConElPuntero) {
+  for (const char* herramienta : {"B_Recta", "B_Circunf"}) {
+    for (const char* destino : {"StatusBar1", "Panel1", "fuera"}) {
+      SCOPED_TRACE(std::string(herramienta) + " " + destino);
+      ventana_hover_fuera v;
+      QWidget* b = v.boton(herramienta);
+      ASSERT_TRUE(b && b->isVisible());
+      usuario::clic(b, b->rect().center());
+      QWidget* c = v.f->cliente;
+      usuario::lleva_puntero(c, v.pixel({-100, -50}));
+      usuario::clic(c, v.pixel({-100, -50}));
+      usuario::lleva_puntero(c, v.pixel({150, 80}));
+      const QImage con_previo = bitmap_dibujo->imagen().copy();
+      if (std::strcmp(destino, "fuera") == 0) {
+        usuario::lleva_puntero(c, QPoint(-c->mapTo(v.f.get(), QPoint()).x() - 40, c->height() / 2));
+      } else {
+        QWidget* w = v.f->findChild<QWidget*>(QString::fromLatin1(destino));
+        ASSERT_TRUE(w && w->isVisible());
+        usuario::lleva_puntero(w, sitio_libre(w));
+      }
+      // The pick's blink, in its dark phase, is the picture at rest.
+      if (v.f->temporizador_parpadeo->isActive())
+        ASSERT_TRUE(QTest::qWaitFor([] { return fase_parpadeo == 0; }, 2000));
+      const QImage vista = bitmap_dibujo->imagen().copy();
+      dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+      int distintos = 0, previo = 0;
+      for (int y = 0; y < vista.height(); ++y)
+        for (int x = 0; x < vista.width(); ++x) {
+          distintos += vista.pixel(x, y) != bitmap_dibujo->imagen().pixel(x, y);
+          previo += con_previo.pixel(x, y) != bitmap_dibujo->imagen().pixel(x, y);
+        }
+      ASSERT_GT(previo, 0) << "the preview was drawn";
+      EXPECT_EQ(distintos, 0);
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "construccion_prueba.h"
 #include "dialogs/acerca.h"
+#include "eventos_usuario.h"
 #include "menu_raton.h"
 #include "modales.h"
 
@@ -74,6 +75,42 @@ TEST(Parpadeo, LaCajaAcercaDeSeAbreSobreLaVistaEnReposo) {
   ASSERT_TRUE(elige_en_menu(ayuda, {"AcercadeORVA1"}));
   EXPECT_EQ(distintos, 0);
   EXPECT_TRUE(p.f->temporizador_parpadeo->isActive()) << "the blink goes on after the box";
+}
+
+// The arc and angle tools stop the blink at their second pick, and a pick
+// of a point already there draws nothing: caught in its lit phase, the first
+// pick stayed lit on the view, with the blink stopped, until a move redrew
+// it. Stopping the blink puts its dark phase back first.
+TEST(Parpadeo, ParadoEnSuDestelloDejaLaVistaApagada) {
+  for (const char* boton : {"B_Angulo", "B_arco3p"}) {
+    SCOPED_TRACE(boton);
+    construccion_prueba v;
+    elem* a = v.punto_libre(40, 30);
+    elem* b = v.punto_libre(-60, 10);
+    auto* herramienta = v.f->findChild<QWidget*>(QString::fromLatin1(boton));
+    ASSERT_NE(herramienta, nullptr);
+    usuario::clic(herramienta, herramienta->rect().center());
+    QWidget* c = v.f->cliente;
+    const QPoint lejos = v.pixel({-150, -120});
+    usuario::mueve(c, lejos);
+    const QImage reposo = bitmap_dibujo->imagen().copy();
+    usuario::clic(c, v.pixel({a->x, a->y}));
+    usuario::mueve(c, lejos);
+    ASSERT_EQ(lista_excluidos[0], a);
+    ASSERT_TRUE(QTest::qWaitFor([] { return fase_parpadeo == 1; }, 2000));
+    usuario::clic(c, v.pixel({b->x, b->y}));
+    ASSERT_EQ(lista_excluidos[1], b);
+    ASSERT_FALSE(v.f->temporizador_parpadeo->isActive()) << "the second pick stops the blink";
+    // The first pick, and what lies around it, as at rest.
+    const punto_pantalla p = a_pantalla({a->x, a->y});
+    const QRect caja(p.x - 6, p.y - 6, 13, 13);
+    int distintos = 0;
+    for (int y = caja.top(); y <= caja.bottom(); ++y)
+      for (int x = caja.left(); x <= caja.right(); ++x)
+        distintos += bitmap_dibujo->imagen().pixel(x, y) != reposo.pixel(x, y);
+    EXPECT_EQ(distintos, 0);
+    usuario::tecla(v.f.get(), Qt::Key_Escape);
+  }
 }
 
 }  // namespace
