@@ -21,6 +21,7 @@
 #include "dialogs/v_imp.h"
 #include "documents/ficheros.h"
 #include "kernel/macros.h"
+#include "menu_raton.h"
 #include "ordenes_con_fichero.h"
 
 namespace {
@@ -136,16 +137,7 @@ const camino caminos[] = {
        t.una_macro();
        ASSERT_EQ(guarda_macro(t.en_otra("medio.MAC"), doc_actual->macros[0]), 0);
        t.elegido = t.en_otra("medio.MAC");
-       // The load menu, once up, is answered with a click on its first item.
-       QTimer menu;
-       menu.setInterval(10);
-       QObject::connect(&menu, &QTimer::timeout, [&menu] {
-         auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-         if (!m || m->objectName() != QStringLiteral("menu_carga")) return;
-         menu.stop();
-         usuario::elige(m, m->actions().value(0));
-       });
-       menu.start();
+       const responde_menu menu("menu_carga");  // the load button's menu: its first item
        t.en_macros([](TMacCon* d) { dialogos_prueba::pulsa(d->B_carmac); });
        EXPECT_EQ(numero_de_macros(), 2);
      }},

@@ -4,11 +4,14 @@
 // it opens must be answered by the test).
 #pragma once
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <initializer_list>
 
+#include "eventos_usuario.h"
 #include "mainwindow/form1.h"
 
 // Opens the menu bar's menu `menu` and leaves it open.
@@ -42,3 +45,23 @@ inline bool elige_en_menu(QMenu* m, std::initializer_list<const char*> items) {
 inline bool elige_menu_raton(TForm1* f, const char* menu, std::initializer_list<const char*> items) {
   return elige_en_menu(abre_menu_raton(f, menu), items);
 }
+
+// While it lives, the popup menu named `nombre`, once it is up, is answered
+// with a click on its first item (a menu a button opens in a modal window).
+class responde_menu {
+ public:
+  explicit responde_menu(const char* nombre) : nombre_(QString::fromLatin1(nombre)) {
+    vigia_.setInterval(10);
+    QObject::connect(&vigia_, &QTimer::timeout, [this] {
+      auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!m || m->objectName() != nombre_) return;
+      vigia_.stop();
+      usuario::elige(m, m->actions().value(0));
+    });
+    vigia_.start();
+  }
+
+ private:
+  QString nombre_;
+  QTimer vigia_;
+};

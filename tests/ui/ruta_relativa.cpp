@@ -148,16 +148,7 @@ const camino caminos[] = {
      [](carpetas_sesion& s) {
        ASSERT_TRUE(escribe_bytes(s.b + "/medio.MAC", semilla("macro.MAC")));
        elige_en_dialogo(s.b + "/medio.MAC");
-       // The load button's menu, once up, is answered with its first item.
-       QTimer menu;
-       menu.setInterval(10);
-       QObject::connect(&menu, &QTimer::timeout, [&menu] {
-         auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-         if (!m || m->objectName() != QStringLiteral("menu_carga")) return;
-         menu.stop();
-         usuario::elige(m, m->actions().value(0));
-       });
-       menu.start();
+       const responde_menu menu("menu_carga");  // the load button's menu: its first item
        s.modales.otra = [](QWidget* w) {
          auto* d = qobject_cast<TMacCon*>(w);
          if (!d) return;
