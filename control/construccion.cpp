@@ -265,7 +265,19 @@ void controlador::paso1colorpar(elem* E) {
 
 void controlador::doble_clic() {
   tras_doble_clic = 1;
+  // The unselect shows at once: outside the move tool neither the press that
+  // follows nor its release draws the figure again, and the macro tools'
+  // picks, drawn selected, would stay lit on the view.
+  bool habia_seleccion = false;
+  for (elem* e = doc_actual ? doc_actual->primero() : nullptr; e && !habia_seleccion; e = e->sig) {
+    habia_seleccion = e->seleccionado != 0;
+    recorre_subelementos(e, [&](elem* s) { habia_seleccion |= s->seleccionado != 0; });
+  }
   selecciona_todo(0);
+  if (habia_seleccion && bitmap_dibujo) {
+    dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
+    repinta();
+  }
   if (!doc_actual) return;
   const modo_herramienta& modo = datos_form1->modo;
   if (modo == modo_poligono && num_elegidos > 2) {

@@ -12,6 +12,7 @@
 #include "construccion_prueba.h"
 #include "dialogo_fichero_real.h"
 #include "dialogs/edit_elem.h"
+#include "dialogs/maccon.h"
 #include "eventos_usuario.h"
 #include "kernel/listas.h"
 #include "modales.h"
@@ -254,6 +255,75 @@ TEST(RotuloBajoCursor, NoDejaRestosDeUnDibujoAnterior) {
          EXPECT_EQ(b->subtipo2, 0);
          EXPECT_TRUE(QTest::qWaitFor([&] { return b->subtipo2 == 1; }, 2000));
          v.lleva({(a.x + c.x) / 2 + 1, std::max(a.y, c.y) - 2});
+       }},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ventana_clic v;
+    control().cambia_modo(modo_mover);
+    c.accion(v);
+    const comparacion r = compara_con_redibujo(v, {300, -250});
+    EXPECT_TRUE(r.igual) << "differs at " << r.distinto.x() << "," << r.distinto.y() << " "
+                         << r.distinto.width() << "x" << r.distinto.height();
+  }
+}
+
+// The double click unselects everything, in every tool; outside the move
+// tool neither the press that follows it nor that press's release draws the
+// figure again, so the unselect has to show by itself. Each case leaves a
+// selection to a double click, with the tools that keep one.
+TEST(DobleClic, LaSeleccionQueQuitaNoQuedaEnLaVista) {
+  struct caso {
+    const char* nombre;
+    std::function<void(ventana_clic&)> accion;
+  };
+  const auto figura = [](ventana_clic& v) {
+    elem* A = v.punto_libre(-100, 0);
+    elem* B = v.punto_libre(100, 0);
+    v.crea(k_punto_medio, A, B);
+    recalcula_y_dibuja(bitmap_dibujo->Canvas(), nullptr, 0);
+    v.f->FormPaint();
+  };
+  // The macro dialog, opened with its button, left with one of its own.
+  const auto en_macros = [](ventana_clic& v, QPushButton* TMacCon::*b) {
+    luego<TMacCon>([b](TMacCon& d) { usuario::clic(d.*b, (d.*b)->rect().center()); });
+    v.pulsa("B_MacCon");
+  };
+  const caso casos[] = {
+      {"elementos iniciales de una macro, en un sitio vacio",
+       [&](ventana_clic& v) {
+         figura(v);
+         en_macros(v, &TMacCon::B_eini);
+         ASSERT_EQ(v.f->modo, modo_macro_iniciales);
+         v.clic_en({-100, 0});
+         v.clic_en({100, 0});
+         usuario::doble_clic(v.f->cliente, v.pixel({0, 150}));
+       }},
+      {"elementos finales de una macro, en un sitio vacio",
+       [&](ventana_clic& v) {
+         figura(v);
+         en_macros(v, &TMacCon::B_eini);
+         v.clic_en({-100, 0});
+         v.clic_en({100, 0});
+         en_macros(v, &TMacCon::B_efin);
+         ASSERT_EQ(v.f->modo, modo_macro_finales);
+         v.clic_en({0, 0});
+         usuario::doble_clic(v.f->cliente, v.pixel({0, 150}));
+       }},
+      {"boton de ocultar sobre la seleccion, en otro elemento",
+       [&](ventana_clic& v) {
+         figura(v);
+         v.clic_en({-100, 0});
+         v.pulsa("B_vernoverbot");
+         ASSERT_EQ(v.f->modo, modo_boton_ocultar_ver);
+         usuario::doble_clic(v.f->cliente, v.pixel({100, 0}));
+       }},
+      {"mover, en uno de dos elementos seleccionados",
+       [&](ventana_clic& v) {
+         figura(v);
+         v.clic_en({-100, 0});
+         v.clic_en({100, 0});
+         usuario::doble_clic(v.f->cliente, v.pixel({100, 0}));
        }},
   };
   for (const caso& c : casos) {
