@@ -174,13 +174,29 @@ comparacion compara_con_redibujo(ventana_clic& v, punto vacio) {
   return r;
 }
 
+// What a case leaves on the view, in the move tool from a fresh window: the
+// window's picture, the pointer on an empty place, is the full redraw's.
+struct caso_vista {
+  const char* nombre;
+  std::function<void(ventana_clic&)> accion;
+};
+
+template <size_t n>
+void comprueba_vista(const caso_vista (&casos)[n]) {
+  for (const caso_vista& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ventana_clic v;
+    control().cambia_modo(modo_mover);
+    c.accion(v);
+    const comparacion r = compara_con_redibujo(v, {300, -250});
+    EXPECT_TRUE(r.igual) << "differs at " << r.distinto.x() << "," << r.distinto.y() << " "
+                         << r.distinto.width() << "x" << r.distinto.height();
+  }
+}
+
 TEST(RotuloBajoCursor, NoDejaRestosDeUnDibujoAnterior) {
-  struct caso {
-    const char* nombre;
-    // Builds the figure, shows a label and changes the look under it.
-    std::function<void(ventana_clic&)> accion;
-  };
-  const caso casos[] = {
+  // Each case builds the figure, shows a label and changes the look under it.
+  const caso_vista casos[] = {
       // The label stands below and right of the cursor, where the
       // segment goes on.
       {"clic que selecciona un segmento",
@@ -257,15 +273,7 @@ TEST(RotuloBajoCursor, NoDejaRestosDeUnDibujoAnterior) {
          v.lleva({(a.x + c.x) / 2 + 1, std::max(a.y, c.y) - 2});
        }},
   };
-  for (const caso& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    ventana_clic v;
-    control().cambia_modo(modo_mover);
-    c.accion(v);
-    const comparacion r = compara_con_redibujo(v, {300, -250});
-    EXPECT_TRUE(r.igual) << "differs at " << r.distinto.x() << "," << r.distinto.y() << " "
-                         << r.distinto.width() << "x" << r.distinto.height();
-  }
+  comprueba_vista(casos);
 }
 
 // The double click unselects everything, in every tool; outside the move
@@ -273,10 +281,6 @@ TEST(RotuloBajoCursor, NoDejaRestosDeUnDibujoAnterior) {
 // figure again, so the unselect has to show by itself. Each case leaves a
 // selection to a double click, with the tools that keep one.
 TEST(DobleClic, LaSeleccionQueQuitaNoQuedaEnLaVista) {
-  struct caso {
-    const char* nombre;
-    std::function<void(ventana_clic&)> accion;
-  };
   const auto figura = [](ventana_clic& v) {
     elem* A = v.punto_libre(-100, 0);
     elem* B = v.punto_libre(100, 0);
@@ -289,7 +293,7 @@ TEST(DobleClic, LaSeleccionQueQuitaNoQuedaEnLaVista) {
     luego<TMacCon>([b](TMacCon& d) { usuario::clic(d.*b, (d.*b)->rect().center()); });
     v.pulsa("B_MacCon");
   };
-  const caso casos[] = {
+  const caso_vista casos[] = {
       {"elementos iniciales de una macro, en un sitio vacio",
        [&](ventana_clic& v) {
          figura(v);
@@ -326,15 +330,7 @@ TEST(DobleClic, LaSeleccionQueQuitaNoQuedaEnLaVista) {
          usuario::doble_clic(v.f->cliente, v.pixel({100, 0}));
        }},
   };
-  for (const caso& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    ventana_clic v;
-    control().cambia_modo(modo_mover);
-    c.accion(v);
-    const comparacion r = compara_con_redibujo(v, {300, -250});
-    EXPECT_TRUE(r.igual) << "differs at " << r.distinto.x() << "," << r.distinto.y() << " "
-                         << r.distinto.width() << "x" << r.distinto.height();
-  }
+  comprueba_vista(casos);
 }
 
 }  // namespace
