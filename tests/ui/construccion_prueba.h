@@ -3,10 +3,13 @@
 // first (what the mouse move leaves behind), then the press and release.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "control/controlador.h"
@@ -17,10 +20,19 @@
 #include "kernel/fabrica.h"
 #include "kernel/modos.h"
 #include "elementos_prueba.h"
+#include "fabrica_prueba.h"
 #include "mainwindow/cliente.h"
 #include "ventana_prueba.h"
 
 struct construccion_prueba : ventana_prueba, elementos_prueba {
+  // An element as the factory makes it for its tool, its making checked.
+  elem* de(int tipo, elem* a = nullptr, elem* b = nullptr, elem* c = nullptr,
+           std::initializer_list<elem*> eleccion = {}) {
+    elem* e = crea_de_fabrica(tipo, a, b, c, eleccion);
+    EXPECT_NE(e, nullptr) << tipo;
+    return e;
+  }
+  elem* libre(double x, double y) { return libre_de_fabrica(x, y); }
   // Client pixel of a world point.
   QPoint pixel(punto w) const {
     const punto_pantalla p = a_pantalla(w);

@@ -148,8 +148,9 @@ TEST(HoverFueraDeLaSuperficie, ElPrevioSeVaConElPuntero) {
         usuario::lleva_puntero(w, sitio_libre(w));
       }
       // The pick's blink, in its dark phase, is the picture at rest.
-      if (v.f->temporizador_parpadeo->isActive())
+      if (v.f->temporizador_parpadeo->isActive()) {
         ASSERT_TRUE(QTest::qWaitFor([] { return fase_parpadeo == 0; }, 2000));
+      }
       const QImage vista = bitmap_dibujo->imagen().copy();
       dibuja_todo(bitmap_dibujo->Canvas(), nullptr);
       int distintos = 0, previo = 0;

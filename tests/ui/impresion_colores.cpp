@@ -206,13 +206,6 @@ struct impresion_colores : construccion_prueba {
     reinicia_impresora();
   }
 
-  elem* de(int tipo, elem* a = nullptr, elem* b = nullptr, elem* c = nullptr,
-           std::initializer_list<elem*> eleccion = {}) {
-    elem* e = crea_de_fabrica(tipo, a, b, c, eleccion);
-    EXPECT_NE(e, nullptr) << tipo;
-    return e;
-  }
-  elem* libre(double x, double y) { return libre_de_fabrica(x, y); }
 
   static constexpr int32_t cara_boton = 0x80FF80;
 

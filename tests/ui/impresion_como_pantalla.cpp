@@ -138,13 +138,6 @@ struct papel_y_pantalla : construccion_prueba {
     reinicia_impresora();
   }
 
-  elem* de(int tipo, elem* a = nullptr, elem* b = nullptr, elem* c = nullptr,
-           std::initializer_list<elem*> eleccion = {}) {
-    elem* e = crea_de_fabrica(tipo, a, b, c, eleccion);
-    EXPECT_NE(e, nullptr) << tipo;
-    return e;
-  }
-  elem* libre(double x, double y) { return libre_de_fabrica(x, y); }
 
   // The picture tool, the BMP chosen in the open dialog, a click at w.
   elem* pon_imagen(const std::string& bmp, punto w) {
