@@ -27,6 +27,7 @@
 #include "eventos_usuario.h"
 #include "kernel/listas.h"
 #include "kernel/macros.h"
+#include "macro_punto_medio.h"
 #include "menus_usuario.h"
 #include "modales.h"
 #include "platform/colores.h"
@@ -117,16 +118,7 @@ const caso casos[] = {
        elem* a = t.punto_libre(-60, 0);
        elem* b = t.punto_libre(60, 0);
        elem* m = t.crea(k_punto_medio, a, b);
-       for (const char* nombre : {"medio", "otro medio"}) {
-         lista_excluidos[0] = a;
-         lista_excluidos[1] = b;
-         lista_excluidos[2] = nullptr;
-         anade_puntos_definidores(lista_excluidos);
-         completa_macro(lista_excluidos);
-         elem* fin[2] = {m, nullptr};
-         ASSERT_EQ(crea_macro(nombre, lista_excluidos, fin, 2), 1);
-         lista_excluidos[0] = nullptr;
-       }
+       for (const char* nombre : {"medio", "otro medio"}) graba_macro_punto_medio(a, b, m, nombre);
        for (int k = 0; k < 2; ++k) {
          doc_actual->macros[k].lineas_macro = {descripcion(k), "fin"};
          doc_actual->macros[k].n_lineas = 2;
