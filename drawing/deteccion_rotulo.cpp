@@ -168,7 +168,9 @@ void muestra_info_cursor(int n, elem** out, punto P) {
   }
 
   // First showing: the box gets its size, kept while the label stays up.
-  if (!hay_bajo_cursor && !varios_bajo_cursor) {
+  // A hover taken over by a choice (the candidate menu, a point a click
+  // made) has no label on the picture yet: its box is made for this text.
+  if ((!hay_bajo_cursor && !varios_bajo_cursor) || !fondo_vigente()) {
     if (n == 1) hay_bajo_cursor = 1;
     else varios_bajo_cursor = 1;
     int w = l ? l->TextWidth(texto_info) : 0;
