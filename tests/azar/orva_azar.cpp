@@ -433,6 +433,38 @@ void filtra_mensajes(QtMsgType t, const QMessageLogContext& c, const QString& m)
   if (manejador_qt) manejador_qt(t, c, m);
 }
 
+// Where an element a holder keeps stands: which open document's list holds
+// it, itself or as a part of one of its elements; for the report of a
+// broken holder.
+std::string donde_esta(const elem* e) {
+  if (!e) return "null";
+  if (es_interseccion_temporal(e)) return "a crossing of the hit test";
+  for (int i = 0; i < max_documentos && documentos[i]; ++i)
+    for (elem* x = documentos[i]->primero(); x; x = x->sig) {
+      if (x == e) return "element " + std::to_string(x->numero) + " of document " + std::to_string(i);
+      bool dentro = false;
+      recorre_subelementos(x, [&](elem* s) { dentro |= s == e; });
+      if (dentro) return "a part of element " + std::to_string(x->numero) + " of document " + std::to_string(i);
+    }
+  return "in no open document";
+}
+
+// What the hover and the press hold, each element with its place, to go
+// with a broken holder's message.
+void describe_poseedores() {
+  const auto una = [](const char* quien, const elem* e) {
+    std::fprintf(stderr, "  %s: %s", quien, donde_esta(e).c_str());
+    if (e && es_interseccion_temporal(e))
+      std::fprintf(stderr, " (curves: %s; %s)", donde_esta(e->padre1).c_str(), donde_esta(e->padre2).c_str());
+    std::fprintf(stderr, "\n");
+  };
+  std::fprintf(stderr, "  current document %d; hover %d/%d, press %d/%d/%d\n", indice_documento(doc_actual),
+               hay_bajo_cursor, varios_bajo_cursor, clic.num, clic.uno, clic.varios);
+  for (int k = 0; k < cap_lista && elem_bajo_cursor[k]; ++k) una("elem_bajo_cursor", elem_bajo_cursor[k]);
+  for (int k = 0; k < cap_lista && clic.elementos[k]; ++k) una("clic", clic.elementos[k]);
+  if (elem_senalado) una("elem_senalado", elem_senalado);
+}
+
 void uso() {
   std::fprintf(stderr,
                "orva_azar [--semilla N] [--segundos S] [--acciones N] [--registro FICHERO] [--compara]\n"
@@ -597,6 +629,7 @@ int main(int argc, char** argv) {
         if (!r.empty()) {
           std::fprintf(stderr, "orva_azar: invariant broken after action %ld (%s): %s\n", hechas, a.linea().c_str(),
                        r.c_str());
+          describe_poseedores();
         } else if (compara && a.tipo == "vacio") {
           r = compara_tras(c, hechas - 1, previa, base, comparadas, omitidas);
           if (!r.empty()) std::fprintf(stderr, "orva_azar: %s\n", r.c_str());
