@@ -426,10 +426,15 @@ class conductor {
 // The offscreen platform warns at every window of the run that it cannot do
 // what a window system would (raise a window, grab the keyboard, give size
 // hints): thousands of lines in a long run, none of them about the program.
-// Only those are dropped; every other message goes to the handler Qt had.
+// QtTest warns at each of the run's own mouse events that falls outside a
+// window the random user made small. Only those are dropped; every other
+// message goes to the handler Qt had.
 QtMessageHandler manejador_qt = nullptr;
 void filtra_mensajes(QtMsgType t, const QMessageLogContext& c, const QString& m) {
-  if (t == QtWarningMsg && m.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (t == QtWarningMsg && (m.startsWith(QLatin1String("This plugin does not support")) ||
+                            (m.startsWith(QLatin1String("Mouse event at")) &&
+                             m.contains(QLatin1String("occurs outside target window")))))
+    return;
   if (manejador_qt) manejador_qt(t, c, m);
 }
 

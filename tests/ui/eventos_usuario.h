@@ -98,11 +98,15 @@ inline void escribe(QWidget* principal, Qt::Key k, const QString& texto, Qt::Key
   QTest::sendKeyEvent(QTest::Click, donde_el_teclado(principal), k, texto, m);
 }
 
-// Opens a menu of the bar with a click on its title.
+// Opens a menu of the bar with a click on its title. A window made too
+// narrow for its menu bar shows no such title: the bar's extension button
+// stands where it would be, and its own menu would take the click.
 inline bool abre_menu(QMainWindow* v, QMenu* m) {
   QMenuBar* barra = v->menuBar();
   const QRect r = barra->actionGeometry(m->menuAction());
-  if (r.isEmpty()) return false;
+  if (r.isEmpty() || !barra->rect().contains(r.center()) || barra->childAt(r.center()) ||
+      barra->actionAt(r.center()) != m->menuAction())
+    return false;
   mueve(barra, r.center());
   QTest::mousePress(ventana_de(barra), Qt::LeftButton, {}, en_ventana(barra, r.center()));
   QTest::mouseRelease(ventana_de(barra), Qt::LeftButton, {}, en_ventana(barra, r.center()));
