@@ -262,9 +262,12 @@ class conductor {
       const int b = borrados_dibujo;
       (void)QTest::qWaitFor([b] { return borrados_dibujo != b; }, 2000);
     }
+    QApplication::processEvents();
+    // The blink last, with nothing run between its dark phase and the
+    // comparison: on a loaded machine the events processed after it could
+    // take long enough for the next tick to light the picks again.
     if (f_->temporizador_parpadeo && f_->temporizador_parpadeo->isActive() && fase_parpadeo)
       (void)QTest::qWaitFor([] { return !fase_parpadeo; }, 1000);
-    QApplication::processEvents();
   }
 
   TForm1& ventana() { return *f_; }
