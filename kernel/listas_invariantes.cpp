@@ -136,12 +136,26 @@ std::string comprueba_poseedores() {
       pos.indice[x] = 0;
       recorre_subelementos(x, [&](elem* s) { pos.indice[s] = 0; });
     }
+  // The calculator's lists may also keep elements of the list an undo put
+  // away: the windows check each one before they use it, and the second
+  // undo brings them back.
+  posiciones guardados;
+  if (doc_actual)
+    for (elem* x = doc_actual->lista_deshacer.primero; x; x = x->sig) {
+      guardados.indice[x] = 0;
+      recorre_subelementos(x, [&](elem* s) { guardados.indice[s] = 0; });
+    }
   std::string r;
   auto vivo = [&](const elem* e, const char* quien) {
     if (r.empty() && e && !pos.tiene(e)) r = std::string(quien) + " holds an element that is not in the list";
   };
   auto arreglo = [&](elem* const* l, int cap, const char* quien) {
     for (int k = 0; k < cap && l[k]; ++k) vivo(l[k], quien);
+  };
+  auto arreglo_calculadora = [&](elem* const* l, int cap, const char* quien) {
+    for (int k = 0; k < cap && l[k]; ++k)
+      if (r.empty() && !pos.tiene(l[k]) && !guardados.tiene(l[k]))
+        r = std::string(quien) + " holds an element that is neither in the list nor in its undo";
   };
   // The hover may also hold a crossing it found, a record of its own that
   // must hang from two curves of the list.
@@ -157,8 +171,8 @@ std::string comprueba_poseedores() {
   arreglo(lista_eleccion, cap_lista, "lista_eleccion");
   for (int k = 0; k < cap_lista && elem_bajo_cursor[k]; ++k) en_hover(elem_bajo_cursor[k], "elem_bajo_cursor");
   for (int k = 0; k < cap_lista && clic.elementos[k]; ++k) en_hover(clic.elementos[k], "clic");
-  arreglo(lista_param_calc, max_variables_calc, "lista_param_calc");
-  arreglo(lista_func_calc, max_funciones_calc, "lista_func_calc");
+  arreglo_calculadora(lista_param_calc, max_variables_calc, "lista_param_calc");
+  arreglo_calculadora(lista_func_calc, max_funciones_calc, "lista_func_calc");
   en_hover(elem_senalado, "elem_senalado");
   vivo(boton_pulsado, "boton_pulsado");
   if (elem_nuevo)

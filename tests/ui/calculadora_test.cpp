@@ -480,4 +480,25 @@ TEST(Calculadora, ReeditarSigueTrasOcultarlaElSistema) {
   EXPECT_DOUBLE_EQ(l[1]->x, 20);
 }
 
+// An undo puts the chosen variable's element away with its list; the
+// calculator keeps it, checking it before each use, and the second undo
+// brings it back.
+TEST(Calculadora, UnaVariableElegidaAntesDeDeshacer) {
+  calculadora v;
+  elem* a = v.parametro_en(2.5, -300, 200);
+  v.herramienta(modo_punto);
+  v.clic(100, 100);
+  v.f->CalcularClick(nullptr);
+  v.clic_texto(a);
+  ASSERT_EQ(lista_param_calc[0], a);
+  v.f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == v.f.get(); }));
+  usuario::tecla(v.f.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(en_documento_actual(a)) << "the undo put the element away";
+  EXPECT_EQ(comprueba_poseedores(), "");
+  usuario::tecla(v.f.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(en_documento_actual(a)) << "the second undo brought it back";
+  EXPECT_EQ(comprueba_poseedores(), "");
+}
+
 }  // namespace
