@@ -130,21 +130,20 @@ std::string comprueba_lista(const elem* primero, const elem* ultimo) {
 }
 
 std::string comprueba_poseedores() {
-  posiciones pos;
-  if (doc_actual)
-    for (elem* x = doc_actual->primero(); x; x = x->sig) {
-      pos.indice[x] = 0;
-      recorre_subelementos(x, [&](elem* s) { pos.indice[s] = 0; });
+  // Every element of a list and its sub-elements.
+  const auto de_la_lista = [](elem* primero) {
+    posiciones p;
+    for (elem* x = primero; x; x = x->sig) {
+      p.indice[x] = 0;
+      recorre_subelementos(x, [&](elem* s) { p.indice[s] = 0; });
     }
+    return p;
+  };
+  const posiciones pos = de_la_lista(doc_actual ? doc_actual->primero() : nullptr);
   // The calculator's lists may also keep elements of the list an undo put
   // away: the windows check each one before they use it, and the second
   // undo brings them back.
-  posiciones guardados;
-  if (doc_actual)
-    for (elem* x = doc_actual->lista_deshacer.primero; x; x = x->sig) {
-      guardados.indice[x] = 0;
-      recorre_subelementos(x, [&](elem* s) { guardados.indice[s] = 0; });
-    }
+  const posiciones guardados = de_la_lista(doc_actual ? doc_actual->lista_deshacer.primero : nullptr);
   std::string r;
   auto vivo = [&](const elem* e, const char* quien) {
     if (r.empty() && e && !pos.tiene(e)) r = std::string(quien) + " holds an element that is not in the list";
