@@ -7,6 +7,13 @@
 // the action that broke it. Each action is written to a log as it is done,
 // and a log can be played back action by action.
 //
+// After each action the log also takes a line "= N dD/K mM H": how many
+// elements the open documents hold, the current document of how many, the tool, and a
+// fingerprint of the elements. A replay
+// compares its own after the same action and reports the first action
+// after which it went another way, so a run whose state hung on the
+// machine's timing is told apart from one that replays.
+//
 // With --compara, after each action the pointer is taken to a place of the
 // drawing area where nothing lies under it (an action of its own in the log,
 // "vacio"), the timers that change the look on their own are let run out,
@@ -35,6 +42,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -74,6 +82,7 @@ struct accion {
   bool acepta = false;
   std::vector<int> n;
   std::string nombre;
+  std::string huella;  // the run's "= N H" after it, in a replay
 
   std::string linea() const {
     std::ostringstream s;
@@ -221,7 +230,6 @@ class conductor {
       if (it && it->isEnabled() && it->isVisible()) {
         en_menu_ = true;
         (void)usuario::elige_item(f_.get(), it);
-        en_menu_ = false;
       }
     } else if (a.tipo == "vacio") {
       lleva_a_vacio();
@@ -406,12 +414,18 @@ class conductor {
   }
 
   void termina_accion() {
+    // A menu or context menu left open (a click on a disabled item keeps
+    // its menu open) closes as a user's Esc closes it. The answerer leaves
+    // it alone meanwhile: were it to choose an item of it first, whether it
+    // did would hang on the time the events took, and a replay would go
+    // another way.
+    en_menu_ = true;
     QApplication::processEvents();
-    // A menu or context menu left open closes as a user's Esc closes it.
     for (int i = 0; i < 5 && QApplication::activePopupWidget(); ++i) {
       QApplication::activePopupWidget()->close();
       QApplication::processEvents();
     }
+    en_menu_ = false;
     if (!f_->isVisible()) f_->show();
   }
 
@@ -419,7 +433,9 @@ class conductor {
   std::unique_ptr<TForm1> f_;
   QTimer contestador_;
   bool acepta_ = false;
-  bool en_menu_ = false;  // a menu of the bar is being opened and chosen from
+  // A menu of the bar is being opened and chosen from, or the menus left
+  // open are being closed: the answerer leaves the popups alone.
+  bool en_menu_ = false;
   int guardados_ = 0, abiertos_ = 0;
   QPoint vacio_;
   bool hay_vacio_ = false;
@@ -471,6 +487,30 @@ void describe_poseedores() {
   for (int k = 0; k < cap_lista && elem_bajo_cursor[k]; ++k) una("elem_bajo_cursor", elem_bajo_cursor[k]);
   for (int k = 0; k < cap_lista && clic.elementos[k]; ++k) una("clic", clic.elementos[k]);
   if (elem_senalado) una("elem_senalado", elem_senalado);
+}
+
+// What a replay must give back after an action: how many elements the open
+// documents hold, which document and which tool are current, and a hash of
+// each document's elements with their kind, number, place and flags.
+std::string huella_estado() {
+  uint64_t h = 1469598103934665603ull;
+  long n = 0;
+  const auto mezcla = [&h](const std::string& t) {
+    for (unsigned char ch : t) h = (h ^ ch) * 1099511628211ull;
+  };
+  char b[200];
+  const int d = indice_documento(doc_actual), m = static_cast<int>(datos_form1->modo);
+  for (int i = 0; i < max_documentos && documentos[i]; ++i) {
+    mezcla("|");
+    for (const elem* e = documentos[i]->primero(); e; e = e->sig, ++n) {
+      std::snprintf(b, sizeof b, "%d %d %.6g %.6g %.6g %.6g %d %d %d;", static_cast<int>(e->tipo), e->numero, e->x,
+                    e->y, e->x2, e->y2, e->definido, e->visible, e->seleccionado);
+      mezcla(b);
+    }
+  }
+  std::snprintf(b, sizeof b, "= %ld d%d/%d m%d %016llx", n, d, numero_documentos(), m,
+                static_cast<unsigned long long>(h));
+  return b;
 }
 
 void uso() {
@@ -570,7 +610,11 @@ int main(int argc, char** argv) {
     std::string l;
     while (std::getline(in, l)) {
       accion a;
-      if (accion::lee(l, a)) guion.push_back(a);
+      if (l.rfind("= ", 0) == 0) {
+        if (!guion.empty()) guion.back().huella = l;
+      } else if (accion::lee(l, a)) {
+        guion.push_back(a);
+      }
     }
     std::printf("orva_azar: replaying %zu actions of %s\n", guion.size(), repite.c_str());
   } else {
@@ -609,6 +653,7 @@ int main(int argc, char** argv) {
     // The comparison names the action before its "vacio".
     accion previa;
     long inventadas = 0, comparadas = 0, omitidas = 0;
+    bool desviada = false;
     const std::string base = repite.empty() ? registro : repite;
     for (bool sigue = true; sigue;) {
       std::vector<accion> turno;
@@ -633,6 +678,16 @@ int main(int argc, char** argv) {
         if (repite.empty()) log << a.linea() << std::endl;
         en_curso = ++hechas;
         c.haz(a);
+        const std::string h = huella_estado();
+        if (repite.empty()) {
+          log << h << std::endl;
+        } else if (!desviada && !a.huella.empty() && a.huella != h) {
+          desviada = true;
+          std::fprintf(stderr,
+                       "orva_azar: the replay went another way than the run after action %ld (%s): %s here, %s "
+                       "in the run\n",
+                       hechas, a.linea().c_str(), h.c_str() + 2, a.huella.c_str() + 2);
+        }
         std::string r = c.comprueba();
         if (!r.empty()) {
           std::fprintf(stderr, "orva_azar: invariant broken after action %ld (%s): %s\n", hechas, a.linea().c_str(),
@@ -656,6 +711,9 @@ int main(int argc, char** argv) {
     for (const elem* e = doc_actual ? doc_actual->primero() : nullptr; e; e = e->sig) ++elementos;
     std::printf("orva_azar: %ld actions, %s; %d documents open, %ld elements in the current one\n", hechas,
                 resultado ? "failed" : "every invariant held", numero_documentos(), elementos);
+    if (!repite.empty() && !guion.empty() && !guion.front().huella.empty())
+      std::printf("orva_azar: the replay %s\n",
+                  desviada ? "went another way than the run (above)" : "followed the run after every action");
     if (compara)
       std::printf("orva_azar: %ld comparisons with a full redraw%s, %ld places not compared\n", comparadas,
                   resultado ? "" : " held", omitidas);
