@@ -224,9 +224,7 @@ elem* controlador::crea_punto_clic(elem* e, int X, int Y, int redibuja) {
     t.y = W.y;
     P = crea_elemento(&t);
   } else if (e->tipo == k_interseccion) {
-    // The candidate keeps its two curves and its solution.
-    e->tipo = k_punto_interseccion;
-    P = crea_elemento(e);
+    P = crea_punto_de_cruce(e);
   } else {
     P = crea_punto_sobre_objeto(e, nullptr, 0, W);
   }

@@ -35,8 +35,7 @@ void pasos::clic_punto(const contexto_clic& c) {
   guarda_deshacer();
   elem* T = c.plantilla;
   if (E && E->tipo == k_interseccion) {
-    E->tipo = k_punto_interseccion;
-    crea_elemento(E);
+    crea_punto_de_cruce(E);
   } else if (E) {
     crea_punto_sobre_objeto(E, nullptr, 1, c.W);
     return;

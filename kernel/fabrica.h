@@ -12,5 +12,10 @@
 // nothing changed, when there is no document or the kind is not a kind.
 elem* crea_elemento(elem* plantilla);
 
+// The intersection point a crossing found by the hit test stands for: its
+// two curves and its solution. The crossing itself is left as the hit test
+// made it, as the hover and the press may still hold it.
+elem* crea_punto_de_cruce(const elem* cruce);
+
 // The colour and the two texts of a new property check.
 void inicia_comprobador(comprop* c);
