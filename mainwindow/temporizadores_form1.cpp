@@ -48,7 +48,12 @@ void TForm1::parpadeo() {
     else if (c == clase_bitmap) estilo = -2;
     dibuja_elemento(lienzo, e, color_seleccion, estilo);
   }
-  if (isActiveWindow()) control().refresca_bajo_cursor();
+  // The hover the blink put out comes back wherever the pointer rests on
+  // the drawing area, whichever window is active: a press that followed
+  // would otherwise find nothing under the cursor, and make a new point on
+  // the one it was pointed at. Off the area the pointer has no place here,
+  // and nothing is looked for.
+  control().refresca_bajo_cursor();
   FormPaint();
 }
 

@@ -3,6 +3,9 @@
 // it lit behind the box.
 #include <gtest/gtest.h>
 
+#include <QMenu>
+#include <string>
+
 #include "construccion_prueba.h"
 #include "dialogs/acerca.h"
 #include "eventos_usuario.h"
@@ -109,6 +112,61 @@ TEST(Parpadeo, ParadoEnSuDestelloDejaLaVistaApagada) {
       for (int x = caja.left(); x <= caja.right(); ++x)
         distintos += bitmap_dibujo->imagen().pixel(x, y) != reposo.pixel(x, y);
     EXPECT_EQ(distintos, 0);
+    usuario::tecla(v.f.get(), Qt::Key_Escape);
+  }
+}
+
+// While another program's window is active, the pointer still goes over
+// the figure and the hover shows what lies under it. The blink puts the
+// hover's label out at each tick; it must bring the hover back, so that a
+// click where the pointer rests takes what it points at: the point alone
+// as the next pick, two points on one place as the menu of both. Before,
+// the hover came back only in the active window, and the click made a new
+// free point on top of the one pointed at.
+TEST(Parpadeo, ConOtraVentanaActivaElClicTomaLoSenalado) {
+  struct caso {
+    const char* boton;
+    bool dos_puntos;  // a second point on the same place
+  };
+  for (const caso& k : {caso{"B_Conica_5p", false}, caso{"B_Angulo", false}, caso{"B_Conica_5p", true}}) {
+    SCOPED_TRACE(std::string(k.boton) + (k.dos_puntos ? ", two points on one place" : ", one point"));
+    construccion_prueba v;
+    elem* a = v.punto_libre(40, 30);
+    elem* b = v.punto_libre(-60, 10);
+    if (k.dos_puntos) v.punto_libre(-60, 10);
+    auto* herramienta = v.f->findChild<QWidget*>(QString::fromLatin1(k.boton));
+    ASSERT_NE(herramienta, nullptr);
+    usuario::clic(herramienta, herramienta->rect().center());
+    QWidget* c = v.f->cliente;
+    usuario::clic(c, v.pixel({a->x, a->y}));
+    ASSERT_EQ(lista_excluidos[0], a);
+    ASSERT_TRUE(v.f->temporizador_parpadeo->isActive()) << "the first pick blinks";
+    const size_t elementos = v.cuantos();
+
+    QWidget otra;
+    otra.setWindowTitle(QStringLiteral("otro programa"));
+    otra.resize(200, 100);
+    otra.show();
+    otra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+    ASSERT_FALSE(v.f->isActiveWindow());
+
+    usuario::mueve(c, v.pixel({b->x, b->y}));
+    ASSERT_EQ(k.dos_puntos ? varios_bajo_cursor : hay_bajo_cursor, 1) << "the hover shows what is there";
+    // Two ticks of the blink with the pointer at rest.
+    ASSERT_TRUE(QTest::qWaitFor([] { return fase_parpadeo == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return fase_parpadeo == 0; }, 2000));
+    EXPECT_EQ(k.dos_puntos ? varios_bajo_cursor : hay_bajo_cursor, 1) << "the blink brought the hover back";
+
+    usuario::clic(c, v.pixel({b->x, b->y}));
+    EXPECT_EQ(v.cuantos(), elementos) << "no new point on the one pointed at";
+    if (k.dos_puntos) {
+      QMenu* m = v.f->menu_candidatos_popup;
+      EXPECT_TRUE(m && m->isVisible()) << "the menu of the two points";
+      if (m) m->close();
+    } else {
+      EXPECT_EQ(lista_excluidos[1], b);
+    }
     usuario::tecla(v.f.get(), Qt::Key_Escape);
   }
 }
