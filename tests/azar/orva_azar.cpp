@@ -8,11 +8,13 @@
 // and a log can be played back action by action.
 //
 // After each action the log also takes a line "= N dD/K mM H": how many
-// elements the open documents hold, the current document of how many, the tool, and a
-// fingerprint of the elements. A replay
-// compares its own after the same action and reports the first action
-// after which it went another way, so a run whose state hung on the
-// machine's timing is told apart from one that replays.
+// elements the open documents hold, the current document of how many, the
+// tool, and a fingerprint of the views and elements. A replay compares its
+// own after the same action and reports the first action after which it
+// went another way, so a run whose state hung on the machine's timing is
+// told apart from one that replays. A quick drag also notes how many of its
+// moves came while the drag's delay held ("~ K"), and its replay keeps to
+// that.
 //
 // With --compara, after each action the pointer is taken to a place of the
 // drawing area where nothing lies under it (an action of its own in the log,
@@ -83,6 +85,9 @@ struct accion {
   std::vector<int> n;
   std::string nombre;
   std::string huella;  // the run's "= N H" after it, in a replay
+  // A quick drag: how many of its moves came while the drag's delay held,
+  // in the run ("~ K" after it); -1 when the log does not say.
+  int en_retardo = -1;
 
   std::string linea() const {
     std::ostringstream s;
@@ -206,6 +211,7 @@ class conductor {
 
   void haz(const accion& a) {
     acepta_ = a.acepta;
+    en_retardo_ = -1;
     QWidget* c = f_->cliente;
     const auto p = [&](size_t i) { return QPoint(a.n.at(i), a.n.at(i + 1)); };
     if (a.tipo == "mueve" && a.n.size() >= 2) {
@@ -218,7 +224,23 @@ class conductor {
       usuario::pulsa(c, p(0));
       if (a.n[4] > 0) QTest::qWait(a.n[4]);
       const QPoint d = p(2) - p(0);
-      for (int k = 1; k <= 4; ++k) usuario::mueve(c, p(0) + d * k / 4);
+      // A quick drag's moves come while the drag's delay holds, as long as
+      // the machine keeps up; a loaded one may let it run out before the
+      // last. The run notes how many came in it, and a replay gives its own
+      // moves the same: it waits for the delay to run out, or starts it
+      // again as the quicker hand of the run met it.
+      QTimer* retardo = f_->temporizador_arrastre;
+      const bool rapido = a.n[4] == 0 && retardo;
+      en_retardo_ = rapido ? 0 : -1;
+      for (int k = 1; k <= 4; ++k) {
+        if (rapido && a.en_retardo >= 0) {
+          if (k <= a.en_retardo && !retardo->isActive()) retardo->start();
+          if (k > a.en_retardo && retardo->isActive())
+            (void)QTest::qWaitFor([retardo] { return !retardo->isActive(); }, 1000);
+        }
+        if (rapido && retardo->isActive() && en_retardo_ == k - 1) en_retardo_ = k;
+        usuario::mueve(c, p(0) + d * k / 4);
+      }
       usuario::suelta(c, p(2));
     } else if (a.tipo == "tecla" && a.n.size() >= 1 && a.n[0] >= 0 && a.n[0] < num_teclas) {
       usuario::tecla(f_.get(), teclas_azar[a.n[0]].k, teclas_azar[a.n[0]].m);
@@ -255,6 +277,10 @@ class conductor {
   // Where the last "vacio" left the pointer, and whether it found a place
   // with nothing under it.
   QPoint vacio() const { return vacio_; }
+
+  // After a quick drag, how many of its moves came while the drag's delay
+  // held; -1 after any other action.
+  int en_retardo() const { return en_retardo_; }
   bool hay_vacio() const { return hay_vacio_; }
 
   // Lets the timers that change the look on their own run out: the drag's
@@ -439,6 +465,7 @@ class conductor {
   int guardados_ = 0, abiertos_ = 0;
   QPoint vacio_;
   bool hay_vacio_ = false;
+  int en_retardo_ = -1;
   const char* nombres_[3] = {"azar_a.ORV", "azar_b.ORV", "azar_c.ORV"};
 };
 
@@ -491,7 +518,8 @@ void describe_poseedores() {
 
 // What a replay must give back after an action: how many elements the open
 // documents hold, which document and which tool are current, and a hash of
-// each document's elements with their kind, number, place and flags.
+// each document's view and elements with their kind, number, place and
+// flags.
 std::string huella_estado() {
   uint64_t h = 1469598103934665603ull;
   long n = 0;
@@ -501,7 +529,9 @@ std::string huella_estado() {
   char b[200];
   const int d = indice_documento(doc_actual), m = static_cast<int>(datos_form1->modo);
   for (int i = 0; i < max_documentos && documentos[i]; ++i) {
-    mezcla("|");
+    const double* v = documentos[i]->ventana;
+    std::snprintf(b, sizeof b, "|%.6g %.6g %.6g %.6g|", v[0], v[1], v[2], v[3]);
+    mezcla(b);
     for (const elem* e = documentos[i]->primero(); e; e = e->sig, ++n) {
       std::snprintf(b, sizeof b, "%d %d %.6g %.6g %.6g %.6g %d %d %d;", static_cast<int>(e->tipo), e->numero, e->x,
                     e->y, e->x2, e->y2, e->definido, e->visible, e->seleccionado);
@@ -612,6 +642,8 @@ int main(int argc, char** argv) {
       accion a;
       if (l.rfind("= ", 0) == 0) {
         if (!guion.empty()) guion.back().huella = l;
+      } else if (l.rfind("~ ", 0) == 0) {
+        if (!guion.empty()) guion.back().en_retardo = std::atoi(l.c_str() + 2);
       } else if (accion::lee(l, a)) {
         guion.push_back(a);
       }
@@ -680,6 +712,7 @@ int main(int argc, char** argv) {
         c.haz(a);
         const std::string h = huella_estado();
         if (repite.empty()) {
+          if (c.en_retardo() >= 0) log << "~ " << c.en_retardo() << '\n';
           log << h << std::endl;
         } else if (!desviada && !a.huella.empty() && a.huella != h) {
           desviada = true;
