@@ -418,15 +418,10 @@ elem* crea_elemento(elem* t) {
 elem* crea_punto_de_cruce(const elem* cruce) {
   if (!cruce) return nullptr;
   elem t;
+  copia_campos(cruce, &t);
   t.tipo = k_punto_interseccion;
   t.padre1 = cruce->padre1;
   t.padre2 = cruce->padre2;
   t.padre3 = cruce->padre3;
-  t.x = cruce->x;
-  t.y = cruce->y;
-  t.x2 = cruce->x2;
-  t.y2 = cruce->y2;
-  t.subtipo = cruce->subtipo;
-  t.subtipo2 = cruce->subtipo2;
   return crea_elemento(&t);
 }
