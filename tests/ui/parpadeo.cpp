@@ -120,15 +120,18 @@ TEST(Parpadeo, ParadoEnSuDestelloDejaLaVistaApagada) {
 // the figure and the hover shows what lies under it. The blink puts the
 // hover's label out at each tick; it must bring the hover back, so that a
 // click where the pointer rests takes what it points at: the point alone
-// as the next pick, two points on one place as the menu of both. Before,
+// as the next pick (or, with the trace tool, as the element to trace), two
+// points on one place as the menu of both. Before,
 // the hover came back only in the active window, and the click made a new
 // free point on top of the one pointed at.
 TEST(Parpadeo, ConOtraVentanaActivaElClicTomaLoSenalado) {
   struct caso {
     const char* boton;
     bool dos_puntos;  // a second point on the same place
+    bool traza;       // the trace tool: its blink starts with the tool, and a click traces
   };
-  for (const caso& k : {caso{"B_Conica_5p", false}, caso{"B_Angulo", false}, caso{"B_Conica_5p", true}}) {
+  for (const caso& k : {caso{"B_Conica_5p", false, false}, caso{"B_Angulo", false, false},
+                        caso{"B_Conica_5p", true, false}, caso{"B_traza", false, true}}) {
     SCOPED_TRACE(std::string(k.boton) + (k.dos_puntos ? ", two points on one place" : ", one point"));
     construccion_prueba v;
     elem* a = v.punto_libre(40, 30);
@@ -138,9 +141,11 @@ TEST(Parpadeo, ConOtraVentanaActivaElClicTomaLoSenalado) {
     ASSERT_NE(herramienta, nullptr);
     usuario::clic(herramienta, herramienta->rect().center());
     QWidget* c = v.f->cliente;
-    usuario::clic(c, v.pixel({a->x, a->y}));
-    ASSERT_EQ(lista_excluidos[0], a);
-    ASSERT_TRUE(v.f->temporizador_parpadeo->isActive()) << "the first pick blinks";
+    if (!k.traza) {
+      usuario::clic(c, v.pixel({a->x, a->y}));
+      ASSERT_EQ(lista_excluidos[0], a);
+    }
+    ASSERT_TRUE(v.f->temporizador_parpadeo->isActive()) << "the blink runs";
     const size_t elementos = v.cuantos();
 
     QWidget otra;
@@ -164,6 +169,8 @@ TEST(Parpadeo, ConOtraVentanaActivaElClicTomaLoSenalado) {
       QMenu* m = v.f->menu_candidatos_popup;
       EXPECT_TRUE(m && m->isVisible()) << "the menu of the two points";
       if (m) m->close();
+    } else if (k.traza) {
+      EXPECT_EQ(doc_actual->lista_trazas[0], b) << "the point is traced";
     } else {
       EXPECT_EQ(lista_excluidos[1], b);
     }
